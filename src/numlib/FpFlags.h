@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cfenv>
+
+#include "expr/Exceptions.h"
+
+namespace pentro {
+
+// The floating-point conditions that are errors: invalid operation, division by zero, overflow.
+// Underflow and inexact results are silent.
+inline constexpr int kFpFailures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Clears the failure flags before a guarded step.
+inline void ClearFpFailures() {
+  std::feclearexcept(kFpFailures);
+}
+
+// True when a failure flag has been raised since the last clear.
+inline bool FpFailed() {
+  return std::fetestexcept(kFpFailures) != 0;
+}
+
+// Runs f with clear flags and raises ArithmeticFault when it raised a failure flag.
+template <class F>
+auto FpGuarded(F&& f) -> decltype(f()) {
+  ClearFpFailures();
+  auto result = f();
+  if (FpFailed()) {
+    ClearFpFailures();
+    throw ArithmeticFault();
+  }
+  return result;
+}
+
+}  // namespace pentro
