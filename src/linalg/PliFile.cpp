@@ -1,0 +1,184 @@
+#include "linalg/PliFile.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "expr/Exceptions.h"
+#include "linalg/SafeFileWrite.h"
+#include "numlib/NumberText.h"
+
+namespace pentro {
+
+namespace {
+
+constexpr LinObject kVectors[] = {LinObject::U, LinObject::V, LinObject::W};
+constexpr LinObject kMatrices[] = {LinObject::A, LinObject::B, LinObject::C};
+
+// Digits of a written value, and the longest text of a value.
+constexpr int kValueDigits = 18;
+constexpr std::size_t kValueTextLength = 32;
+
+// Six objects of size 16 written in full take about 25 kB; anything much larger is no such file.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+void AppendInteger(std::string& out, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+void AppendValue(std::string& out, Real80 x) {
+  out += ' ';
+  if (IsNotFinite(x))
+    out += '?';
+  else
+    out += CompactText(x, kValueDigits).substr(0, kValueTextLength);
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Reads blank-separated words and skips to line ends.
+class PliScanner {
+ public:
+  explicit PliScanner(std::string_view text) : text_(text) {}
+
+  // A whole number; sizes far outside any range saturate, which keeps them outside it.
+  int Size() {
+    std::string_view word = Word();
+    const bool negative = word.front() == '-';
+    if (word.front() == '+' || word.front() == '-') word.remove_prefix(1);
+    if (word.empty()) throw Error(ErrorCode::WrongDataFormat);
+    long long n = 0;
+    for (char c : word) {
+      if (!IsDigit(c)) throw Error(ErrorCode::WrongDataFormat);
+      if (n < 1000000000LL) n = 10 * n + (c - '0');
+    }
+    return static_cast<int>(negative ? -n : n);
+  }
+
+  // A number, or "?" for the missing value.
+  Real80 Value() {
+    std::string_view word = Word();
+    if (word == "?") return BadValue();
+    const bool negative = word.front() == '-';
+    if (word.front() == '+' || word.front() == '-') word.remove_prefix(1);
+    // Only the characters of a decimal number reach the conversion, so that words such as
+    // "inf", "nan" or hexadecimal floats never become values.
+    for (char c : word)
+      if (!IsDigit(c) && c != '.' && c != 'E' && c != 'e' && c != '+' && c != '-')
+        throw Error(ErrorCode::WrongDataFormat);
+    const std::optional<Real80> x = word.empty() ? std::nullopt : ConvertDecimal(word);
+    if (!x) throw Error(ErrorCode::WrongDataFormat);
+    return negative ? -*x : *x;
+  }
+
+  // Skips what is left of the current line.
+  void SkipLine() {
+    const std::size_t end = text_.find('\n', pos_);
+    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+  }
+
+ private:
+  std::string_view Word() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_]))
+      ++pos_;
+    if (pos_ == text_.size()) throw Error(ErrorCode::UnexpectedEndOfFile);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !IsBlank(text_[pos_]))
+      ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Reads an object's size line, which must repeat the common size.
+void ExpectSize(PliScanner& in, int n) {
+  if (in.Size() != n) throw Error(ErrorCode::SizeMismatch);
+  in.SkipLine();
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+std::string PliText(const LinearAlgebra& objects) {
+  std::string out;
+  AppendInteger(out, objects.CommonSize());
+  out += '\n';
+  for (LinObject object : kVectors) {
+    const TVector& v = objects.Vector(object);
+    AppendInteger(out, v.Size());
+    out += '\n';
+    for (int i = 1; i <= v.Size(); ++i)
+      AppendValue(out, v.At(i));
+    out += '\n';
+  }
+  for (LinObject object : kMatrices) {
+    const TMatrix& m = objects.Matrix(object);
+    AppendInteger(out, m.Size());
+    out += '\n';
+    for (int i = 1; i <= m.Size(); ++i) {
+      for (int j = 1; j <= m.Size(); ++j)
+        AppendValue(out, m.At(i, j));
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+void ReadPliText(std::string_view text, LinearAlgebra& objects) {
+  PliScanner in(text);
+  int n = in.Size();
+  in.SkipLine();
+  if (n > kMaxObjectSize) n = kMaxObjectSize;
+  if (n < kMinCommonSize) n = kMinCommonSize;
+
+  LinearAlgebra loaded = objects;
+  loaded.SetAllSizes(n);
+  for (LinObject object : kVectors) {
+    ExpectSize(in, n);
+    TVector& v = loaded.Vector(object);
+    for (int i = 1; i <= n; ++i)
+      v.At(i) = in.Value();
+  }
+  for (LinObject object : kMatrices) {
+    ExpectSize(in, n);
+    TMatrix& m = loaded.Matrix(object);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        m.At(i, j) = in.Value();
+  }
+  objects = loaded;
+}
+
+void WritePliFile(const std::filesystem::path& path, const LinearAlgebra& objects) {
+  if (!SafeFileWrite(path, PliText(objects))) throw Error(ErrorCode::WriteError);
+}
+
+void ReadPliFile(const std::filesystem::path& path, LinearAlgebra& objects) {
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw Error(ErrorCode::ErrorOpeningFile);
+  std::string text;
+  char buffer[8192];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    text.append(buffer, got);
+    if (text.size() > kMaxFileBytes) throw Error(ErrorCode::WrongDataFormat);
+  }
+  if (std::ferror(file.get())) throw Error(ErrorCode::ErrorOpeningFile);
+  ReadPliText(text, objects);
+}
+
+}  // namespace pentro
