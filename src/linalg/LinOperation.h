@@ -48,9 +48,9 @@ enum class LinState : std::uint8_t {
   MatrixAlone = 1,       // an operator or "=" may follow
   VectorAlone = 2,       // an operator or "=" may follow
   ScalarAlone = 3,       // an operator or "=" may follow
-  MatrixMustFollow = 4,  //
-  VectorMustFollow = 5,  //
-  ScalarMustFollow = 6,  //
+  MatrixMustFollow = 4,  // a matrix operand must follow
+  VectorMustFollow = 5,  // a vector operand must follow
+  ScalarMustFollow = 6,  // a scalar operand must follow
   AnyMayFollow = 7,      // a matrix, a vector or a scalar may follow
   MatrixResult = 8,      // only the result, a matrix, remains
   VectorResult = 9,      // only the result, a vector, remains
@@ -74,6 +74,7 @@ struct TLinOperation {
   LinOperand result;
   LinOp operation = LinOp::Assign;
 };
+static_assert(sizeof(TLinOperation) == 10);
 
 // Token code of the temporary variable t, and the first and last letter variables.
 inline constexpr int kScalarT = 143;
