@@ -3,10 +3,15 @@
 200 bits for the accuracy tests of the matrix engine.
 
 The random matrices are not stored: the tests rebuild them from the same small generator
-(TestMatrix in LinearAlgebraAccuracyTest.cpp), whose entries are the integers -9..9.
+(TestMatrix in TestObjects.h), whose entries are the integers -9..9.
 """
+import os
+
 import mpmath
 from mpmath import mp, mpf
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TARGET = os.path.join(HERE, "ReferenceData.h")
 
 mp.prec = 200
 
@@ -98,11 +103,11 @@ out.append(f"inline constexpr long double kSystemCondition = {lit(condition(a))}
 out.append(array("kSystemSolution", [x[i] for i in range(12)]))
 out.append("")
 out.append("}  // namespace pentro::reference")
-open("ReferenceData.h", "w").write("\n".join(out) + "\n")
+open(TARGET, "w").write("\n".join(out) + "\n")
 
 # Leave the file as the repository's formatter would.
 import shutil
 import subprocess
 
 if shutil.which("clang-format"):
-    subprocess.run(["clang-format", "-i", "ReferenceData.h"], check=True)
+    subprocess.run(["clang-format", "-i", TARGET], check=True)
