@@ -33,11 +33,14 @@ bool IsSeed(int c) {
 }  // namespace
 
 Real80 ApplyResultLimits(Real80 x) {
-  // A result is tested against 1E999 after the rounding of its last operation, so a value that
-  // lands one unit in the last place short of the limit (1E998*10) counts as reaching it.
-  static const Real80 kResultLimit = std::nextafter(kValueLimit, 0.0L);
-  if (IsNotFinite(x) || !(std::fabs(x) < kResultLimit)) throw Error(ErrorCode::ResultOutOfRange);
-  if (std::fabs(x) <= kZeroLimit) return 0;
+  // The comparison also refuses not-a-number and the missing-value marker. A result is tested
+  // after the rounding of its last operation, so a value one unit in the last place short of
+  // 1E999 (as 1E998*10 comes out) counts as reaching it.
+  constexpr Real80 kResultLimit = 0xc.2d7c194b0fe2337p+3315L;
+  static_assert(kResultLimit < kValueLimit);
+  const Real80 magnitude = std::fabs(x);
+  if (!(magnitude < kResultLimit)) throw Error(ErrorCode::ResultOutOfRange);
+  if (magnitude <= kZeroLimit) return 0;
   return x;
 }
 
@@ -159,7 +162,9 @@ void Evaluator::BuildPlan(TokenSequence& seq) {
     }
     --top;
     if (IsConditional(rec[static_cast<std::size_t>(node)].code)) plan.flat = false;
-    plan.steps[plan.stepCount++] = static_cast<std::uint8_t>(node);
+    const TokenRecord& r = rec[static_cast<std::size_t>(node)];
+    plan.steps[plan.stepCount++] =
+        EvalStep{r.code, static_cast<std::uint8_t>(node), r.operand[0], r.operand[1]};
   }
   plan.built = true;
   plan.primed = false;
@@ -199,8 +204,39 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
   bool clean = true;
   try {
     for (int s = 0; s < plan.stepCount; ++s) {
-      TokenRecord& r = rec[plan.steps[static_cast<std::size_t>(s)]];
-      r.value = Apply(seq, r);
+      const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
+      // The operators that dominate functions of t are computed here; the rest by the table.
+      const Real80 left = rec[step.left].value;
+      const Real80 right = rec[step.right].value;
+      Real80& value = rec[step.node].value;
+      switch (step.code) {
+        case tok::kEnd:
+          value = left;
+          break;
+        case tok::kPlus:
+          value = left + right;
+          break;
+        case tok::kMinus:
+          value = left - right;
+          break;
+        case tok::kImplicitMul:
+        case tok::kTimes:
+          value = left * right;
+          break;
+        case tok::kDivide:
+          value = left / right;
+          break;
+        case tok::kUnaryMinus:
+          value = -right;
+          break;
+        // x^2 by repeated squaring is exactly x*x.
+        case tok::kPower:
+          value = right == 2 ? left * left : Power(left, right);
+          break;
+        default:
+          value = Apply(seq, rec[step.node]);
+          break;
+      }
     }
     clean = !FpFailed();
   } catch (const SilentAbort&) {
@@ -212,7 +248,7 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
     ClearFpFailures();
     if (plan.hasRandom) engines_.RestoreRandom();
     for (int s = 0; s < plan.stepCount; ++s) {
-      TokenRecord& r = rec[plan.steps[static_cast<std::size_t>(s)]];
+      TokenRecord& r = rec[plan.steps[static_cast<std::size_t>(s)].node];
       r.value = Compute(seq, r, true);
     }
   }

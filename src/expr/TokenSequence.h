@@ -27,6 +27,14 @@ struct TokenRecord {
   static TokenRecord Make(int c);
 };
 
+// One step of the fast path: the node to compute, its code and its first two operands.
+struct EvalStep {
+  std::uint8_t code = 0;
+  std::uint8_t node = 0;
+  std::uint8_t left = 0;
+  std::uint8_t right = 0;
+};
+
 // How the evaluator recomputes a prepared sequence for a new argument (not part of the file
 // image: rebuilt whenever the sequence is prepared).
 struct EvalPlan {
@@ -37,7 +45,7 @@ struct EvalPlan {
   std::uint8_t seedCount = 0;  // records invalidated by CallBody (argument, random, user calls)
   std::uint8_t stepCount = 0;  // records that depend on them, operands before their parents
   std::array<std::uint8_t, kSequenceRecords> seeds{};
-  std::array<std::uint8_t, kSequenceRecords> steps{};
+  std::array<EvalStep, kSequenceRecords> steps{};
 };
 
 // A compiled expression: the token count, the set of variables it uses and its records
