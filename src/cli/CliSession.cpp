@@ -9,6 +9,10 @@
 #include "cli/Glyphs.h"
 #include "expr/Exceptions.h"
 #include "expr/Lexer.h"
+#include "units/PhysicalConstants.h"
+#include "numlib/FpFlags.h"
+#include "units/UnitConversion.h"
+#include "units/UnitTable.h"
 
 namespace pentro {
 
@@ -34,6 +38,29 @@ std::string_view NextWord(std::string_view& s) {
   const std::string_view word = s.substr(0, n);
   s = Trim(s.substr(n));
   return word;
+}
+
+// Splits command arguments at blanks; a quoted argument ("..." or '...') may hold blanks.
+std::vector<std::string> SplitArgs(std::string_view s) {
+  std::vector<std::string> args;
+  std::size_t i = 0;
+  while (true) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+      ++i;
+    if (i >= s.size()) break;
+    std::string arg;
+    if (s[i] == '"' || s[i] == '\'') {
+      const char quote = s[i++];
+      while (i < s.size() && s[i] != quote)
+        arg.push_back(s[i++]);
+      if (i < s.size()) ++i;
+    } else {
+      while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+        arg.push_back(s[i++]);
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
 }
 
 // The code of a variable written by its name ("t", a letter in either case, "mx", ...), or 0.
@@ -215,6 +242,21 @@ bool CliSession::RunCommand(std::string_view command) {
              << '\n';
         return false;
       }
+    } else if (word == "convert") {
+      return Convert(SplitArgs(rest));
+    } else if (word == "units") {
+      return ListUnits(SplitArgs(rest));
+    } else if (word == "const") {
+      const std::vector<std::string> args = SplitArgs(rest);
+      const std::optional<int> k = args.size() == 1 ? FindConstant(args[0]) : std::nullopt;
+      if (!k) {
+        err_ << "usage: :const NAME, NAME one of:\n";
+        for (const PhysicalConstant& c : kPhysicalConstants)
+          err_ << "  " << c.name << '\n';
+        return false;
+      }
+      calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
+      PrintResult();
     } else if (word == "vars" && rest.empty()) {
       ListVariables();
     } else if (word == "funcs" && rest.empty()) {
@@ -229,6 +271,49 @@ bool CliSession::RunCommand(std::string_view command) {
     err_ << LanguageToTerminal(e.Message()) << '\n';
     return false;
   }
+  return true;
+}
+
+bool CliSession::Convert(const std::vector<std::string>& args) {
+  const std::optional<int> category = args.size() == 3 ? FindCategory(args[0]) : std::nullopt;
+  const std::optional<int> from = category ? FindUnit(*category, args[1]) : std::nullopt;
+  const std::optional<int> to = category ? FindUnit(*category, args[2]) : std::nullopt;
+  if (!from || !to) {
+    err_ << "usage: :convert CATEGORY FROM TO (:units lists the names; quote names with blanks)\n";
+    return false;
+  }
+  CalcState& state = calc_.State();
+  const int last = state.lastStored;
+  if (last == 0 || !state.IsDefined(last)) {
+    err_ << "There is no result to convert\n";
+    return false;
+  }
+  try {
+    const Real80 v =
+        FpGuarded([&] { return ConvertUnit(*category, *from, *to, state.Value(last)); });
+    // The converted value is a computed result: the limits of results apply to it.
+    calc_.StoreValueAsResult(last, ApplyResultLimits(v));
+  } catch (const ArithmeticFault&) {
+    err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
+    return false;
+  }
+  PrintResult();
+  return true;
+}
+
+bool CliSession::ListUnits(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    for (int c = 1; c <= kUnitCategoryCount; ++c)
+      out_ << CategoryName(c) << '\n';
+    return true;
+  }
+  const std::optional<int> category = args.size() == 1 ? FindCategory(args[0]) : std::nullopt;
+  if (!category) {
+    err_ << "usage: :units [CATEGORY]\n";
+    return false;
+  }
+  for (int u = 1; u <= UnitCount(*category); ++u)
+    out_ << UnitName(*category, u) << '\n';
   return true;
 }
 
@@ -273,6 +358,10 @@ void CliSession::PrintHelp() {
           "  :def NAME EXPR             defines user function NAME with body EXPR in t\n"
           "  :show NAME                 shows the body of a user function\n"
           "  :kill NAME                 kills a user function, or a variable\n"
+          "  :convert CATEGORY FROM TO  converts the last result between units (quote names\n"
+          "                             with blanks: :convert Length \"light years\" meters)\n"
+          "  :units [CATEGORY]          lists the unit categories, or the units of one\n"
+          "  :const NAME                puts a physical constant into the last result\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
           "  :help                      this list\n"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expr/Calculator.h"
 
@@ -38,6 +39,8 @@ class CliSession {
   bool Compute(int variable, std::string_view expression);
   void PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
+  bool Convert(const std::vector<std::string>& args);
+  bool ListUnits(const std::vector<std::string>& args);
   void ListVariables();
   void ListFunctions();
   void PrintHelp();

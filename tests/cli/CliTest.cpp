@@ -99,3 +99,19 @@ TEST(Cli, BadInputGetsItsCatalogueErrorAndNeverCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
+  EXPECT_EQ(Cli("'100' ':convert temperature \u00B0Celsius \\Fahrenheit'").out, "100\n212\n");
+  EXPECT_EQ(Cli("'A = 1' ':convert Length miles kilometers' 'A'").out,
+            "A = 1\nA = 1.609344\n1.609344\n");
+  EXPECT_EQ(Cli("'32' \":convert Temperature '\\Fahrenheit' kelvins\"").out, "32\n273.15\n");
+  EXPECT_EQ(Cli("':const \"Speed of light [m/s]\"'").out, "299792458\n");
+  const CliRun none = Cli("':convert Length miles kilometers'");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(Cli("'1' ':convert Length miles parsnips'").status, 1);
+  EXPECT_NE(Cli("':units Speed'").out.find("knots\n"), std::string::npos);
+}
+
+}  // namespace
