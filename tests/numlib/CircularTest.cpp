@@ -9,17 +9,8 @@
 namespace pentro {
 namespace {
 
-using Function = Real80 (*)(Real80);
-
-struct Case {
-  const char* name;
-  Function f;
-  Real80 x;
-  Real80 expected;
-};
-
 // Reference values: mpmath, 30 digits, of the Real80 nearest to each argument.
-constexpr Case kReferenceCases[] = {
+constexpr ReferenceCase kReferenceCases[] = {
     {"sin", Sine, 0.5L, 4.79425538604203000273287935216e-1L},
     {"sin", Sine, 1E-20L, 1.00000000000000000003416395823e-20L},
     {"sin", Sine, 1E10L, -4.87506025087510691527794294348e-1L},
@@ -53,11 +44,7 @@ constexpr Case kReferenceCases[] = {
 };
 
 TEST(Circular, MatchReferenceValuesWithinAFewUlps) {
-  for (const Case& c : kReferenceCases) {
-    ClearFpFailures();
-    EXPECT_TRUE(WithinUlps(c.f(c.x), c.expected, kFewUlps)) << c.name << "(" << c.x << ")";
-    EXPECT_FALSE(FpFailed()) << c.name << "(" << c.x << ")";
-  }
+  ExpectReferenceValues(kReferenceCases);
 }
 
 TEST(Circular, ConstantsAreTheNearestExtendedValues) {

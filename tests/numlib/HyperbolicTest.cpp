@@ -6,18 +6,9 @@
 namespace pentro {
 namespace {
 
-using Function = Real80 (*)(Real80);
-
-struct Case {
-  const char* name;
-  Function f;
-  Real80 x;
-  Real80 expected;
-};
-
 // Reference values: mpmath, 30 digits, of the Real80 nearest to each argument. The tiny and
 // large arguments are those where e - 1/e or ln(x + sqrt(x^2 + 1)) would cancel.
-constexpr Case kReferenceCases[] = {
+constexpr ReferenceCase kReferenceCases[] = {
     {"sinh", HypSine, 1E-20L, 1.00000000000000000003416395823e-20L},
     {"sinh", HypSine, -0.5L, -5.21095305493747361622425626411e-1L},
     {"sinh", HypSine, 2.0L, 3.6268604078470187676682139828L},
@@ -54,11 +45,7 @@ constexpr Case kReferenceCases[] = {
 };
 
 TEST(Hyperbolic, MatchReferenceValuesWithinAFewUlps) {
-  for (const Case& c : kReferenceCases) {
-    ClearFpFailures();
-    EXPECT_TRUE(WithinUlps(c.f(c.x), c.expected, kFewUlps)) << c.name << "(" << c.x << ")";
-    EXPECT_FALSE(FpFailed()) << c.name << "(" << c.x << ")";
-  }
+  ExpectReferenceValues(kReferenceCases);
 }
 
 TEST(Hyperbolic, OddFunctionsAreExactlyOdd) {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <sstream>
 #include <type_traits>
 
@@ -47,6 +48,24 @@ inline ::testing::AssertionResult WithinUlps(Real80 got, Real80 expected, Real80
 
 // The tolerance of the transcendental functions against their reference values.
 inline constexpr Real80 kFewUlps = 4;
+
+// A function of one argument at one point, with its reference value.
+struct ReferenceCase {
+  const char* name;
+  Real80 (*f)(Real80);
+  Real80 x;
+  Real80 expected;
+};
+
+// Each case is within kFewUlps of its reference value and raises no failure flag.
+template <std::size_t N>
+void ExpectReferenceValues(const ReferenceCase (&cases)[N]) {
+  for (const ReferenceCase& c : cases) {
+    ClearFpFailures();
+    EXPECT_TRUE(WithinUlps(c.f(c.x), c.expected, kFewUlps)) << c.name << "(" << c.x << ")";
+    EXPECT_FALSE(FpFailed()) << c.name << "(" << c.x << ")";
+  }
+}
 
 // The catalogue code of the Error that f throws, or -1 when it throws none.
 template <class F>

@@ -9,17 +9,8 @@
 namespace pentro {
 namespace {
 
-using Function = Real80 (*)(Real80);
-
-struct Case {
-  const char* name;
-  Function f;
-  Real80 x;
-  Real80 expected;
-};
-
 // Reference values: mpmath, 30 digits, of the Real80 nearest to each argument.
-constexpr Case kReferenceCases[] = {
+constexpr ReferenceCase kReferenceCases[] = {
     {"log", Log10, 2.0L, 3.01029995663981195213738894724e-1L},
     {"log", Log10, 1E-300L, -3.00000000000000000000015069994e+2L},
     {"log", Log10, 12345.0L, 4.09149109426795108184899676513L},
@@ -40,11 +31,7 @@ constexpr Case kReferenceCases[] = {
 };
 
 TEST(Powers, MatchReferenceValuesWithinAFewUlps) {
-  for (const Case& c : kReferenceCases) {
-    ClearFpFailures();
-    EXPECT_TRUE(WithinUlps(c.f(c.x), c.expected, kFewUlps)) << c.name << "(" << c.x << ")";
-    EXPECT_FALSE(FpFailed()) << c.name << "(" << c.x << ")";
-  }
+  ExpectReferenceValues(kReferenceCases);
 }
 
 TEST(Powers, GeneralPowerMatchesReferenceValues) {
