@@ -107,7 +107,7 @@ TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
   EXPECT_EQ(Cli("'A = 1' ':convert Length miles kilometers' 'A'").out,
             "A = 1\nA = 1.609344\n1.609344\n");
   EXPECT_EQ(Cli("'32' \":convert Temperature '\\Fahrenheit' kelvins\"").out, "32\n273.15\n");
-  EXPECT_EQ(Cli("':const \"Speed of light [m/s]\"'").out, "299792458\n");
+  EXPECT_EQ(Cli("':const \"Speed of light [m/s]\"'").out, "2.99792458E+08\n");
   const CliRun none = Cli("':convert Length miles kilometers'");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(Cli("'1' ':convert Length miles parsnips'").status, 1);
