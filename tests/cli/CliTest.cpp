@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -23,10 +24,13 @@ std::string ReadFile(const std::string& path) {
 
 // Runs pentrovane-cli with the given shell-quoted arguments and optional standard input.
 CliRun Cli(const std::string& args, const std::string& input = "") {
-  const std::string dir = ::testing::TempDir();
-  const std::string in = dir + "cli_in.txt";
-  const std::string out = dir + "cli_out.txt";
-  const std::string err = dir + "cli_err.txt";
+  // CTest runs the tests of this file in parallel processes: each run gets its own files.
+  static int runs = 0;
+  const std::string dir = ::testing::TempDir() + "pentro_cli_" + std::to_string(getpid()) + "_" +
+                          std::to_string(++runs) + "_";
+  const std::string in = dir + "in.txt";
+  const std::string out = dir + "out.txt";
+  const std::string err = dir + "err.txt";
   std::ofstream(in, std::ios::binary) << input;
   const std::string command =
       std::string(PENTRO_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
@@ -35,6 +39,9 @@ CliRun Cli(const std::string& args, const std::string& input = "") {
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.out = ReadFile(out);
   run.err = ReadFile(err);
+  std::remove(in.c_str());
+  std::remove(out.c_str());
+  std::remove(err.c_str());
   return run;
 }
 
