@@ -1,6 +1,8 @@
 // pentrovane-cli: the calculator's engines for the terminal and for scripts.
+#include <editline/readline.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -71,8 +73,17 @@ int main(int argc, char** argv) {
     const bool interactive = isatty(STDIN_FILENO) != 0;
     std::string line;
     while (true) {
-      if (interactive) std::cout << "> " << std::flush;
-      if (!std::getline(std::cin, line)) break;
+      if (interactive) {
+        // A terminal gets a prompt, line editing and a history of the session's lines.
+        std::cout << std::flush;
+        char* read = readline("> ");
+        if (read == nullptr) break;
+        line = read;
+        if (!line.empty()) add_history(read);
+        std::free(read);
+      } else if (!std::getline(std::cin, line)) {
+        break;
+      }
       allSucceeded = session.RunLine(line) && allSucceeded;
       if (interactive) std::cout << std::flush;
       if (session.QuitRequested()) break;
