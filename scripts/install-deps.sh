@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  cmake g++ ninja-build pkg-config clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libedit-dev
   python3 python3-mpmath
 )
 

@@ -1,3 +1,94 @@
-int main() {
-  return 0;
+// pentrovane-cli: the calculator's engines for the terminal and for scripts.
+#include <editline/readline.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliSession.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: pentrovane-cli [--deg | --rad] [--format KIND[:DIGITS]] [--precise] [--echo] "
+    "[LINE ...]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  pentro::CliSession session(std::cout, std::cerr);
+  std::vector<std::string> lines;
+  bool optionsDone = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsDone || arg.size() < 2 || arg.substr(0, 2) != "--") {
+      lines.emplace_back(arg);
+    } else if (arg == "--") {
+      optionsDone = true;
+    } else if (arg == "--deg") {
+      session.Calc().State().angleMode = 1;
+    } else if (arg == "--rad") {
+      session.Calc().State().angleMode = 0;
+    } else if (arg == "--precise") {
+      session.SetPrecise(true);
+    } else if (arg == "--echo") {
+      session.SetEcho(true);
+    } else if (arg == "--format" || arg.substr(0, 9) == "--format=") {
+      std::string_view value;
+      if (arg == "--format") {
+        if (i + 1 >= argc) {
+          std::cerr << kUsage;
+          return 2;
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(9);
+      }
+      const auto format = pentro::ParseFormat(value, {});
+      if (!format) {
+        std::cerr << "pentrovane-cli: unknown format " << value << '\n' << kUsage;
+        return 2;
+      }
+      session.SetFormat(*format);
+    } else if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else {
+      std::cerr << "pentrovane-cli: unknown option " << arg << '\n' << kUsage;
+      return 2;
+    }
+  }
+
+  bool allSucceeded = true;
+  if (!lines.empty()) {
+    for (const std::string& line : lines) {
+      allSucceeded = session.RunLine(line) && allSucceeded;
+      if (session.QuitRequested()) break;
+    }
+  } else {
+    const bool interactive = isatty(STDIN_FILENO) != 0;
+    std::string line;
+    while (true) {
+      if (interactive) {
+        // A terminal gets a prompt, line editing and a history of the session's lines.
+        std::cout << std::flush;
+        char* read = readline("> ");
+        if (read == nullptr) break;
+        line = read;
+        if (!line.empty()) add_history(read);
+        std::free(read);
+      } else if (!std::getline(std::cin, line)) {
+        break;
+      }
+      allSucceeded = session.RunLine(line) && allSucceeded;
+      if (interactive) std::cout << std::flush;
+      if (session.QuitRequested()) break;
+    }
+  }
+  std::cout.flush();
+  return allSucceeded ? 0 : 1;
 }

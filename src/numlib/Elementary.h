@@ -16,7 +16,7 @@ Real80 Sine(Real80 x);
 Real80 Cosine(Real80 x);
 // Sine over the snapped cosine: fails at odd multiples of pi/2.
 Real80 Tangent(Real80 x);
-// Cotangent, failing at multiples of pi.
+// Cotangent: fails at 0 and, like the tangent of pi/2 - x, where that tangent fails (at pi).
 Real80 Cotangent(Real80 x);
 // Arc sine in [-pi/2, pi/2].
 Real80 ArcSine(Real80 x);
@@ -39,7 +39,8 @@ Real80 AreaCotangent(Real80 x);
 // Decimal and binary logarithms.
 Real80 Log10(Real80 x);
 Real80 Log2(Real80 x);
-// Ten and two to the power x (exact for whole x where representable).
+// Ten and two to the power x (exact for whole x where representable, correctly rounded for
+// 10^-27..10^-1).
 Real80 Pow10(Real80 x);
 Real80 Pow2(Real80 x);
 // Real cube root.

@@ -1,0 +1,371 @@
+#include "cli/CliSession.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "cli/Glyphs.h"
+#include "expr/Exceptions.h"
+#include "expr/Lexer.h"
+#include "units/PhysicalConstants.h"
+#include "numlib/FpFlags.h"
+#include "units/UnitConversion.h"
+#include "units/UnitTable.h"
+
+namespace pentro {
+
+namespace {
+
+constexpr std::array<std::string_view, kResultFormatCount> kFormatNames = {
+    "default", "fixed", "exp", "fraction", "dms", "deg", "min", "sec", "ftin", "lboz", "hms"};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first blank-separated word of s.
+std::string_view NextWord(std::string_view& s) {
+  s = Trim(s);
+  std::size_t n = 0;
+  while (n < s.size() && s[n] != ' ' && s[n] != '\t')
+    ++n;
+  const std::string_view word = s.substr(0, n);
+  s = Trim(s.substr(n));
+  return word;
+}
+
+// Splits command arguments at blanks; a quoted argument ("..." or '...') may hold blanks.
+std::vector<std::string> SplitArgs(std::string_view s) {
+  std::vector<std::string> args;
+  std::size_t i = 0;
+  while (true) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+      ++i;
+    if (i >= s.size()) break;
+    std::string arg;
+    if (s[i] == '"' || s[i] == '\'') {
+      const char quote = s[i++];
+      while (i < s.size() && s[i] != quote)
+        arg.push_back(s[i++]);
+      if (i < s.size()) ++i;
+    } else {
+      while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+        arg.push_back(s[i++]);
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
+// The code of a variable written by its name ("t", a letter in either case, "mx", ...), or 0.
+int VariableCode(const CalcState& state, std::string_view name) {
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z' && name[0] != 't')
+    return VariableCode(state, std::string(1, static_cast<char>(name[0] - 'a' + 'A')));
+  for (int c = tok::kT; c <= tok::kLastStat; ++c)
+    if (state.TokenName(c) == name) return c;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view digits) {
+  CliFormat format;
+  const auto colon = kind.find(':');
+  if (colon != std::string_view::npos) {
+    if (!digits.empty()) return std::nullopt;
+    digits = kind.substr(colon + 1);
+    kind = kind.substr(0, colon);
+  }
+  int k = 0;
+  while (k < kResultFormatCount && kFormatNames[static_cast<std::size_t>(k)] != kind)
+    ++k;
+  if (k == kResultFormatCount) return std::nullopt;
+  format.kind = k;
+  if (!digits.empty()) {
+    int d = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
+    if (ec != std::errc() || end != digits.data() + digits.size() || d < 1 || d > 16)
+      return std::nullopt;
+    format.digits = d;
+  }
+  return format;
+}
+
+bool CliSession::RunLine(std::string_view input) {
+  const std::string line = GlyphsToLanguage(input);
+  std::string_view text = Trim(line);
+  if (!text.empty() && text[0] == ':') return RunCommand(text.substr(1));
+  // "V = EXPR" computes into the letter variable V.
+  const auto eq = text.find('=');
+  if (eq != std::string_view::npos) {
+    const std::string_view name = Trim(text.substr(0, eq));
+    const int code = VariableCode(calc_.State(), name);
+    if (!IsLetterVariable(code)) {
+      ReportError(std::string(MessageOfCode(static_cast<int>(ErrorCode::IllegalSymbol))),
+                  EditText{line, static_cast<int>(eq)});
+      return false;
+    }
+    return Compute(code, Trim(text.substr(eq + 1)));
+  }
+  if (text.empty()) return true;
+  return Compute(tok::kT, text);
+}
+
+bool CliSession::Compute(int variable, std::string_view expression) {
+  EditText edit{std::string(expression), static_cast<int>(expression.size())};
+  try {
+    calc_.ComputeIntoVariable(variable, edit);
+  } catch (const Error& e) {
+    if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
+    ReportError(e.Message(), edit);
+    return false;
+  }
+  if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
+  PrintResult();
+  return true;
+}
+
+std::string CliSession::ValueText(Real80 x) const {
+  if (precise_) {
+    if (IsNotFinite(x)) return "?";
+    std::array<char, 64> buf{};
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, 20);
+    std::string s(buf.data(), r.ptr);
+    for (char& ch : s)
+      if (ch == 'e') ch = 'E';
+    return s;
+  }
+  return ResultText(format_.kind, 23, format_.digits, x);
+}
+
+void CliSession::PrintResult() {
+  const CalcState& state = calc_.State();
+  try {
+    if (precise_) {
+      const int v = state.lastStored;
+      std::string s = ValueText(state.Value(v));
+      if (v != tok::kT) s = std::string(state.TokenName(v)) + " =" + (s[0] == '-' ? "" : " ") + s;
+      out_ << s << '\n';
+    } else {
+      out_ << LanguageToTerminal(calc_.ResultDisplayText(format_.kind, format_.digits)) << '\n';
+    }
+  } catch (const Error& e) {
+    // The value is stored; only this format cannot show it.
+    err_ << e.Message() << '\n';
+  }
+}
+
+void CliSession::ReportError(const std::string& message, const EditText& edit) {
+  const std::string shown = LanguageToTerminal(edit.text);
+  err_ << shown << '\n';
+  // Every character of the line takes one column, "·" included.
+  const int caret = edit.caret < 0 ? 0 : edit.caret;
+  err_ << std::string(static_cast<std::size_t>(caret), ' ') << "^\n";
+  err_ << LanguageToTerminal(message) << '\n';
+}
+
+int CliSession::FunctionCode(std::string_view name) const {
+  for (int c = tok::kFirstUser; c <= tok::kLastUser; ++c)
+    if (!name.empty() && calc_.State().Function(c).name == name) return c;
+  return 0;
+}
+
+bool CliSession::RunCommand(std::string_view command) {
+  CalcState& state = calc_.State();
+  std::string_view rest = command;
+  const std::string_view word = NextWord(rest);
+  try {
+    if (word == "quit" || word == "q") {
+      quit_ = true;
+    } else if (word == "deg" && rest.empty()) {
+      state.angleMode = 1;
+    } else if (word == "rad" && rest.empty()) {
+      state.angleMode = 0;
+    } else if (word == "format") {
+      const std::string_view kind = NextWord(rest);
+      const std::string_view digits = NextWord(rest);
+      const std::optional<CliFormat> format =
+          rest.empty() ? ParseFormat(kind, digits) : std::nullopt;
+      if (!format) {
+        err_ << "usage: :format KIND [DIGITS], KIND one of default fixed exp fraction dms deg min "
+                "sec ftin lboz hms, DIGITS 1..16\n";
+        return false;
+      }
+      format_ = *format;
+    } else if (word == "def") {
+      const std::string name(NextWord(rest));
+      if (name.empty() || rest.empty()) {
+        err_ << "usage: :def NAME EXPR\n";
+        return false;
+      }
+      int code = FunctionCode(name);
+      for (int c = tok::kFirstUser; code == 0 && c <= tok::kLastUser; ++c)
+        if (state.Function(c).name.empty()) code = c;
+      if (code == 0) {
+        err_ << "All twelve user functions are in use; :kill one first\n";
+        return false;
+      }
+      state.SetUserFunctionName(code, name);
+      EditText edit{std::string(rest), static_cast<int>(rest.size())};
+      try {
+        calc_.StoreEdit(edit);
+        state.DefineUserFunction(code);
+      } catch (const Error& e) {
+        // A function that was only just named keeps no name without a body.
+        if (!state.Function(code).defined) state.Function(code).name.clear();
+        ReportError(e.Message(), edit.text.size() <= kLineTextCapacity ? calc_.LoadEdit() : edit);
+        return false;
+      }
+    } else if (word == "show") {
+      const int code = FunctionCode(rest);
+      if (code == 0 || !state.Function(code).defined) {
+        err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedUserFunction, 0, rest).Message())
+             << '\n';
+        return false;
+      }
+      state.ShowUserFunction(code);
+      out_ << LanguageToTerminal(calc_.LoadEdit().text) << '\n';
+    } else if (word == "kill") {
+      if (const int code = FunctionCode(rest); code != 0) {
+        state.KillUserFunction(code);
+      } else if (const int var = VariableCode(state, rest); var != 0) {
+        state.Undefine(var);
+      } else {
+        err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedVariable, 0, rest).Message())
+             << '\n';
+        return false;
+      }
+    } else if (word == "convert") {
+      return Convert(SplitArgs(rest));
+    } else if (word == "units") {
+      return ListUnits(SplitArgs(rest));
+    } else if (word == "const") {
+      const std::vector<std::string> args = SplitArgs(rest);
+      const std::optional<int> k = args.size() == 1 ? FindConstant(args[0]) : std::nullopt;
+      if (!k) {
+        err_ << "usage: :const NAME, NAME one of:\n";
+        for (const PhysicalConstant& c : kPhysicalConstants)
+          err_ << "  " << c.name << '\n';
+        return false;
+      }
+      calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
+      PrintResult();
+    } else if (word == "vars" && rest.empty()) {
+      ListVariables();
+    } else if (word == "funcs" && rest.empty()) {
+      ListFunctions();
+    } else if (word == "help" || word == "?") {
+      PrintHelp();
+    } else {
+      err_ << "unknown command :" << word << " (:help lists the commands)\n";
+      return false;
+    }
+  } catch (const Error& e) {
+    err_ << LanguageToTerminal(e.Message()) << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool CliSession::Convert(const std::vector<std::string>& args) {
+  const std::optional<int> category = args.size() == 3 ? FindCategory(args[0]) : std::nullopt;
+  const std::optional<int> from = category ? FindUnit(*category, args[1]) : std::nullopt;
+  const std::optional<int> to = category ? FindUnit(*category, args[2]) : std::nullopt;
+  if (!from || !to) {
+    err_ << "usage: :convert CATEGORY FROM TO (:units lists the names; quote names with blanks)\n";
+    return false;
+  }
+  CalcState& state = calc_.State();
+  const int last = state.lastStored;
+  if (last == 0 || !state.IsDefined(last)) {
+    err_ << "There is no result to convert\n";
+    return false;
+  }
+  try {
+    const Real80 v =
+        FpGuarded([&] { return ConvertUnit(*category, *from, *to, state.Value(last)); });
+    // The converted value is a computed result: the limits of results apply to it.
+    calc_.StoreValueAsResult(last, ApplyResultLimits(v));
+  } catch (const ArithmeticFault&) {
+    err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
+    return false;
+  }
+  PrintResult();
+  return true;
+}
+
+bool CliSession::ListUnits(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    for (int c = 1; c <= kUnitCategoryCount; ++c)
+      out_ << CategoryName(c) << '\n';
+    return true;
+  }
+  const std::optional<int> category = args.size() == 1 ? FindCategory(args[0]) : std::nullopt;
+  if (!category) {
+    err_ << "usage: :units [CATEGORY]\n";
+    return false;
+  }
+  for (int u = 1; u <= UnitCount(*category); ++u)
+    out_ << UnitName(*category, u) << '\n';
+  return true;
+}
+
+void CliSession::ListVariables() {
+  const CalcState& state = calc_.State();
+  for (int c = tok::kT; c <= tok::kLastStat; ++c) {
+    if (!state.IsDefined(c)) continue;
+    std::string value;
+    try {
+      value = ValueText(state.Value(c));
+    } catch (const Error& e) {
+      value = e.Message();
+    }
+    out_ << state.TokenName(c) << " = " << value << '\n';
+  }
+}
+
+void CliSession::ListFunctions() {
+  const CalcState& state = calc_.State();
+  for (int c = tok::kFirstUser; c <= tok::kLastUser; ++c) {
+    const UserFunction& f = state.Function(c);
+    if (f.name.empty()) continue;
+    out_ << f.name << " = ";
+    if (f.defined) {
+      try {
+        out_ << LanguageToTerminal(TokensToText(f.body, state));
+      } catch (const Error& e) {
+        out_ << e.Message();
+      }
+    }
+    out_ << '\n';
+  }
+}
+
+void CliSession::PrintHelp() {
+  out_ << "Each line is an expression computed into t, or V = EXPR computed into the letter "
+          "variable V.\n"
+          "Commands:\n"
+          "  :deg, :rad                 angle mode\n"
+          "  :format KIND [DIGITS]      result format: default fixed exp fraction dms deg min sec\n"
+          "                             ftin lboz hms; DIGITS 1..16 for fixed and exp\n"
+          "  :def NAME EXPR             defines user function NAME with body EXPR in t\n"
+          "  :show NAME                 shows the body of a user function\n"
+          "  :kill NAME                 kills a user function, or a variable\n"
+          "  :convert CATEGORY FROM TO  converts the last result between units (quote names\n"
+          "                             with blanks: :convert Length \"light years\" meters)\n"
+          "  :units [CATEGORY]          lists the unit categories, or the units of one\n"
+          "  :const NAME                puts a physical constant into the last result\n"
+          "  :vars                      lists the defined variables\n"
+          "  :funcs                     lists the user functions\n"
+          "  :help                      this list\n"
+          "  :quit                      ends the session\n";
+}
+
+}  // namespace pentro

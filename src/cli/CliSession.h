@@ -1,0 +1,59 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expr/Calculator.h"
+
+namespace pentro {
+
+// The result format of the terminal: a kind 0..10 and the digits of fixed and exponent forms.
+struct CliFormat {
+  int kind = 0;
+  int digits = 16;
+};
+
+// Reads "KIND" or "KIND:DIGITS" (or "KIND DIGITS" split by the caller) into a format.
+std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view digits);
+
+// One run of pentrovane-cli: a calculator, the output options and the line loop.
+class CliSession {
+ public:
+  CliSession(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  Calculator& Calc() { return calc_; }
+  void SetFormat(CliFormat format) { format_ = format; }
+  void SetPrecise(bool on) { precise_ = on; }
+  void SetEcho(bool on) { echo_ = on; }
+
+  // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed.
+  bool RunLine(std::string_view input);
+  // True after ":quit".
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  bool RunCommand(std::string_view command);
+  bool Compute(int variable, std::string_view expression);
+  void PrintResult();
+  void ReportError(const std::string& message, const EditText& edit);
+  bool Convert(const std::vector<std::string>& args);
+  bool ListUnits(const std::vector<std::string>& args);
+  void ListVariables();
+  void ListFunctions();
+  void PrintHelp();
+  std::string ValueText(Real80 x) const;
+  int FunctionCode(std::string_view name) const;
+
+  std::ostream& out_;
+  std::ostream& err_;
+  Calculator calc_;
+  CliFormat format_;
+  bool precise_ = false;
+  bool echo_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace pentro

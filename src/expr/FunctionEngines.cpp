@@ -1,0 +1,23 @@
+#include "expr/FunctionEngines.h"
+
+#include "expr/Exceptions.h"
+
+namespace pentro {
+
+Real80 FunctionEngines::Special(int, Real80, Real80, Real80) {
+  throw Error(ErrorCode::NotImplemented);
+}
+
+Real80 FunctionEngines::Random(int, Real80, Real80) {
+  throw Error(ErrorCode::NotImplemented);
+}
+
+Real80 FunctionEngines::Fetch(int, Real80, Real80) {
+  throw Error(ErrorCode::NotImplemented);
+}
+
+Real80 FunctionEngines::Poly(Real80) {
+  throw Error(ErrorCode::NotImplemented);
+}
+
+}  // namespace pentro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "expr/Real80.h"
+
+// The constants of the elementary functions: each is the Real80 nearest to the decimal shown.
+namespace pentro {
+
+// pi/2, pi and pi/4.
+inline constexpr Real80 kPiOver2 = 1.57079632679489661926L;
+inline constexpr Real80 kPi = 3.14159265358979323851L;
+inline constexpr Real80 kPiOver4 = kPiOver2 / 2;
+// Natural logarithms of 10 and 2.
+inline constexpr Real80 kLn10 = 2.30258509299404568404L;
+inline constexpr Real80 kLn2 = 0.693147180559945309429L;
+// 1/3, 1/12, 1/60 and 1/3600.
+inline constexpr Real80 kOneThird = 0.333333333333333333342L;
+inline constexpr Real80 kOneTwelfth = 0.0833333333333333333356L;
+inline constexpr Real80 kOneSixtieth = 0.0166666666666666666675L;
+inline constexpr Real80 kOne3600th = 0.000277777777777777777775L;
+// A cosine below this magnitude is exactly 0: the rounding error of an argument near an odd
+// multiple of pi/2 is larger than the true cosine.
+inline constexpr Real80 kCosineSnapLimit = 5E-20L;
+// 0.1, the step of the decimal scaling loops.
+inline constexpr Real80 kOneTenth = 0.1L;
+// 2^63: the sine and cosine of a larger argument are 0 (no significant digit is left of the
+// angle).
+inline constexpr Real80 kTrigArgumentLimit = 9223372036854775808.0L;
+// The 32-bit integer range of the conversions.
+inline constexpr Real80 kInt32Max = 2147483647.0L;
+inline constexpr Real80 kInt32Min = -2147483648.0L;
+
+}  // namespace pentro

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs pentrovane-cli with the given shell-quoted arguments and optional standard input.
+CliRun Cli(const std::string& args, const std::string& input = "") {
+  // CTest runs the tests of this file in parallel processes: each run gets its own files.
+  static int runs = 0;
+  const std::string dir = ::testing::TempDir() + "pentro_cli_" + std::to_string(getpid()) + "_" +
+                          std::to_string(++runs) + "_";
+  const std::string in = dir + "in.txt";
+  const std::string out = dir + "out.txt";
+  const std::string err = dir + "err.txt";
+  std::ofstream(in, std::ios::binary) << input;
+  const std::string command =
+      std::string(PENTRO_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(out);
+  run.err = ReadFile(err);
+  std::remove(in.c_str());
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
+}
+
+TEST(Cli, PrintsEachResultAsTheResultDisplayShowsIt) {
+  const CliRun r = Cli("'2+3*4' '2^3^2' '-2^2' '2^3^2/8'");
+  EXPECT_EQ(r.out, "14\n512\n-4\n64\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Cli("'A = 2+3' 'B=-2' 'A+B'").out, "A = 5\nB =-2\n3\n");
+  EXPECT_EQ(Cli("--deg 'sin 30'").out, "0.5\n");
+}
+
+TEST(Cli, AFailingLineShowsTheLineACaretAndTheMessage) {
+  const CliRun r = Cli("'1/0' '7'");
+  EXPECT_EQ(r.err, "1/0\n   ^\nArithmetic error in \"/\"\n");
+  EXPECT_EQ(r.out, "7\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Cli("'2+1.2.3'").err, "2+ 1.2.3\n   ^\nWrong number format\n");
+  EXPECT_EQ(Cli("'max 2,3'").err, "max 2,3\n    ^\nIllegal sequence\n");
+}
+
+TEST(Cli, EchoShowsTheCanonicalTextWithTheImplicitMultiplication) {
+  EXPECT_EQ(Cli("--echo --deg '2 sin 30'").out, "2\u00B7sin 30\n1\n");
+  EXPECT_EQ(Cli("--echo '2 \u03C0'").out.substr(0, 3), "2~\n");
+}
+
+TEST(Cli, ReadsLinesFromStandardInputAndRunsCommands) {
+  const CliRun r =
+      Cli("", ":def sq2 t^2+1\nsq2(3)\n:show sq2\n:format fixed 2\n1/3\n:deg\nasin 1\n:quit\n5\n");
+  EXPECT_EQ(r.out, "10\nt^2+1\n0.33\n90.00\n");
+  EXPECT_EQ(r.status, 0);
+  const CliRun kill = Cli("", "A = 4\n:kill A\nA\n:vars\n");
+  EXPECT_EQ(kill.out, "A = 4\n");
+  EXPECT_NE(kill.err.find("Undefined variable \"A\""), std::string::npos);
+  EXPECT_EQ(kill.status, 1);
+}
+
+TEST(Cli, UnusableOptionsExitWithTwo) {
+  EXPECT_EQ(Cli("--format nonsense 1").status, 2);
+  EXPECT_EQ(Cli("--bogus").status, 2);
+}
+
+TEST(Cli, BadInputGetsItsCatalogueErrorAndNeverCrashes) {
+  const CliRun huge = Cli("", std::string(10000, '1') + "\n1+1\n");
+  EXPECT_NE(huge.err.find("Expression line too long"), std::string::npos);
+  EXPECT_EQ(huge.out, "2\n");
+  std::string binary = "2+";
+  for (int c = 1; c < 256; ++c)
+    if (c != '\n') binary.push_back(static_cast<char>(c));
+  const CliRun bin = Cli("", binary + "\n(((((((((((((((((((((((((((((((((((1\n1E99999\n" +
+                                 std::string(60, '(') + std::string(61, ')') + "\n");
+  EXPECT_EQ(bin.status, 1);
+  EXPECT_NE(bin.err.find("Illegal symbol"), std::string::npos);
+  EXPECT_NE(bin.err.find("Missing parenthesis"), std::string::npos);
+  EXPECT_NE(bin.err.find("Value out of range"), std::string::npos);
+  // Twelve user functions each calling the one before nest as deep as names allow.
+  std::string nested = ":def fa t+1\n";
+  const char* names[] = {"fa", "fb", "fc", "fd", "ff", "fg", "fh", "fi", "fj", "fk", "fl", "fm"};
+  for (int i = 1; i < 12; ++i)
+    nested += std::string(":def ") + names[i] + " " + names[i - 1] + "(t)+1\n";
+  nested += "fm(0)\n";
+  EXPECT_EQ(Cli("", nested).out, "12\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
+  EXPECT_EQ(Cli("'100' ':convert temperature \u00B0Celsius \\Fahrenheit'").out, "100\n212\n");
+  EXPECT_EQ(Cli("'A = 1' ':convert Length miles kilometers' 'A'").out,
+            "A = 1\nA = 1.609344\n1.609344\n");
+  EXPECT_EQ(Cli("'32' \":convert Temperature '\\Fahrenheit' kelvins\"").out, "32\n273.15\n");
+  EXPECT_EQ(Cli("':const \"Speed of light [m/s]\"'").out, "2.99792458E+08\n");
+  const CliRun none = Cli("':convert Length miles kilometers'");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(Cli("'1' ':convert Length miles parsnips'").status, 1);
+  EXPECT_NE(Cli("':units Speed'").out.find("knots\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "expr/Calculator.h"
+#include "expr/Exceptions.h"
+
+namespace pentro {
+namespace {
+
+// Computes text into t on calc and returns the value.
+Real80 Compute(Calculator& calc, const std::string& text) {
+  EditText edit{text, static_cast<int>(text.size())};
+  calc.ComputeIntoVariable(tok::kT, edit);
+  return calc.State().Value(tok::kT);
+}
+
+struct ValueCase {
+  const char* text;
+  long double value;
+};
+
+TEST(Evaluator, OperatorsGroupByPriority) {
+  Calculator calc;
+  calc.State().SetVariable(144, 3);  // A
+  calc.State().SetVariable(145, 2);  // B
+  const ValueCase cases[] = {
+      {"2+3*4", 14},          {"2-3-4", -5},         {"2^3^2", 512},
+      {"-2^2", -4},           {"-3+2", -1},          {"2^3*4", 32},
+      {"1/2A", 1.0L / 6},     {"2A/3", 2},           {"2A^2", 18},
+      {"A^2B", 81},           {"max(2+1, 3)", 3},    {"(3)^2", 9},
+      {"-(-2)", 2},           {"ifz(0, 1, 1/0)", 1}, {"ifp(-1, 1/0, 5)", 5},
+      {"ifn(-1, 7, 1/0)", 7}, {"1E-500*1E-500", 0},  {"rou(7.5, 1)", 8},
+      {"mod(-7, 3)", 2},      {"int(-2.5)", -2},     {"fra(-2.5)", -0.5L},
+      {"sgn(-3)", -1},        {"2 sin 0 + 1", 1},    {"~", 3.14159265358979323851L},
+  };
+  for (const ValueCase& c : cases)
+    EXPECT_EQ(Compute(calc, c.text), c.value) << c.text;
+}
+
+TEST(Evaluator, FunctionsBindTighterThanProducts) {
+  Calculator calc;
+  // sin 30^2 = sin(900); sin 30 cos 30 = sin(30 cos 30); sin(30)*2 = 2 sin 30 (mpmath, 21 digits)
+  EXPECT_EQ(Compute(calc, "sin 30^2"), Compute(calc, "sin(900)"));
+  EXPECT_EQ(Compute(calc, "sin 30 cos 30"), Compute(calc, "sin(30*cos(30))"));
+  EXPECT_EQ(Compute(calc, "sin(30)*2"), Compute(calc, "2*(sin 30)"));
+  EXPECT_EQ(Compute(calc, "sin 30+1"), Compute(calc, "(sin 30)+1"));
+}
+
+TEST(Evaluator, AngleModeAppliesToTrigonometryOnly) {
+  Calculator calc;
+  calc.State().angleMode = 1;
+  EXPECT_EQ(Compute(calc, "sin 30"), Compute(calc, "sin(30)"));
+  EXPECT_LT(std::fabs(Compute(calc, "sin 30") - 0.5L), 1e-18L);
+  EXPECT_LT(std::fabs(Compute(calc, "asin .5") - 30), 1e-16L);
+  const Real80 sinhDeg = Compute(calc, "sinh 1");
+  calc.State().angleMode = 0;
+  EXPECT_EQ(Compute(calc, "sinh 1"), sinhDeg);
+}
+
+struct ErrorCase {
+  const char* text;
+  const char* message;
+};
+
+TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
+  Calculator calc;
+  const ErrorCase cases[] = {
+      {"1/0", "Arithmetic error in \"/\""},   {"sqr(-1)", "Arithmetic error in \"sqr\""},
+      {"ln 0", "Arithmetic error in \"ln\""}, {"ifz(1, 1, 1/0)", "Arithmetic error in \"/\""},
+      {"?", "Illegal value in \"?\""},        {"A+1", "Undefined variable \"A\""},
+      {"1E500*1E500", "Result out of range"}, {"1E998*10", "Result out of range"},
+      {"2E999", "Value out of range"},        {"x#(1)", "Operation not implemented"},
+  };
+  for (const ErrorCase& c : cases) {
+    try {
+      Compute(calc, c.text);
+      ADD_FAILURE() << c.text << " computed";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text;
+    }
+  }
+}
+
+TEST(Evaluator, ErrorsLeaveTAndTheLastResultAsTheyWere) {
+  Calculator calc;
+  Compute(calc, "2+3");
+  EditText edit{"1/0", 3};
+  EXPECT_THROW(calc.ComputeIntoVariable(tok::kT, edit), Error);
+  EXPECT_EQ(calc.State().Value(tok::kT), 5);
+  EXPECT_EQ(edit.text, "1/0");
+  EXPECT_EQ(edit.caret, 3);
+  edit = {"2+sin(", 6};
+  EXPECT_THROW(calc.ComputeIntoVariable(tok::kT, edit), Error);
+  EXPECT_EQ(edit.text, "2+sin(");
+  EXPECT_EQ(edit.caret, 6);
+}
+
+TEST(Evaluator, FunctionOfTRecomputesOnlyWhatDependsOnT) {
+  Calculator calc;
+  EditText edit{"t^2+3t-1", 8};
+  calc.PrepareLineAsFunction(edit);
+  EXPECT_EQ(calc.EvalAtT(2), 9);
+  EXPECT_EQ(calc.EvalAtT(-1), -3);
+  EXPECT_EQ(calc.EvalAtT(0.5L), 0.75L);
+  // t itself need not be defined; failures name their node.
+  edit = {"1/(t-2)", 7};
+  calc.PrepareLineAsFunction(edit);
+  EXPECT_EQ(calc.EvalAtT(3), 1);
+  try {
+    calc.EvalAtT(2);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Message(), "Arithmetic error in \"/\"");
+  }
+  EXPECT_EQ(calc.EvalAtT(4), 0.5L);
+  // A conditional on t takes the slow walk and still never computes the other branch.
+  edit = {"ifz(t, 1, 1/t)", 14};
+  calc.PrepareLineAsFunction(edit);
+  EXPECT_EQ(calc.EvalAtT(0), 1);
+  EXPECT_EQ(calc.EvalAtT(4), 0.25L);
+}
+
+// Engines that count how often "gam" is computed.
+class CountingEngines : public FunctionEngines {
+ public:
+  Real80 Special(int, Real80 a, Real80, Real80) override {
+    ++calls;
+    return a;
+  }
+  int calls = 0;
+};
+
+TEST(Evaluator, SubexpressionsWithoutTAreComputedOncePerPreparation) {
+  auto engines = std::make_unique<CountingEngines>();
+  CountingEngines* counter = engines.get();
+  Calculator calc(std::move(engines));
+  EditText edit{"gam 10*t+t", 10};
+  calc.PrepareLineAsFunction(edit);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(calc.EvalAtT(i), 11 * i);
+  EXPECT_EQ(counter->calls, 1);
+}
+
+TEST(Evaluator, ArithmeticFailureInsideTheFastPathIsFoundAndNamed) {
+  Calculator calc;
+  EditText edit{"sqr(t)+1", 8};
+  calc.PrepareLineAsFunction(edit);
+  EXPECT_EQ(calc.EvalAtT(4), 3);
+  EXPECT_EQ(calc.EvalAtT(9), 4);
+  try {
+    calc.EvalAtT(-1);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Message(), "Arithmetic error in \"sqr\"");
+  }
+  EXPECT_EQ(calc.EvalAtT(16), 5);
+}
+
+TEST(Evaluator, NumericFieldsAreExpressions) {
+  Calculator calc;
+  NumberField field{"2*~", 0};
+  EXPECT_EQ(calc.FieldValue(field), 2 * 3.14159265358979323851L);
+  field = {"2+", 0};
+  EXPECT_THROW(calc.FieldValue(field), Error);
+  EXPECT_EQ(field.text, "2+");
+  EXPECT_EQ(field.caret, 2);
+}
+
+TEST(Evaluator, TextsLongerThanALineRecordAreRefusedNotCut) {
+  Calculator calc;
+  EditText edit{std::string(10000, '1'), 0};
+  try {
+    calc.ComputeIntoVariable(tok::kT, edit);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Code(), 16);
+  }
+  EXPECT_EQ(edit.text.size(), 10000u);
+}
+
+TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
+  Calculator calc;
+  EditText edit{"2+3", 3};
+  calc.ComputeIntoVariable(144, edit);
+  EXPECT_EQ(calc.State().Value(tok::kT), 5);
+  EXPECT_EQ(calc.ResultDisplayText(0, 16), "A = 5");
+  edit = {"-2", 2};
+  calc.ComputeIntoVariable(144, edit);
+  EXPECT_EQ(calc.ResultDisplayText(0, 16), "A =-2");
+  edit = {"2+3", 3};
+  calc.ComputeIntoVariable(tok::kT, edit);
+  EXPECT_EQ(calc.ResultDisplayText(0, 16), "5");
+  calc.State().Undefine(tok::kT);
+  EXPECT_EQ(calc.ResultDisplayText(0, 16), "");
+}
+
+}  // namespace
+}  // namespace pentro

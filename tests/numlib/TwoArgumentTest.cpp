@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numlib/Elementary.h"
+#include "numlib/ElementaryConstants.h"
+#include "NumlibTestSupport.h"
+
+namespace pentro {
+namespace {
+
+TEST(TwoArgument, SignIsOneZeroOrMinusOne) {
+  EXPECT_EQ(Sign(2.5L), 1);
+  EXPECT_EQ(Sign(1E-4950L), 1);
+  EXPECT_EQ(Sign(0.0L), 0);
+  EXPECT_EQ(Sign(-0.0L), 0);
+  EXPECT_EQ(Sign(-3.0L), -1);
+}
+
+TEST(TwoArgument, PolarAngleCoversMinusPiToPi) {
+  struct Case {
+    Real80 x, y, expected;
+  };
+  // mpmath, 30 digits: atan2(y, x).
+  constexpr Case kCases[] = {
+      {0, 0, kPiOver2},
+      {0, 5, kPiOver2},
+      {0, -5, -kPiOver2},
+      {-1, 0, kPi},
+      {1, 1, 7.85398163397448309615660845820e-1L},
+      {-1, 1, 2.35619449019234492884698253746L},
+      {-1, -1, -2.35619449019234492884698253746L},
+      {-1, -0.0001L, -3.14149265359012657179397557313L},
+      {3, -4, -9.27295218001612232428512462922e-1L},
+  };
+  for (const Case& c : kCases)
+    EXPECT_TRUE(WithinUlps(PolarAngle(c.x, c.y), c.expected, kFewUlps)) << c.x << ", " << c.y;
+}
+
+TEST(TwoArgument, PolarRadiusIsComputedDirectly) {
+  EXPECT_EQ(PolarRadius(3, 4), 5.0L);
+  EXPECT_EQ(PolarRadius(-3, -4), 5.0L);
+  // The squares overflow although the radius would fit.
+  EXPECT_TRUE(Fails([] { return PolarRadius(1E3000L, 1E3000L); }));
+}
+
+TEST(TwoArgument, ExtremesReturnTheSecondArgumentOnTies) {
+  // The signs of zeros tell which argument came back.
+  EXPECT_TRUE(std::signbit(Minimum(0.0L, -0.0L)));
+  EXPECT_FALSE(std::signbit(Minimum(-0.0L, 0.0L)));
+  EXPECT_FALSE(std::signbit(Maximum(-0.0L, 0.0L)));
+  EXPECT_EQ(Minimum(1, 2), 1.0L);
+  EXPECT_EQ(Minimum(1, 1), 1.0L);
+  EXPECT_EQ(Maximum(1, 2), 2.0L);
+  EXPECT_EQ(MaxAbs(-3, 3), 3.0L);
+  EXPECT_EQ(MaxAbs(3, -3), -3.0L);
+  EXPECT_EQ(MaxAbs(-4, 3), -4.0L);
+}
+
+TEST(TwoArgument, MeansAndTheirFailures) {
+  EXPECT_EQ(Mean(1, 4), 2.5L);
+  EXPECT_EQ(GeoMean(2, 8), 4.0L);
+  EXPECT_EQ(GeoMean(-2, -8), 4.0L);
+  EXPECT_EQ(HarmMean(1, 3), 1.5L);
+  EXPECT_TRUE(Fails([] { return GeoMean(-2, 8); }));
+  EXPECT_TRUE(Fails([] { return HarmMean(0, 1); }));
+  EXPECT_TRUE(Fails([] { return HarmMean(2, -2); }));
+}
+
+TEST(TwoArgument, UnitsCombineWithoutRangeChecks) {
+  EXPECT_EQ(PoundsOunces(2, 8), 2.5L);
+  EXPECT_EQ(PoundsOunces(0, 40), 2.5L);
+  EXPECT_EQ(FeetInches(5, 6), 5.5L);
+  EXPECT_EQ(HoursMinSec(1, 90, 0), 2.5L);
+  EXPECT_TRUE(WithinUlps(HoursMinSec(1, 0, 5), 1.00138888888888888888888888889L, kFewUlps));
+  EXPECT_TRUE(WithinUlps(FeetInches(0, 1), 8.33333333333333333333333333333e-2L, 1));
+}
+
+TEST(TwoArgument, RoundToGoesToTheNearestMultipleWithTiesToEven) {
+  struct Case {
+    Real80 a, b, expected;
+  };
+  constexpr Case kCases[] = {
+      {7.5L, 1, 8},        {6.5L, 1, 6},      {1234, 100, 1200},
+      {1250, 100, 1200},   {1350, 100, 1400}, {-2.5L, 1, -2},
+      {0.26L, 0.5L, 0.5L}, {7, -2, 8},        {-2147483648.4L, 1, -2147483648.0L},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(RoundTo(c.a, c.b), c.expected) << c.a << ", " << c.b;
+}
+
+TEST(TwoArgument, RoundToFailsForZeroStepsAndQuotientsBeyond32Bits) {
+  EXPECT_TRUE(Fails([] { return RoundTo(1, 0); }));
+  EXPECT_TRUE(Fails([] { return RoundTo(0, 0); }));
+  EXPECT_TRUE(Fails([] { return RoundTo(1E10L, 1); }));
+  EXPECT_TRUE(Fails([] { return RoundTo(2147483647.5L, 1); }));
+  EXPECT_FALSE(Fails([] { return RoundTo(2147483647.4L, 1); }));
+}
+
+TEST(TwoArgument, ModuloTakesTheSignOfTheDivisor) {
+  struct Case {
+    Real80 a, b, expected;
+  };
+  constexpr Case kCases[] = {
+      {7, 3, 1}, {-7, 3, 2}, {7, -3, -2}, {-7, -3, -1}, {-6, 3, 0}, {-4, 2, 0}, {5.5L, 2, 1.5L},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(Modulo(c.a, c.b), c.expected) << c.a << ", " << c.b;
+  EXPECT_TRUE(Fails([] { return Modulo(1, 0); }));
+}
+
+}  // namespace
+}  // namespace pentro
