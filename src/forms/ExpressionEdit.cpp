@@ -128,14 +128,34 @@ void ExpressionEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() != QStringLiteral("edit-paste")) continue;
-    disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, &ExpressionEdit::PasteFiltered);
-  }
+  // The line edit's own menu, with a paste that filters.
+  auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool editable = !isReadOnly();
+  const bool selected = hasSelectedText();
+  const auto add = [menu](const QString& text, const QKeySequence& keys, bool enabled,
+                          const char* name, auto slot) {
+    QAction* action = menu->addAction(text, slot);
+    action->setShortcut(keys);
+    action->setEnabled(enabled);
+    action->setObjectName(QString::fromLatin1(name));
+  };
+  add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), "edit-undo",
+      [this] { undo(); });
+  add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
+      [this] { redo(); });
+  menu->addSeparator();
+  add(tr("Cu&t"), QKeySequence::Cut, editable && selected, "edit-cut", [this] { cut(); });
+  add(tr("&Copy"), QKeySequence::Copy, selected, "edit-copy", [this] { copy(); });
+  add(tr("&Paste"), QKeySequence::Paste,
+      editable && !QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(), "edit-paste",
+      [this] { PasteFiltered(); });
+  add(tr("Delete"), QKeySequence(), editable && selected, "edit-delete", [this] { del(); });
+  menu->addSeparator();
+  add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), "select-all",
+      [this] { selectAll(); });
   menu->popup(event->globalPos());
+  event->accept();
 }
 
 }  // namespace pentro

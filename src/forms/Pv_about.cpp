@@ -173,6 +173,8 @@ void TAboutBox::ShowSplash() {
 
 void TAboutBox::ShowAbout() {
   if (isVisible()) close();
+  xTimer->stop();
+  modalUse_ = true;
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   ResetView();

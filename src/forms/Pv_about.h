@@ -25,7 +25,7 @@ class TAboutBox : public QDialog {
   // Shows the box as modal dialog; returns when it closes.
   void ShowAbout();
 
-  // True once the box has been closed the first time.
+  // True once the box has been closed the first time or shown as modal dialog.
   bool ModalUse() const { return modalUse_; }
   // The legend with the version label, the badge, the three pictures and the OK button.
   QFrame* Legend() const { return xLegend; }

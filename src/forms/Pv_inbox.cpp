@@ -23,6 +23,8 @@ constexpr int kEditGap = 18;
 constexpr int kEditTop = 11;
 constexpr int kEditHeight = 24;
 constexpr int kEditPadding = 10;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 8;
 constexpr int kButtonsTop = kHeight + 4;
 constexpr int kSampleHeight = 16;
@@ -79,6 +81,8 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
   xOK->setObjectName(QStringLiteral("xOK"));
   xOK->setDefault(true);
   xCancel->setObjectName(QStringLiteral("xCancel"));
+  for (QPushButton* button : {xOK, xCancel})
+    button->resize(kButtonWidth, kButtonHeight);
   connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(); });
   connect(xCancel, &QPushButton::clicked, this, [this] {
     result_ = false;
