@@ -6,7 +6,7 @@ packages=(
   cmake g++ ninja-build clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   python3 python3-mpmath
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins python3-fonttools fonts-dejavu-core fonts-dseg
+  qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
 )
 
 missing=()

@@ -26,7 +26,6 @@ int main(int argc, char* argv[]) {
   about.ShowSplash();
 
   pentro::TErrBox errBox;
-  errBox.setFont(pentro::FaceFont(pentro::Face::Prop, 16));
 
   QMainWindow mainWindow;
   mainWindow.setWindowTitle(QString::fromLatin1(pentro::kAppTitle));

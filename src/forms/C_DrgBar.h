@@ -12,6 +12,7 @@ class TDragBar : public QFrame {
   Q_OBJECT
 
  public:
+  // A bar with the sizing cursor.
   explicit TDragBar(QWidget* parent = nullptr);
 
   // True while the bar itself moves its window.

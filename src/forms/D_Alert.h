@@ -22,6 +22,7 @@ class TAlertBox : public QDialog {
   Q_OBJECT
 
  public:
+  // The box, hidden until Ask.
   explicit TAlertBox(QWidget* parent = nullptr);
 
   // Asks the question modally. The message's lines are separated by the characters 1 and 2;
@@ -31,15 +32,18 @@ class TAlertBox : public QDialog {
 
   // The text line i (0..2).
   QLabel* TextLine(int i) const { return xText[static_cast<std::size_t>(i)]; }
-  // The buttons.
+  // The "&Yes" (or "&OK") button.
   QPushButton* YesButton() const { return xYes; }
+  // The "&No" button.
   QPushButton* NoButton() const { return xNo; }
+  // The "&Cancel" button.
   QPushButton* CancelButton() const { return xCancel; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  public slots:
+  // Esc and the close button: the answer of the last visible button.
   void reject() override;
 
  private:

@@ -21,6 +21,7 @@ class TBusyBee : public QWidget {
   Q_OBJECT
 
  public:
+  // The indicator, hidden; alertBox asks whether to interrupt.
   explicit TBusyBee(TAlertBox& alertBox, QWidget* parent = nullptr);
 
   // Shows the indicator centred over the control (or over the active window) and disables the

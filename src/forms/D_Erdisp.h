@@ -18,6 +18,7 @@ class TErrBox : public QDialog {
   Q_OBJECT
 
  public:
+  // The box, hidden until a message comes.
   explicit TErrBox(QWidget* parent = nullptr);
 
   // Shows the box with the text (at most 255 characters), modally; returns when it closes.

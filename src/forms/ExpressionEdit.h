@@ -12,6 +12,7 @@ class ExpressionEdit : public QLineEdit {
   Q_OBJECT
 
  public:
+  // An empty line without a typing limit to speak of.
   explicit ExpressionEdit(QWidget* parent = nullptr);
 
   // The most characters that typing and pasting may give the text.

@@ -17,6 +17,7 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
+  // The box, hidden, with the first picture, the legend and the badge.
   explicit TAboutBox(QWidget* parent = nullptr);
 
   // Shows the box as splash window, centred, without waiting; its timer closes it 500 ms after
@@ -27,11 +28,15 @@ class TAboutBox : public QDialog {
 
   // True once the box has been closed the first time or shown as modal dialog.
   bool ModalUse() const { return modalUse_; }
-  // The legend with the version label, the badge, the three pictures and the OK button.
+  // The legend panel.
   QFrame* Legend() const { return xLegend; }
+  // The badge panel.
   QFrame* Badge() const { return xBadge; }
+  // Picture i (0..2; the third is hidden until Ctrl+Shift+Alt+A).
   QLabel* Picture(int i) const { return xPicture[static_cast<std::size_t>(i)]; }
+  // The version label ("Version 1.42").
   QLabel* VersionLabel() const { return xVersion; }
+  // The OK button.
   QPushButton* OkButton() const { return xOK; }
 
  protected:

@@ -21,6 +21,7 @@ class TErrBox;
 // (OK) or Esc (Cancel). Errors are shown in the error box.
 class TInBox : public QDialog {
  public:
+  // The box, hidden; errors go to errBox.
   explicit TInBox(TErrBox& errBox, QWidget* parent = nullptr);
 
   // Modal input of a text of at most maxLength characters; true and the text on OK with a
@@ -40,8 +41,9 @@ class TInBox : public QDialog {
   QLabel* Prompt() const { return bPrompt; }
   // The edit box.
   ExpressionEdit* Edit() const { return bEdit; }
-  // The OK and Cancel buttons (below the visible strip).
+  // The "&OK" button, below the visible strip.
   QPushButton* OkButton() const { return xOK; }
+  // The "&Cancel" button, below the visible strip.
   QPushButton* CancelButton() const { return xCancel; }
 
  protected:

@@ -24,6 +24,7 @@ class FontRegistry {
  public:
   // Registers the four fonts from the program's resources.
   FontRegistry();
+  // Removes the fonts that were registered.
   ~FontRegistry();
   FontRegistry(const FontRegistry&) = delete;
   FontRegistry& operator=(const FontRegistry&) = delete;

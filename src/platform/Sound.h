@@ -3,7 +3,6 @@
 #include <QObject>
 
 #include <array>
-#include <memory>
 
 class QSoundEffect;
 
@@ -28,6 +27,7 @@ class SoundBank : public QObject {
   Q_OBJECT
 
  public:
+  // Makes the bank and installs it as the one PlaySound uses.
   explicit SoundBank(QObject* parent = nullptr);
   ~SoundBank() override;
 

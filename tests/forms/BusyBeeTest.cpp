@@ -1,6 +1,7 @@
 #include "expr/Exceptions.h"
 #include "forms/D_Alert.h"
 #include "forms/D_BusBee.h"
+#include "forms/D_Erdisp.h"
 #include "platform/Fonts.h"
 #include "support/ModalHelper.h"
 
@@ -167,6 +168,27 @@ class BusyBeeTest : public QObject {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     AnswerWith(alert, true);
     QVERIFY_THROWS_EXCEPTION(SilentAbort, bee.BusyPoll());
+  }
+
+  void AnErrorShownWhileBusyRemovesTheIndicatorFirst() {
+    TAlertBox alert;
+    TBusyBee bee(alert);
+    TErrBox errBox;
+    errBox.SetBeforeShow([&bee] { bee.BusyStop(); });
+    QWidget panel;
+    panel.show();
+    bee.BusyStart(&panel);
+    bool indicatorShown = true;
+    bool panelEnabled = false;
+    testing::WhenModalShows([&](QWidget* modal) {
+      indicatorShown = bee.isVisible();
+      panelEnabled = panel.isEnabled();
+      QTest::keyClick(modal, Qt::Key_Space);
+    });
+    errBox.Number(1);
+    QVERIFY(!indicatorShown);
+    QVERIFY(panelEnabled);
+    QVERIFY(!bee.Busy());
   }
 
   void APollWhileNotBusyDoesNothing() {
