@@ -3,20 +3,14 @@
 #include <cmath>
 #include <functional>
 
+#include "NumericTestSupport.h"
 #include "expr/Exceptions.h"
 #include "numeric/NumericInput.h"
 
 namespace pentro {
 namespace {
 
-int CodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return 0;
-}
+using test::CodeOf;
 
 struct LimitsCase {
   LimitsMode mode;

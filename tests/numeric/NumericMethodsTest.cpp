@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 
+#include "NumericTestSupport.h"
 #include "expr/Exceptions.h"
 #include "numeric/NumericMethods.h"
 
@@ -25,14 +26,7 @@ struct Counted {
   PollCallback poll = [this] { ++polls; };
 };
 
-int CodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return -1;
-}
+using test::CodeOf;
 
 constexpr Real80 kPi = std::numbers::pi_v<Real80>;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "NumericTestSupport.h"
 #include "expr/Exceptions.h"
 #include "numeric/PolynomialRoots.h"
 
@@ -121,18 +122,10 @@ TEST(SolveCubic, DoubleRootsNearTheBranchBoundaryDoNotFail) {
 
 TEST(SolvePolynomial, AZeroLeadingCoefficientIsIllegal) {
   std::array<Real80, 4> roots{};
-  const auto codeOf = [](const std::function<void()>& run) {
-    try {
-      run();
-    } catch (const Error& e) {
-      return static_cast<int>(e.Code());
-    }
-    return 0;
-  };
-  EXPECT_EQ(codeOf([&] { SolveLinear(0, 1, roots); }), 43);
-  EXPECT_EQ(codeOf([&] { SolveQuadratic(0, 1, 1, roots); }), 43);
-  EXPECT_EQ(codeOf([&] { SolveCubic(0, 1, 1, 1, roots); }), 43);
-  EXPECT_EQ(codeOf([&] { SolveQuartic(0, 1, 1, 1, 1, roots); }), 43);
+  EXPECT_EQ(test::CodeOf([&] { SolveLinear(0, 1, roots); }), 43);
+  EXPECT_EQ(test::CodeOf([&] { SolveQuadratic(0, 1, 1, roots); }), 43);
+  EXPECT_EQ(test::CodeOf([&] { SolveCubic(0, 1, 1, 1, roots); }), 43);
+  EXPECT_EQ(test::CodeOf([&] { SolveQuartic(0, 1, 1, 1, 1, roots); }), 43);
 }
 
 TEST(SolvePolynomial, DegreesOutsideOneToFourWriteNothing) {
