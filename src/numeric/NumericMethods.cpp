@@ -15,11 +15,12 @@ namespace {
 // Above this many steps a sum cannot be counted, let alone computed.
 constexpr Real80 kMaxSumSteps = 4611686018427387904.0L;  // 2^62
 
-// Relative slack on the number of steps of a sum: the limits and the step carry a few units of
-// their last place from decimal text or from a computation, so a step count that comes out a
-// hair below a whole number (0 to 1 step 0.1) still counts that whole number. 2^-52 is far above
-// that rounding and far below any fraction of a step that a user means.
-constexpr Real80 kSumCountSlack = 2.220446049250313080847263336181640625E-16L;  // 2^-52
+// Slack on the number of steps of a sum, relative to the size of the limits over the step: the
+// limits and the step carry a few units of their last place from decimal text or from a
+// computation, so a count that comes out a hair below a whole number (0 to 1 step 0.1, or a limit
+// typed with the 18 digits shown) still counts that whole number. 2^-58 is 32 units of the last
+// place of the limits, far below a step unless the step is lost in the limits' last digits.
+constexpr Real80 kSumCountSlack = 3.4694469519536141888238489627838134765625E-18L;  // 2^-58
 
 // Ridders' step ratio 1/1.4 and its square.
 constexpr Real80 kRidderShrink = 0.71428571428571428575L;

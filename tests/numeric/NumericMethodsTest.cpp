@@ -124,15 +124,17 @@ struct SumCase {
 
 TEST(IndexedSum, AddsEveryWholeStepThatFits) {
   const SumCase cases[] = {
-      {1, 10, 1, 55, 10},        // 1 + 2 + ... + 10
-      {1, 10, 2, 25, 5},         // 1, 3, 5, 7, 9
-      {1, 12, 2, 36, 6},         // 1, 3, ..., 11: not 13
-      {0, 1, 0.35L, 1.05L, 3},   // 0, 0.35, 0.7: not 1.05
-      {0, 1, 0.1L, 5.5L, 11},    // 0, 0.1, ..., 1 although 1/0.1 rounds below 10
-      {10, 1, -1, 55, 10},       // downwards
-      {10, 1, 1, 0, 0},          // the last index lies behind the first
-      {2.5L, 2.5L, 1, 2.5L, 1},  // the first index alone
-      {-3, 3, 1.5L, 0, 5},       // -3, -1.5, 0, 1.5, 3
+      {1, 10, 1, 55, 10},                          // 1 + 2 + ... + 10
+      {1, 10, 2, 25, 5},                           // 1, 3, 5, 7, 9
+      {1, 12, 2, 36, 6},                           // 1, 3, ..., 11: not 13
+      {0, 1, 0.35L, 1.05L, 3},                     // 0, 0.35, 0.7: not 1.05
+      {0, 1, 0.1L, 5.5L, 11},                      // 0, 0.1, ..., 1 although 1/0.1 rounds below 10
+      {10, 1, -1, 55, 10},                         // downwards
+      {10, 1, 1, 0, 0},                            // the last index lies behind the first
+      {2.5L, 2.5L, 1, 2.5L, 1},                    // the first index alone
+      {-3, 3, 1.5L, 0, 5},                         // -3, -1.5, 0, 1.5, 3
+      {1E15L, 1E15L + 10.6L, 1, 11E15L + 55, 11},  // not 1E15 + 11
+      {0, 0.333333333333333333L, 1.0L / 3, 1.0L / 3, 2},  // the limit as shown, 18 digits
   };
   for (const SumCase& c : cases) {
     Counted counted([](Real80 t) { return t; });
