@@ -3,20 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "../numeric/NumericTestSupport.h"
 #include "expr/Exceptions.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro::test {
-
-// The catalogue code of the Error that run throws, 0 when it throws none.
-inline int CodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return 0;
-}
 
 // The program's buffer (X-Y, 3200 points per series) or an X-only one with the same storage.
 inline TDataBuffer MakeBuffer(BufferMode mode) {
