@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expr/Calculator.h"
+#include "expr/Poll.h"
 
 namespace pentro {
 
@@ -39,6 +40,14 @@ class CliSession {
   bool Compute(int variable, std::string_view expression);
   void PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
+  bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
+  bool PrepareFunction();
+  bool RunNumericCommand(std::string_view name, const std::vector<std::string>& args);
+  bool RunRoots(const std::vector<std::string>& args);
+  bool RunData(const std::vector<std::string>& args);
+  bool RunParam();
+  bool RunRegress(const std::vector<std::string>& args);
+  void ListStatVariables();
   bool Convert(const std::vector<std::string>& args);
   bool ListUnits(const std::vector<std::string>& args);
   void ListVariables();
@@ -54,6 +63,8 @@ class CliSession {
   bool precise_ = false;
   bool echo_ = false;
   bool quit_ = false;
+  std::string lastExpression_;  // the previous expression line, f(t) of the numeric commands
+  PollCallback poll_;
 };
 
 }  // namespace pentro
