@@ -50,7 +50,7 @@ TEST(StatCli, DataBufferFromFilesAndFunctions) {
   EXPECT_NE(r.out.find("\n21\n"), std::string::npos);
   const auto filled =
       Cli("':data size 5' 't*t' ':data eval bad-x' 'x#5' '1/(t-2)' ':data eval all-x'");
-  EXPECT_EQ(filled.out, "25\n");
+  EXPECT_EQ(filled.out, "25\n0.0434782608695652\n");
   EXPECT_NE(filled.err.find("Some points not computed"), std::string::npos);
   std::remove(path.c_str());
 }

@@ -71,7 +71,7 @@ TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
       {"ln 0", "Arithmetic error in \"ln\""}, {"ifz(1, 1, 1/0)", "Arithmetic error in \"/\""},
       {"?", "Illegal value in \"?\""},        {"A+1", "Undefined variable \"A\""},
       {"1E500*1E500", "Result out of range"}, {"1E998*10", "Result out of range"},
-      {"2E999", "Value out of range"},        {"x#(1)", "Operation not implemented"},
+      {"2E999", "Value out of range"},        {"x#(1)", "Illegal argument in \"x#\""},
   };
   for (const ErrorCase& c : cases) {
     try {
