@@ -233,3 +233,41 @@ TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
 
 }  // namespace
 }  // namespace pentro
+
+namespace pentro {
+namespace {
+
+TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
+  Calculator calc;
+  TDataBuffer& data = calc.Core()->Data();
+  data.SetPointCount(3);
+  data.PutPoint(1, 10, -1);
+  data.PutPoint(2, 20, -2);
+  data.PutPoint(3, 30, -3);
+  EXPECT_EQ(Compute(calc, "x#(1.4)"), 10);
+  EXPECT_EQ(Compute(calc, "x#(2.5)"), 20);  // ties go to even
+  EXPECT_EQ(Compute(calc, "y#3"), -3);
+  const ErrorCase cases[] = {
+      {"x#(0)", "Illegal argument in \"x#\""},
+      {"x#(0.5)", "Illegal argument in \"x#\""},
+      {"x#(4)", "Illegal argument in \"x#\""},
+  };
+  for (const ErrorCase& c : cases) {
+    try {
+      Compute(calc, c.text);
+      ADD_FAILURE() << c.text << " computed";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text;
+    }
+  }
+  data.SetBufferMode(BufferMode::XOnly);
+  try {
+    Compute(calc, "1+y#1");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Code(), 35);
+  }
+}
+
+}  // namespace
+}  // namespace pentro
