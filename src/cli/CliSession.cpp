@@ -98,6 +98,16 @@ std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view dig
 }
 
 bool CliSession::RunLine(std::string_view input) {
+  try {
+    return RunOneLine(input);
+  } catch (const SilentAbort&) {
+    // An interrupted computation stores nothing; the next line runs.
+    err_ << "Interrupted\n";
+    return false;
+  }
+}
+
+bool CliSession::RunOneLine(std::string_view input) {
   const std::string line = GlyphsToLanguage(input);
   std::string_view text = Trim(line);
   if (!text.empty() && text[0] == ':') return RunCommand(text.substr(1));
@@ -126,6 +136,9 @@ bool CliSession::Compute(int variable, std::string_view expression) {
     if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
     ReportError(e.Message(), edit);
     return false;
+  } catch (const SilentAbort&) {
+    if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
+    throw;
   }
   if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
   PrintResult();

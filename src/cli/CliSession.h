@@ -29,6 +29,11 @@ class CliSession {
   void SetFormat(CliFormat format) { format_ = format; }
   void SetPrecise(bool on) { precise_ = on; }
   void SetEcho(bool on) { echo_ = on; }
+  // The callback long computations poll; it throws SilentAbort to interrupt the current line.
+  void SetPoll(PollCallback poll) {
+    poll_ = poll;
+    calc_.SetPoll(std::move(poll));
+  }
 
   // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed.
   bool RunLine(std::string_view input);
@@ -36,6 +41,7 @@ class CliSession {
   bool QuitRequested() const { return quit_; }
 
  private:
+  bool RunOneLine(std::string_view input);
   bool RunCommand(std::string_view command);
   bool Compute(int variable, std::string_view expression);
   void PrintResult();

@@ -2,6 +2,7 @@
 #include <editline/readline.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,8 +10,16 @@
 #include <vector>
 
 #include "cli/CliSession.h"
+#include "expr/Exceptions.h"
 
 namespace {
+
+// Set by Ctrl+C; the next poll of a long computation interrupts the line.
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+  interrupted = 1;
+}
 
 constexpr std::string_view kUsage =
     "usage: pentrovane-cli [--deg | --rad] [--format KIND[:DIGITS]] [--precise] [--echo] "
@@ -63,6 +72,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::signal(SIGINT, OnInterrupt);
+  session.SetPoll([] {
+    if (interrupted != 0) {
+      interrupted = 0;
+      throw pentro::SilentAbort();
+    }
+  });
   bool allSucceeded = true;
   if (!lines.empty()) {
     for (const std::string& line : lines) {
@@ -84,6 +100,7 @@ int main(int argc, char** argv) {
       } else if (!std::getline(std::cin, line)) {
         break;
       }
+      interrupted = 0;
       allSucceeded = session.RunLine(line) && allSucceeded;
       if (interactive) std::cout << std::flush;
       if (session.QuitRequested()) break;
