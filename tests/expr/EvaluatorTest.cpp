@@ -64,6 +64,19 @@ struct ErrorCase {
   const char* message;
 };
 
+// Computes each case and expects it to fail with its message.
+template <std::size_t N>
+void ExpectMessages(Calculator& calc, const ErrorCase (&cases)[N]) {
+  for (const ErrorCase& c : cases) {
+    try {
+      Compute(calc, c.text);
+      ADD_FAILURE() << c.text << " computed";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text;
+    }
+  }
+}
+
 TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
   Calculator calc;
   const ErrorCase cases[] = {
@@ -73,14 +86,7 @@ TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
       {"1E500*1E500", "Result out of range"}, {"1E998*10", "Result out of range"},
       {"2E999", "Value out of range"},        {"x#(1)", "Illegal argument in \"x#\""},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      Compute(calc, c.text);
-      ADD_FAILURE() << c.text << " computed";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Message(), c.message) << c.text;
-    }
-  }
+  ExpectMessages(calc, cases);
 }
 
 TEST(Evaluator, ErrorsLeaveTAndTheLastResultAsTheyWere) {
@@ -196,12 +202,6 @@ TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
   EXPECT_EQ(calc.ResultDisplayText(0, 16), "");
 }
 
-}  // namespace
-}  // namespace pentro
-
-namespace pentro {
-namespace {
-
 TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
   Calculator calc;
   LinearAlgebra& linear = calc.Core()->Linear();
@@ -218,24 +218,11 @@ TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
       {"w#1+1", "Illegal value in \"w#\""},
       {"poly 2", "Undefined polynomial coefficients"},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      Compute(calc, c.text);
-      ADD_FAILURE() << c.text << " computed";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Message(), c.message) << c.text;
-    }
-  }
+  ExpectMessages(calc, cases);
   const Real80 coefficients[] = {1, 0, 2};  // 1 + 2t^2
   linear.SetPolynomial(coefficients);
   EXPECT_EQ(Compute(calc, "poly 3"), 19);
 }
-
-}  // namespace
-}  // namespace pentro
-
-namespace pentro {
-namespace {
 
 TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
   Calculator calc;
@@ -252,14 +239,7 @@ TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
       {"x#(0.5)", "Illegal argument in \"x#\""},
       {"x#(4)", "Illegal argument in \"x#\""},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      Compute(calc, c.text);
-      ADD_FAILURE() << c.text << " computed";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Message(), c.message) << c.text;
-    }
-  }
+  ExpectMessages(calc, cases);
   data.SetBufferMode(BufferMode::XOnly);
   try {
     Compute(calc, "1+y#1");
