@@ -1,5 +1,6 @@
-#include "forms/D_Erdisp.h"
-#include "forms/Placement.h"
+#include "app/GuardedApplication.h"
+#include "forms/CommonDialogs.h"
+#include "forms/Pv_Main.h"
 #include "forms/Pv_about.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -7,34 +8,30 @@
 #include "platform/HintStyle.h"
 #include "platform/Sound.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QTimer>
-
-// Start-up of the desktop program: title and version, sounds, fonts, the splash, then the main
-// window.
+// The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
+// splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
+// reverse order of construction: the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
+  // The tooltip pause of the program.
   QApplication::setStyle(new pentro::HintStyle);
+  // The program ends when the main panel agrees to close, not when its last window does.
+  QApplication::setQuitOnLastWindowClosed(false);
 
+  pentro::HelpWindow help;
   pentro::SoundBank sounds;
   pentro::FontRegistry fonts;
-  pentro::HelpWindow help;
   pentro::TAboutBox about;
   about.ShowSplash();
 
-  pentro::TErrBox errBox;
+  pentro::CommonDialogs dialogs(about);
+  pentro::TCalPanel panel(dialogs, fonts.FontsLoaded());
+  app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
+  QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
 
-  QMainWindow mainWindow;
-  mainWindow.setWindowTitle(QString::fromLatin1(pentro::kAppTitle));
-  mainWindow.resize(572, 312);
-  pentro::CenterForm(&mainWindow, &about);
-  mainWindow.show();
-  if (!fonts.FontsLoaded())
-    QTimer::singleShot(0, &errBox, [&errBox] {
-      errBox.Show_Text(QString::fromLatin1(pentro::kFontsMissingMessage));
-    });
+  panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
+  panel.show();
   return QApplication::exec();
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The keys of the main panel: the digit and operator keypads, the operation row, and the hints of
+// the buttons of the function books.
+namespace pentro {
+
+// One keypad key: its object name, the text it inserts (also its caption, which the panel fonts
+// draw as a symbol for ~ ` { } \ ' "), its hint, and its place: row 0..5 and a column in sixths
+// of the keypad's width with a span in sixths.
+struct KeypadKey {
+  std::string_view name;
+  std::string_view text;
+  std::string_view hint;
+  int row;
+  int column;
+  int span;
+};
+
+// Rows of a keypad.
+inline constexpr int kKeypadRows = 6;
+// Columns of a keypad, in sixths.
+inline constexpr int kKeypadColumns = 6;
+
+// The digit keypad: 1 2 3, 4 5 6, 7 8 9, 0 . E, pi and e; "&Const" below them is not an
+// inserting key.
+inline constexpr std::array<KeypadKey, 14> kDigitKeys = {{
+    {"xd1", "1", "Digit", 0, 0, 2},
+    {"xd2", "2", "Digit", 0, 2, 2},
+    {"xd3", "3", "Digit", 0, 4, 2},
+    {"xd4", "4", "Digit", 1, 0, 2},
+    {"xd5", "5", "Digit", 1, 2, 2},
+    {"xd6", "6", "Digit", 1, 4, 2},
+    {"xd7", "7", "Digit", 2, 0, 2},
+    {"xd8", "8", "Digit", 2, 2, 2},
+    {"xd9", "9", "Digit", 2, 4, 2},
+    {"xd0", "0", "Digit", 3, 0, 2},
+    {"xdDot", ".", "Decimal Point", 3, 2, 2},
+    {"xdE", "E", "Decimal Exponent", 3, 4, 2},
+    {"xdpi", "~", "Pi Constant", 4, 0, 3},
+    {"xdEe", "`", "Euler's e constant", 4, 3, 3},
+}};
+
+// The operator keypad: + -, * /, ^ !, square and cube, ( , ), degrees, minutes and seconds.
+inline constexpr std::array<KeypadKey, 14> kOperatorKeys = {{
+    {"xoPlus", "+", "Plus", 0, 0, 3},
+    {"xoMinus", "-", "Minus", 0, 3, 3},
+    {"xoTimes", "*", "Multiplication", 1, 0, 3},
+    {"xoDivide", "/", "Division", 1, 3, 3},
+    {"xoPower", "^", "Power", 2, 0, 3},
+    {"xoFactorial", "!", "Factorial", 2, 3, 3},
+    {"xoSquare", "{", "Square", 3, 0, 3},
+    {"xoCube", "}", "Cube", 3, 3, 3},
+    {"xoOpen", "(", "Parenthesis", 4, 0, 2},
+    {"xoComma", ",", "Comma", 4, 2, 2},
+    {"xoClose", ")", "Parenthesis", 4, 4, 2},
+    {"xoDegrees", "\\", "Degrees of Angle", 5, 0, 2},
+    {"xoMinutes", "'", "Minutes of Angle", 5, 2, 2},
+    {"xoSeconds", "\"", "Seconds of Angle", 5, 4, 2},
+}};
+
+// One button of the operation row: object name and caption, in the order of their tags 1..12.
+struct OperationKey {
+  std::string_view name;
+  std::string_view caption;
+};
+
+// Number of operation buttons.
+inline constexpr int kOperationCount = 12;
+
+// The operation row in three groups of four.
+inline constexpr std::array<OperationKey, kOperationCount> kOperationKeys = {{
+    {"xInteg", "Integ"},
+    {"xDeriv", "Deriv"},
+    {"xSum", "Sum"},
+    {"xZero", "Zero"},
+    {"xEdit", "Data"},
+    {"xPara", "Param"},
+    {"xHist", "Histog"},
+    {"xEval", "Eval"},
+    {"xPlot", "Graph"},
+    {"xMulti", "Multi"},
+    {"xShow", "Show"},
+    {"xUndo", "Undo"},
+}};
+
+// The hint of a button of the Stand, Stat or Miscel page by its caption ("sin", "x#", "arc"),
+// empty for a caption that has none.
+std::string_view BookButtonHint(std::string_view caption);
+
+// The hint of the letter buttons of the Vars page.
+inline constexpr std::string_view kVariableHint = "Variable";
+// The hint of the user-function buttons.
+inline constexpr std::string_view kUserFunctionHint = "User Function";
+
+}  // namespace pentro

@@ -1,0 +1,300 @@
+#pragma once
+
+#include "expr/Calculator.h"
+#include "forms/PanelSettings.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolButton;
+
+namespace pentro {
+
+class ExpressionEdit;
+class TDragBar;
+struct CommonDialogs;
+
+// The commands that open the variable popup, by their tags.
+enum class VariableMode : int {
+  ComputeAndStore = 1,  // "=": compute the line into the chosen variable
+  Get = 2,              // the chosen variable's value becomes the last result
+  Put = 3,              // ask for a value and store it into the chosen variable
+  Zap = 4,              // forget the chosen variable
+  StoreResult = 5,      // the last result goes into the chosen variable too
+};
+
+// The main panel: one expression line showing the current one of 24, the keypads, the line
+// buttons, the result display and the operation row. It owns the calculator and drives it; every
+// handler shows its errors in the error box, so that no exception leaves an event.
+class TCalPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The panel on the shared dialogs; fontsLoaded says whether the program's fonts are there.
+  explicit TCalPanel(CommonDialogs& dialogs, bool fontsLoaded = true, QWidget* parent = nullptr);
+  ~TCalPanel() override;
+
+  // The calculator: lines, variables, user functions, angle mode and the engines.
+  Calculator& Calc() { return calc_; }
+  // The settings that the panel shows and follows.
+  TPanelState& Settings() { return settings_; }
+  // The shared dialogs.
+  CommonDialogs& Dialogs() { return dialogs_; }
+
+  // --- The current line.
+  // Edit text and caret into the current line (its canonical part empty, state "edited").
+  void StoreEdit();
+  // The current line's text (canonical then raw) and caret into the edit box, no selection.
+  void LoadEdit();
+  // Inserts text at the caret with the spacing rule; throws Error 16 when the line would reach
+  // 120 characters, leaving it as it was.
+  void InsertText(std::string_view text);
+  // Makes line ((n + 23) mod 24) + 1 current.
+  void GoToLine(int n);
+  // Moves a non-empty edit text into the clear buffer and empties the line.
+  void ClearLine();
+  // Brings the clear buffer back into the line, keeping what the line held in the buffer.
+  void RestoreLine();
+  // Deletes the character before the caret.
+  void Backspace();
+  // The edit box shows the line lime until the flash timer fires.
+  void FlashLine();
+
+  // --- Computing. These report their errors in the error box.
+  // Computes the line into variable c (t or a letter) and shows it as the last result.
+  void ComputeIntoVariable(int c);
+  // Checks the line without computing it.
+  void VerifyLine();
+  // Stores x into c and t as the last result and shows it, with the "done" sound when asked;
+  // throws Error 14 when the remembered format cannot show the value (it is stored).
+  void StoreValueAsResult(int c, bool sound, Real80 x);
+  // Stores x into c alone; the result display keeps the last result.
+  void SetVariableAndList(int c, Real80 x);
+
+  // --- The result display.
+  // Shows the last result in format kind 0..10 with digits; kinds 0..2 are remembered. Throws
+  // Error 14 when the format cannot show the value.
+  void ShowResult(int kind, int digits);
+  // Stores the list format (kind 1 or 2) and tells the lists.
+  void SetListFormat(int kind, int digits);
+  // The text the result display shows.
+  QString ResultText() const;
+
+  // --- Operations and popups.
+  // Moves the operation highlight to button k (0 none, 1..12), skipping disabled buttons.
+  void SelectOperation(int k);
+  // The highlighted operation, 0 for none.
+  int Operation() const { return settings_.Operation; }
+  // Opens the variable popup in a mode at the control's origin (nothing when the mode does not
+  // apply now).
+  void OpenVariablePopup(VariableMode mode, QWidget* at);
+  // Performs the mode of the open variable popup on variable c.
+  void PerformVariableMode(int c);
+  // Opens the reformatting menu at the control, for the result display or (listMode) the lists.
+  void OpenFormatMenu(bool listMode, QWidget* at);
+
+  // --- Settings and displays.
+  // Brings the settings up to date from the windows (books' pages, positions).
+  void CollectSettings();
+  // Pushes the settings into the panel: hints, fonts, sounds, operation highlight, layout.
+  void ApplySettings();
+  // Rebuilds every display from the calculator state and the settings.
+  void RefreshPanel();
+  // Applies layout, menu bar and stay-on-top to the window.
+  void ArrangePanel();
+  // Empties the working state ("&Clear all" without its question).
+  void ResetAll();
+
+  // --- The status file.
+  // The status file of the run: pentro.pnv in the per-user data directory.
+  static QString DefaultStatusPath();
+  // Starts from an empty state, reads the status file when it exists, applies its settings and
+  // refreshes every display; failures are shown, never raised.
+  void LoadStatus(const QString& path);
+  // Writes the status file; false, after showing why, when it could not be written.
+  bool SaveStatus(const QString& path);
+
+  // --- Commands of the menus.
+  // "&Clear all": asks when Warnings is on, then empties the working state.
+  void mClearClick();
+  // "&Panel options...".
+  void mSettingsClick();
+  // "&About Pentrovane...".
+  void mAboutClick();
+
+  // --- Extension points for the windows that come with the books and tools.
+  // Runs a handler; any exception it raises is shown in the error box.
+  void Guard(const std::function<void()>& handler);
+  // Inserts text as a button does, showing a failure in the error box.
+  void InsertFromButton(std::string_view text);
+  // The frame that holds the function book (194 x 150).
+  QFrame* FunctionBookFrame() const { return xFunBook; }
+  // The frame that holds the variable book (177 x 150).
+  QFrame* VariableBookFrame() const { return xVarBook; }
+  // Operation button k (1..12).
+  QToolButton* OperationButton(int k) const;
+  // Installs the command of operation button k and enables the button (none: disabled).
+  void SetOperationCommand(int k, std::function<void()> command);
+  // Installs the command of "Co&nvert"; the button is enabled while a last result exists.
+  void SetConvertCommand(std::function<void()> command);
+  // Gives a control a hint that follows the Hints option.
+  void SetHint(QWidget* control, const QString& hint);
+  // The font of the fixed-pitch displays (P Mono, or P Thick with ThickFonts).
+  QFont DisplayFont() const;
+  // The menu item of a command that a later window provides: "mLinear", "mRoots", "mpHexer",
+  // "mGraphOpt", "mReseed", "mLoad", "mSave"; null for another name.
+  QAction* MenuItem(const QString& name) const;
+  // The main popup menu.
+  QMenu* MainPopUp() const { return mainPopUp_; }
+
+  // --- Controls, for the windows and the tests.
+  // The edit box of the current line.
+  ExpressionEdit* Line() const { return xLine; }
+  // The result display.
+  QLabel* ResultDisplay() const { return xResult; }
+  // The content panel in the drag-bar frame.
+  QFrame* ContentPanel() const { return xMainPanel; }
+  // The frame area below the menu bar.
+  QWidget* FrameArea() const { return frameArea_; }
+  // The main menu bar.
+  QMenuBar* MainMenu() const { return menuBar_; }
+  // The clear buffer.
+  const QString& ClearBuffer() const { return clearBuffer_; }
+
+ signals:
+  // A variable other than t got a new value or lost it (code), for the variable list.
+  void variableChanged(int code);
+  // The list format changed.
+  void listFormatChanged();
+  // Every display was rebuilt.
+  void panelRefreshed();
+  // The settings were pushed into the panel.
+  void settingsApplied();
+  // The menu bar was switched on or off; the tool panels follow.
+  void menuBarChanged(bool shown);
+  // A key for the books: Alt with B, R, V (variable book) or S, T, U, L (function book), and
+  // Page Up or Page Down (the lists); not sent in the Minimal layout for the Alt keys.
+  void bookKeyPressed(int key);
+  // The user confirmed the exit and the panel closed.
+  void exitAccepted();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building (Pv_Main.cpp).
+  void BuildPanel();
+  void BuildLineRow();
+  void BuildKeypads();
+  void BuildOperationRow();
+  void BuildMenus();
+  void BuildPopups();
+  QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                          const QRect& geometry);
+
+  // Keys (Pv_MainKeys.cpp): true when the key was consumed.
+  bool FormKeyDown(QKeyEvent* event);
+  bool FormKeyPress(QKeyEvent* event);
+
+  // Lines and results (Pv_MainLines.cpp).
+  EditText CurrentEdit() const;
+  void ShowEdit(const EditText& edit);
+  void ShowStoredResult(bool sound);
+  void UpdateResultButtons();
+  void xTimTimer();
+  void xRadiansClick();
+  void ShowAngleMode();
+  void ShowLineNumber();
+  void SetLineColour(const QColor& colour);
+  void SetResultColour(const QColor& colour);
+  void RestoreOperation();
+  void PaintOperation(int k, bool highlighted);
+
+  // Menus and popups (Pv_MainMenus.cpp).
+  void xpFormatClick(int kind);
+  void xpDClick(int kind, int digits);
+  void pConstClick(int index);
+  void OpenMainPopUp(const QPoint& at);
+  bool ExitQuestion();
+  bool SaveDefaultStatus();
+  void SetStayOnTop(bool onTop);
+  bool WantsStayOnTop() const;
+
+  // Arrangement (Pv_MainArrange.cpp).
+  void ApplyHints();
+  void ApplyFonts();
+  void EnableBookCommands();
+
+  CommonDialogs& dialogs_;
+  Calculator calc_;
+  TPanelState settings_;
+  bool fontsLoaded_;
+  bool firstShow_ = true;
+  QString clearBuffer_;
+  VariableMode varMode_ = VariableMode::ComputeAndStore;
+  bool formatListMode_ = false;
+  std::function<void()> convertCommand_;
+  std::array<std::function<void()>, 12> operationCommands_{};
+  std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
+
+  // Arrangement memory of the run.
+  bool arranged_ = false;
+  PanelLayout lastLayout_ = PanelLayout::Basic;
+  bool lastMenuBar_ = true;
+
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* frameArea_ = nullptr;
+  TDragBar* xBevel = nullptr;
+  QFrame* xIconizer = nullptr;
+  QFrame* xMainPanel = nullptr;
+  ExpressionEdit* xLine = nullptr;
+  QToolButton* xConvert = nullptr;
+  QToolButton* xFmtResult = nullptr;
+  QLabel* xResult = nullptr;
+  QWidget* xMidPanel2 = nullptr;
+  QToolButton* xoSet = nullptr;
+  QToolButton* xvTemp = nullptr;
+  QToolButton* xBackspace = nullptr;
+  QToolButton* xClear = nullptr;
+  QToolButton* xRadians = nullptr;
+  QToolButton* xLineNum = nullptr;
+  QToolButton* xPrevLine = nullptr;
+  QToolButton* xNextLine = nullptr;
+  QFrame* xFunBook = nullptr;
+  QFrame* xdPanel = nullptr;
+  QFrame* xoPanel = nullptr;
+  QFrame* xVarBook = nullptr;
+  QToolButton* xConst = nullptr;
+  QFrame* xOpPanel = nullptr;
+  std::array<QToolButton*, 12> xOperation{};
+  QTimer* xTim = nullptr;
+
+  QMenu* mainPopUp_ = nullptr;
+  QMenu* xpFormat = nullptr;
+  QMenu* xpFixed = nullptr;
+  QMenu* xpExponential = nullptr;
+  QMenu* xvSelect = nullptr;
+  QMenu* pConstMenu = nullptr;
+  QAction* mGraphOpt = nullptr;
+  QAction* mReseed = nullptr;
+  std::vector<QAction*> menuItems_;
+};
+
+}  // namespace pentro

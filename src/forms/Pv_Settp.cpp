@@ -1,0 +1,121 @@
+#include "forms/Pv_Settp.h"
+
+#include "forms/Placement.h"
+#include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "platform/Sound.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace pentro {
+
+namespace {
+
+constexpr int kWidth = 292;
+constexpr int kHeight = 206;
+constexpr int kMargin = 12;
+constexpr int kLabelWidth = 60;
+constexpr int kComboWidth = 96;
+constexpr int kRowHeight = 24;
+constexpr int kCheckColumn = 150;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kTextHeight = 13;
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, int x, int row) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(x, kMargin + row * kRowHeight, kCheckColumn - kMargin, kRowHeight);
+  return box;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int row,
+                     const QStringList& items) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->addItems(items);
+  combo->setGeometry(kMargin + kLabelWidth, kMargin + row * 2 * kRowHeight, kComboWidth,
+                     kRowHeight);
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setBuddy(combo);
+  label->setGeometry(kMargin, kMargin + row * 2 * kRowHeight, kLabelWidth, kRowHeight);
+  return combo;
+}
+
+}  // namespace
+
+TSetPanel::TSetPanel(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      xLayout(MakeCombo(
+          this, "xLayout", "&Layout:", 0,
+          {QStringLiteral("Advanced"), QStringLiteral("Basic"), QStringLiteral("Minimal")})),
+      xHints(MakeCombo(this, "xHints", "&Hints:", 1,
+                       {QStringLiteral("None"), QStringLiteral("System")})),
+      xScroll(MakeCheck(this, "xScroll", "&Auto Scroll", kMargin, 4)),
+      xMenuBar(MakeCheck(this, "xMenuBar", "&Menu && Title Bar", kCheckColumn, 0)),
+      xMiniTop(MakeCheck(this, "xMiniTop", "Mini Stays on &Top", kCheckColumn, 1)),
+      xThick(MakeCheck(this, "xThick", "Thick &Fonts", kCheckColumn, 2)),
+      xSound(MakeCheck(this, "xSound", "&Sound Effects", kCheckColumn, 3)),
+      xWarning(MakeCheck(this, "xWarning", "&Warnings", kCheckColumn, 4)),
+      xOK(new QPushButton(QStringLiteral("&OK"), this)),
+      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+  setObjectName(QStringLiteral("SetPanel"));
+  setWindowTitle(QStringLiteral(" Panel Options"));
+  setModal(true);
+  setFont(FaceFont(Face::Prop, kTextHeight));
+  setFixedSize(kWidth, kHeight);
+  const int buttonsTop = kHeight - kMargin - kButtonHeight;
+  xCancel->setObjectName(QStringLiteral("xCancel"));
+  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  xOK->setObjectName(QStringLiteral("xOK"));
+  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  xOK->setDefault(true);
+  connect(xOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TSetPanel::Execute(TPanelState& state) {
+  xLayout->setCurrentIndex(static_cast<int>(state.Layout));
+  xHints->setCurrentIndex(static_cast<int>(state.Hints));
+  const std::array<std::pair<QCheckBox*, bool*>, 6> switches = {{
+      {xScroll, &state.AutoScroll},
+      {xMenuBar, &state.MenuBar},
+      {xMiniTop, &state.MiniOnTop},
+      {xThick, &state.ThickFonts},
+      {xSound, &state.SoundEffects},
+      {xWarning, &state.Warnings},
+  }};
+  for (const auto& [box, field] : switches)
+    box->setChecked(*field);
+  CenterForm(this);
+  if (exec() != QDialog::Accepted) return false;
+  state.Layout = static_cast<PanelLayout>(xLayout->currentIndex());
+  state.Hints = static_cast<HintMode>(xHints->currentIndex());
+  for (const auto& [box, field] : switches)
+    *field = box->isChecked();
+  return true;
+}
+
+void TSetPanel::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  xLayout->setFocus();
+  PlaySound(Sound::Input);
+}
+
+void TSetPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpTopic(QStringLiteral("Panel_Options"));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace pentro
