@@ -1,0 +1,122 @@
+#include "expr/TokenTable.h"
+#include "forms/Placement.h"
+#include "platform/Fonts.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+#include "support/PanelFixture.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace pentro {
+
+using testing::ModalWatch;
+
+class PanelStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(fonts_.FontsLoaded());
+    QVERIFY(home_.isValid());
+    qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+  }
+
+  void TheStatusFileLivesInTheUsersDataDirectory() {
+    QCOMPARE(TCalPanel::DefaultStatusPath(),
+             home_.filePath(QCoreApplication::applicationName() + QStringLiteral("/pentro.pnv")));
+  }
+
+  void AFirstRunStartsEmptyInTheBasicLayoutCentredOverTheSplash() {
+    TAboutBox about;
+    about.ShowSplash();
+    CommonDialogs dialogs(about);
+    TCalPanel panel(dialogs);
+    ModalWatch noBox([](QWidget* modal) { modal->close(); });
+    panel.LoadStatus(TCalPanel::DefaultStatusPath());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTest::qWait(20);
+    QVERIFY(!noBox.Seen());
+    QCOMPARE(panel.Settings().Layout, PanelLayout::Basic);
+    QCOMPARE(panel.FrameArea()->height(), 229);
+    QVERIFY(panel.MainMenu()->isVisible());
+    QCOMPARE(panel.Line()->text(), QString());
+    QCOMPARE(panel.ResultText(), QString());
+    QVERIFY(panel.Line()->hasFocus());
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Pentrovane"));
+    // The splash stands at the screen centre; the panel's design size was centred over it.
+    const QRect area = ScreenArea(&panel);
+    const int centreX = about.frameGeometry().center().x();
+    QVERIFY(qAbs(centreX - area.center().x()) <= 1);
+    QVERIFY(qAbs(panel.frameGeometry().center().x() - centreX) <= 1);
+    // The symbols are on their keys, drawn by the program's fonts.
+    for (const char* name : {"xdpi", "xdEe", "xoSquare", "xoCube", "xoDegrees"})
+      QCOMPARE(panel.findChild<QToolButton*>(QString::fromLatin1(name))->font().family(),
+               QStringLiteral("P Prop"));
+  }
+
+  void WithoutTheFontsTheFirstShowingSaysSoOnce() {
+    TAboutBox about;
+    CommonDialogs dialogs(about);
+    TCalPanel panel(dialogs, false);
+    panel.ApplySettings();
+    QString shown;
+    {
+      ModalWatch watch([&](QWidget* modal) {
+        shown = dialogs.errBox.Text();
+        modal->close();
+      });
+      panel.show();
+      QVERIFY(QTest::qWaitFor([&] { return watch.Seen(); }, 5000));
+    }
+    QCOMPARE(shown, QStringLiteral("Error finding or loading .FON files"));
+    panel.hide();
+    ModalWatch again([](QWidget* modal) { modal->close(); });
+    panel.show();
+    QTest::qWait(50);
+    QVERIFY(!again.Seen());
+  }
+
+  void TheAboutItemOpensTheAboutBoxModally() {
+    testing::PanelFixture p;
+    bool modal = false;
+    ModalWatch watch([&](QWidget* box) {
+      modal = box == &p.about && p.about.isModal();
+      p.about.OkButton()->click();
+    });
+    p.panel.MenuItem(QStringLiteral("mAbout"))->trigger();
+    QVERIFY(watch.Seen());
+    QVERIFY(modal);
+    QVERIFY(!p.about.isVisible());
+  }
+
+  void AnErrorWhileBusyRemovesTheBusyIndicatorFirst() {
+    testing::PanelFixture p;
+    p.Type(QStringLiteral("1/0"));
+    p.dialogs.busyBee.BusyStart(p.Line());
+    QVERIFY(!p.panel.isEnabled());
+    QVERIFY(p.dialogs.busyBee.isVisible());
+    bool busyWhenShown = true;
+    ModalWatch watch([&](QWidget* modal) {
+      busyWhenShown = p.dialogs.busyBee.isVisible();
+      modal->close();
+    });
+    p.panel.ComputeIntoVariable(tok::kT);
+    QVERIFY(watch.Seen());
+    QVERIFY(!busyWhenShown);
+    QVERIFY(p.panel.isEnabled());
+  }
+
+ private:
+  SoundBank sounds_;
+  FontRegistry fonts_;
+  QTemporaryDir home_;
+};
+
+}  // namespace pentro
+
+QTEST_MAIN(pentro::PanelStartTest)
+#include "PanelStartTest.moc"
