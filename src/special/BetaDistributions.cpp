@@ -1,0 +1,172 @@
+#include <cmath>
+
+#include "expr/Exceptions.h"
+#include "special/DistributionFamilies.h"
+#include "special/InverseSolver.h"
+#include "special/Prefactors.h"
+
+// The beta distribution and the binomial one, whose cumulative function is an incomplete beta
+// function in its shape k + 1.
+namespace pentro {
+
+namespace {
+
+// Step of the forward difference of the binomial inverse, relative to n + 1.
+constexpr Real80 kBinomialStep = 1.0E-5L;
+
+// x with I_x(a, b) = p, bracketed around the mean and widened towards 0 and 1.
+class BetaInverseProblem : public InverseProblem {
+ public:
+  BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b) : sf_(sf), a_(a), b_(b) {}
+  Tails At(Real80 x) override { return sf_.BetaPair(a_, b_, x, 1 - x); }
+  Real80 Slope(Real80 x, const Tails&) override {
+    return x > 0 && x < 1 ? std::exp(LnBetaDensity(a_, b_, x, 1 - x)) : 0;
+  }
+  void StartBracket(Real80 p, Real80& x1, Real80& x2, Real80& x) override {
+    const Real80 m = a_ / (a_ + b_);
+    x1 = p * m;
+    x2 = m + p * (1 - m);
+    x = m;
+  }
+  Real80 WidenUp(Real80 x2) override { return x2 + (1 - x2) / 2; }
+  Real80 WidenDown(Real80 x1) override { return x1 / 2; }
+  Real80 UpperEnd() override { return 1; }
+
+ private:
+  SpecialFunctions& sf_;
+  Real80 a_;
+  Real80 b_;
+};
+
+// s = k + 1 with pbin(k) = 1 - I_p(s, N - s) = P, N = n + 1.
+class BinomialInverseProblem : public InverseProblem {
+ public:
+  BinomialInverseProblem(SpecialFunctions& sf, Real80 n, Real80 p)
+      : sf_(sf), total_(n + 1), p_(p) {}
+  Tails At(Real80 s) override {
+    const Tails t = sf_.BetaPair(s, total_ - s, p_, 1 - p_);
+    return {t.upper, t.lower};
+  }
+  Real80 Slope(Real80 s, const Tails& at) override {
+    // The difference steps towards the middle, so that s + h stays inside (0, N).
+    const Real80 h = s < total_ / 2 ? kBinomialStep * total_ : -kBinomialStep * total_;
+    return ForwardDifference(*this, s, at, h);
+  }
+  void StartBracket(Real80 prob, Real80& x1, Real80& x2, Real80& x) override {
+    x = total_ * p_;
+    x1 = prob * x;
+    x2 = x + prob * (total_ - x);
+    // A probability that rounds to 1 would put the end on N, where the shape N - s is 0.
+    if (x2 >= total_) x2 = x + (total_ - x) / 2;
+  }
+  Real80 WidenUp(Real80 x2) override { return x2 + (total_ - x2) / 2; }
+  Real80 WidenDown(Real80 x1) override { return x1 / 2; }
+  Real80 UpperEnd() override { return total_; }
+
+ private:
+  SpecialFunctions& sf_;
+  Real80 total_;
+  Real80 p_;
+};
+
+// The trial count and success probability of every binomial function: a probability strictly
+// inside (0, 1) and n > -1.
+void CheckBinomial(Real80 n, Real80 p) {
+  if (!(p > 0 && p < 1) || !(n > -1)) throw Arg_Exception();
+}
+
+Real80 InverseBinomial(SpecialFunctions& sf, Real80 n, Real80 p, Real80 lower, Real80 upper) {
+  if (upper == 0) return n;
+  if (lower == 0) return -1;
+  BinomialInverseProblem problem(sf, n, p);
+  return SolveInverse(sf, sf.Memos().binomial, p, n, problem, lower, upper, 1) - 1;
+}
+
+}  // namespace
+
+Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper) {
+  if (lower == 0) return 0;
+  if (upper == 0) return 1;
+  BetaInverseProblem problem(sf, a, b);
+  return SolveInverse(sf, sf.Memos().beta, a, b, problem, lower, upper, 0);
+}
+
+Real80 Fbet(Real80 x, Real80 a, Real80 b) {
+  CheckPositive(a);
+  CheckPositive(b);
+  if (x > 0 && x < 1) return std::exp(LnBetaDensity(a, b, x, 1 - x));
+  // At an end the density is 0, or, for a shape of exactly 1, the other shape.
+  if (x == 0 && a > 1) return 0;
+  if (x == 0 && a == 1) return b;
+  if (x == 1 && b > 1) return 0;
+  if (x == 1 && b == 1) return a;
+  throw Arg_Exception();
+}
+
+Real80 Pbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b) {
+  CheckPositive(a);
+  CheckPositive(b);
+  return sf.BetaI(a, b, x);
+}
+
+Real80 Qbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b) {
+  CheckPositive(a);
+  CheckPositive(b);
+  return sf.BetaIC(a, b, x);
+}
+
+Real80 Ipbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b) {
+  CheckPositive(a);
+  CheckPositive(b);
+  if (!(p >= 0 && p <= 1)) throw Arg_Exception();
+  return InverseBeta(sf, a, b, p, 1 - p);
+}
+
+Real80 Iqbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b) {
+  CheckPositive(a);
+  CheckPositive(b);
+  if (!(p >= 0 && p <= 1)) throw Arg_Exception();
+  return InverseBeta(sf, a, b, 1 - p, p);
+}
+
+Real80 Fbin(Real80 k, Real80 n, Real80 p) {
+  if (!(p > 0 && p < 1)) throw Arg_Exception();
+  // Beyond these the gamma functions of the binomial coefficient change sign.
+  if (!(k > -1) || !(n - k > -1) || !(n > -1)) throw Arg_Exception();
+  // C(n, k) p^k q^(n - k) = p^(k+1) q^(n-k+1) / ((n + 1) p q B(k + 1, n - k + 1)).
+  const Real80 a = k + 1;
+  const Real80 b = n - k + 1;
+  const Real80 q = 1 - p;
+  const Real80 lnp = std::log(p);
+  const Real80 lnq = std::log1p(-p);
+  return std::exp(LnBetaPrefix(BetaShape(a, b), a, b, p, q, lnp, lnq) - std::log(n + 1) - lnp -
+                  lnq);
+}
+
+Real80 Pbin(SpecialFunctions& sf, Real80 k, Real80 n, Real80 p) {
+  if (k + 1 > 0 && n > k) return sf.BetaPair(k + 1, n - k, p, 1 - p).upper;
+  if (k == -1) return 0;
+  if (k == n) return 1;
+  throw Arg_Exception();
+}
+
+Real80 Qbin(SpecialFunctions& sf, Real80 k, Real80 n, Real80 p) {
+  if (k + 1 > 0 && n > k) return sf.BetaPair(k + 1, n - k, p, 1 - p).lower;
+  if (k == -1) return 1;
+  if (k == n) return 0;
+  throw Arg_Exception();
+}
+
+Real80 Ipbin(SpecialFunctions& sf, Real80 prob, Real80 n, Real80 p) {
+  CheckBinomial(n, p);
+  if (!(prob >= 0 && prob <= 1)) throw Arg_Exception();
+  return InverseBinomial(sf, n, p, prob, 1 - prob);
+}
+
+Real80 Iqbin(SpecialFunctions& sf, Real80 prob, Real80 n, Real80 p) {
+  CheckBinomial(n, p);
+  if (!(prob >= 0 && prob <= 1)) throw Arg_Exception();
+  return InverseBinomial(sf, n, p, 1 - prob, prob);
+}
+
+}  // namespace pentro

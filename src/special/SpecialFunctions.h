@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+
+#include "expr/Poll.h"
+#include "expr/Real80.h"
+#include "special/DistributionMemos.h"
+#include "special/Prefactors.h"
+#include "special/Tails.h"
+
+namespace pentro {
+
+// Largest shape parameter of the incomplete gamma and beta functions: beyond it their series and
+// continued fractions need more steps than an interactive calculator can wait for.
+inline constexpr Real80 kMaxShape = 1E10L;
+
+// The special functions of the expression language with the memos they keep between calls: the
+// last arguments of the incomplete gamma and beta functions and of the distributions. A
+// computation that fails leaves every memo as it was. Long loops call the poll callback now and
+// then; it may throw SilentAbort.
+class SpecialFunctions {
+ public:
+  // Sets the callback that long loops call now and then (empty: none).
+  void SetPoll(PollCallback poll);
+  // Counts one step of a long loop and calls the poll callback every kPollInterval steps.
+  void Tick();
+
+  // Euler's gamma function ("gam").
+  Real80 Gamma(Real80 x) const;
+  // ln |gamma(x)| ("lgm").
+  Real80 LnGamma(Real80 x) const;
+  // gamma(x + 1) ("!").
+  Real80 Factorial(Real80 x) const;
+  // The beta function ("bet").
+  Real80 Beta(Real80 a, Real80 b) const;
+  // Combinations of n things taken k at a time ("com").
+  Real80 Combinations(Real80 n, Real80 k) const;
+
+  // Regularized lower incomplete gamma function P(a, x); x < 0 is illegal, x = 0 an arithmetic
+  // fault (the logarithm of 0).
+  Real80 GammaP(Real80 a, Real80 x);
+  // Regularized upper incomplete gamma function Q(a, x) = 1 - P(a, x), accurate in its tail.
+  Real80 GammaQ(Real80 a, Real80 x);
+  // P(a, x) and Q(a, x) together.
+  Tails GammaPQ(Real80 a, Real80 x);
+
+  // Regularized incomplete beta function I_x(a, b); x outside [0, 1] is illegal.
+  Real80 BetaI(Real80 a, Real80 b, Real80 x);
+  // 1 - I_x(a, b), accurate in its tail.
+  Real80 BetaIC(Real80 a, Real80 b, Real80 x);
+  // I_x(a, b) and its complement, with y = 1 - x given to full accuracy by the caller.
+  Tails BetaPair(Real80 a, Real80 b, Real80 x, Real80 y);
+
+  // The memos of the distribution functions.
+  DistributionMemos& Memos() { return memos_; }
+
+  // Steps of a long loop between two calls of the poll callback.
+  static constexpr std::uint32_t kPollInterval = 1024;
+
+ private:
+  struct GammaPMemo {
+    bool hasX = false;
+    bool hasA = false;
+    Real80 lastA = 0;
+    Real80 lastX = 0;
+    Real80 lnX = 0;
+    GammaShapeTerm shapeA;  // ln gamma(a), or its Stirling form for large a
+  };
+  struct BetaIMemo {
+    bool hasX = false;
+    bool hasAB = false;
+    Real80 lastA = 0;
+    Real80 lastB = 0;
+    Real80 lastX = 0;
+    Real80 lastY = 0;
+    Real80 lnX = 0;
+    Real80 ln1mX = 0;
+    BetaShapeTerm shapeAB;  // -ln B(a, b), or its Stirling form for large a and b
+  };
+
+  // The upper tail for a small shape and x < a + 1, where 1 - P would cancel.
+  Real80 SmallShapeUpper(Real80 a, Real80 x, Real80 lnx);
+
+  GammaPMemo gammaP_;
+  BetaIMemo betaI_;
+  DistributionMemos memos_;
+  PollCallback poll_;
+  std::uint32_t ticks_ = 0;
+};
+
+}  // namespace pentro

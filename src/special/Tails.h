@@ -1,0 +1,15 @@
+#pragma once
+
+#include "expr/Real80.h"
+
+namespace pentro {
+
+// The two sides of a cumulative probability: lower = P(value <= x), upper = 1 - lower. The side
+// that was computed directly keeps its relative accuracy however small it is; the other is one
+// minus it.
+struct Tails {
+  Real80 lower = 0;
+  Real80 upper = 1;
+};
+
+}  // namespace pentro
