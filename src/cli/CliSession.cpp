@@ -268,6 +268,18 @@ bool CliSession::RunCommand(std::string_view command) {
       return RunParam();
     } else if (word == "regress") {
       return RunRegress(SplitArgs(rest));
+    } else if (word == "reseed") {
+      std::vector<Real80> values;
+      if (SplitArgs(rest).size() != 1) {
+        err_ << "usage: :reseed N (a whole number)\n";
+        return false;
+      }
+      if (!FieldValues(SplitArgs(rest), values)) return false;
+      const Real80 seed = values[0];
+      // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
+      if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
+        throw Error(ErrorCode::WrongNumberFormat);
+      calc_.Core()->Generator().Reseed(static_cast<long long>(seed));
     } else if (word == "convert") {
       return Convert(SplitArgs(rest));
     } else if (word == "units") {
@@ -397,6 +409,7 @@ void CliSession::PrintHelp() {
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
+          "  :reseed N                  restarts the random generators from seed N\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
           "  :help                      this list\n"
