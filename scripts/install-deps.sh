@@ -6,6 +6,7 @@ packages=(
   cmake g++ ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libedit-dev
   python3 python3-mpmath
+  qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
 )
 
 missing=()

@@ -18,7 +18,7 @@ void CheckFits(std::string_view text) {
 }  // namespace
 
 Calculator::Calculator(std::unique_ptr<FunctionEngines> engines)
-    : engines_(engines ? std::move(engines) : std::make_unique<FunctionEngines>()),
+    : engines_(engines ? std::move(engines) : std::make_unique<CoreEngines>()),
       evaluator_(state_, *engines_) {}
 
 void Calculator::StoreEdit(const EditText& edit) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "expr/CalcState.h"
+#include "expr/CoreEngines.h"
 #include "expr/Evaluator.h"
 #include "expr/FunctionEngines.h"
 #include "numlib/NumberText.h"
@@ -22,13 +23,15 @@ struct EditText {
 // pentrovane-cli drive one of these.
 class Calculator {
  public:
-  // A calculator on the given engines (the defaults raise "Operation not implemented").
+  // A calculator on the program's engines, or on the given ones (tests).
   explicit Calculator(std::unique_ptr<FunctionEngines> engines = nullptr);
 
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
   Evaluator& Eval() { return evaluator_; }
   FunctionEngines& Engines() { return *engines_; }
+  // The program's engines; null when the calculator was built on others.
+  CoreEngines* Core() { return dynamic_cast<CoreEngines*>(engines_.get()); }
 
   // Edit text and caret into the current line.
   void StoreEdit(const EditText& edit);

@@ -198,3 +198,38 @@ TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
 
 }  // namespace
 }  // namespace pentro
+
+namespace pentro {
+namespace {
+
+TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
+  Calculator calc;
+  LinearAlgebra& linear = calc.Core()->Linear();
+  linear.Matrix(LinObject::A).Set(1, 3, 7);
+  linear.Matrix(LinObject::C).Set(3, 3, -2);
+  linear.Vector(LinObject::V).Set(2, 0.5L);
+  linear.Vector(LinObject::W).Set(1, BadValue());
+  EXPECT_EQ(Compute(calc, "a#(1,3)"), 7);
+  EXPECT_EQ(Compute(calc, "c#(3,3)+v#2"), -1.5L);
+  EXPECT_EQ(Compute(calc, "v#(2.4)"), 0.5L);  // rounded to the nearest index
+  const ErrorCase cases[] = {
+      {"a#(4,1)", "Illegal argument in \"a#\""},
+      {"u#(0.4)", "Illegal argument in \"u#\""},
+      {"w#1+1", "Illegal value in \"w#\""},
+      {"poly 2", "Undefined polynomial coefficients"},
+  };
+  for (const ErrorCase& c : cases) {
+    try {
+      Compute(calc, c.text);
+      ADD_FAILURE() << c.text << " computed";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text;
+    }
+  }
+  const Real80 coefficients[] = {1, 0, 2};  // 1 + 2t^2
+  linear.SetPolynomial(coefficients);
+  EXPECT_EQ(Compute(calc, "poly 3"), 19);
+}
+
+}  // namespace
+}  // namespace pentro

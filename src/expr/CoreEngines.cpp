@@ -1,0 +1,33 @@
+#include "expr/CoreEngines.h"
+
+#include "expr/Exceptions.h"
+#include "expr/TokenTable.h"
+
+namespace pentro {
+
+namespace {
+
+// A fetched value that is not finite (a bad point, a "?" read from a file) cannot take part in
+// a computation; it is refused as a variable holding such a value would be.
+Real80 Finite(Real80 x, int code) {
+  if (IsNotFinite(x)) throw Token_Error(ErrorCode::IllegalValue, code, FixedTokenName(code));
+  return x;
+}
+
+}  // namespace
+
+Real80 CoreEngines::Fetch(int code, Real80 a, Real80 b) {
+  // The objects a, b, c, u, v, w are numbered 1..6 in the order of the codes 61..66.
+  const auto object = static_cast<LinObject>(code - (tok::kFetchA - 1));
+  if (code >= tok::kFetchA && code <= tok::kFetchC)
+    return Finite(linear_.FetchMatrixElement(object, a, b), code);
+  if (code >= tok::kFetchU && code <= tok::kFetchW)
+    return Finite(linear_.FetchVectorElement(object, a), code);
+  return FunctionEngines::Fetch(code, a, b);
+}
+
+Real80 CoreEngines::Poly(Real80 x) {
+  return linear_.Poly(x);
+}
+
+}  // namespace pentro

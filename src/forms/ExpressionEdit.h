@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace pentro {
+
+// A line edit for expressions. What the user types, pastes (keys, context menu, middle button)
+// or composes passes FilterKey; Ctrl+E, P, D, 2 and 3 type the symbol characters (GlyphKey)
+// instead of the line edit's own bindings. Typing stops at the typing limit, while text set by
+// the program is never cut.
+class ExpressionEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  // An empty line without a typing limit to speak of.
+  explicit ExpressionEdit(QWidget* parent = nullptr);
+
+  // The most characters that typing and pasting may give the text.
+  void SetTypingLimit(int limit) { typingLimit_ = limit; }
+  // The typing limit.
+  int TypingLimit() const { return typingLimit_; }
+
+  // Inserts text at the caret as if typed: filtered, and cut to the room left under the limit.
+  void InsertTyped(const QString& text);
+  // Inserts the clipboard's text as typed text.
+  void PasteFiltered();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // The filtered text, cut to the room that the limit leaves beside the selection.
+  QString Admissible(const QString& typed) const;
+
+  int typingLimit_ = 32767;
+};
+
+}  // namespace pentro

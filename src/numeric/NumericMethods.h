@@ -1,0 +1,40 @@
+#pragma once
+
+#include "expr/Poll.h"
+#include "expr/Real80.h"
+#include "numeric/RealFunction.h"
+
+// The numerical methods on a function f(t): integral, indexed sum, zero and derivative. Each
+// calls poll before every evaluation of f (poll may throw SilentAbort, which passes through),
+// lets the catalogue errors of f pass through, and reports a floating-point failure of its own
+// arithmetic as ArithmeticFault. Nothing is kept between calls.
+namespace pentro {
+
+// Most Romberg levels (19 halvings of the first 3 panels); the last level is returned as it is.
+inline constexpr int kRombergLevels = 20;
+// First level whose estimate may be accepted: early levels see so few samples that they can
+// agree by chance (a periodic f sampled at its zeros).
+inline constexpr int kRombergFirstTest = 4;
+// Size of Ridders' tableau: at most this many step sizes, two evaluations each.
+inline constexpr int kRidderSteps = 10;
+
+// Integral of f from a to b with relative accuracy eps (Romberg: trapezoids halved and
+// extrapolated); Error 22 unless eps > 0.
+Real80 RombergIntegral(const RealFunction& f, const PollCallback& poll, Real80 a, Real80 b,
+                       Real80 eps);
+
+// Sum of f(t) for t = t1, t1 + h, ... over every whole step that fits between t1 and t2, the
+// argument accumulated by adding h; 0 when t2 lies behind t1; Error 42 for a step of 0 or a
+// number of steps that the accumulation cannot reach.
+Real80 IndexedSum(const RealFunction& f, const PollCallback& poll, Real80 t1, Real80 t2, Real80 h);
+
+// A zero of f between x1 and x2 by bisection to the relative accuracy eps; Error 22 unless
+// eps > 0, Error 23 when f has the same sign at both ends, Error 42 for an end that is not finite.
+Real80 BisectZero(const RealFunction& f, const PollCallback& poll, Real80 x1, Real80 x2,
+                  Real80 eps);
+
+// f'(x) by Ridders' extrapolation of central differences, starting with the step h relative to
+// the size of x; Error 42 unless h > 0.
+Real80 RidderDerivative(const RealFunction& f, const PollCallback& poll, Real80 x, Real80 h);
+
+}  // namespace pentro

@@ -1,0 +1,79 @@
+#include "platform/HelpWindow.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pentro {
+
+namespace {
+
+HelpWindow* installedWindow = nullptr;
+
+// Topic names are words of letters, digits and underscores; nothing else reaches a file name.
+bool IsTopicName(const QString& topic) {
+  static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+  return word.match(topic).hasMatch();
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QString pageDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      pageDirectory_(std::move(pageDirectory)),
+      browser_(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("Pentrovane Help"));
+  browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(640, 480);
+  installedWindow = this;
+}
+
+HelpWindow::~HelpWindow() {
+  if (installedWindow == this) installedWindow = nullptr;
+}
+
+HelpWindow* HelpWindow::Installed() {
+  return installedWindow;
+}
+
+QString HelpWindow::PagePath(const QString& topic) const {
+  return pageDirectory_ + QLatin1Char('/') + topic + QStringLiteral(".html");
+}
+
+bool HelpWindow::HasTopic(const QString& topic) const {
+  return IsTopicName(topic) && QFile::exists(PagePath(topic));
+}
+
+void HelpWindow::ShowTopic(const QString& topic) {
+  topic_ = topic;
+  if (HasTopic(topic)) {
+    const QString path = PagePath(topic);
+    browser_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                          : QUrl::fromLocalFile(path));
+  } else {
+    browser_->setHtml(QStringLiteral("<p>No help page for \"%1\".</p>").arg(topic.toHtmlEscaped()));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void OpenHelpTopic(const QString& topic) {
+  if (HelpWindow* window = HelpWindow::Installed()) window->ShowTopic(topic);
+}
+
+}  // namespace pentro

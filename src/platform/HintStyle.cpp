@@ -1,0 +1,13 @@
+#include "platform/HintStyle.h"
+
+namespace pentro {
+
+HintStyle::HintStyle() = default;
+
+int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+  if (hint == SH_ToolTip_WakeUpDelay) return kHintPause;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace pentro

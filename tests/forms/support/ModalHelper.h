@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace pentro::testing {
+
+// Runs action on the next modal window other than except that shows, from inside its event
+// loop. When none shows after many checks, the top modal window is closed, so that a failing
+// test ends instead of waiting for ever.
+inline void WhenModalShows(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QPointer<QWidget> skipped(except);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, action, skipped, except] {
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool other = modal != nullptr && (except == nullptr || modal != skipped.data());
+    if (other && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(modal);
+      return;
+    }
+    if (++*tries > 2000) {
+      timer->stop();
+      timer->deleteLater();
+      if (modal != nullptr) modal->close();
+    }
+  });
+  timer->start();
+}
+
+}  // namespace pentro::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "NumericTestSupport.h"
+#include "expr/Exceptions.h"
+#include "numeric/NumericInput.h"
+
+namespace pentro {
+namespace {
+
+using test::CodeOf;
+
+struct LimitsCase {
+  LimitsMode mode;
+  Real80 w1, w2, w3;
+  int code;  // 0: accepted
+};
+
+TEST(CheckLimitsInput, AppliesTheChecksOfEachDialogMode) {
+  const LimitsCase cases[] = {
+      {LimitsMode::Histogram, 0, 100, 2, 0},
+      {LimitsMode::Histogram, 0, 100, 50, 0},
+      {LimitsMode::Histogram, 0, 100, 2.4L, 0},  // rounded to 2 afterwards
+      {LimitsMode::Histogram, 0, 100, 1.6L, 39},
+      {LimitsMode::Histogram, 0, 100, 50.4L, 39},
+      {LimitsMode::Histogram, 5, 5, 10, 39},
+      {LimitsMode::Histogram, 6, 5, 10, 39},
+      {LimitsMode::Sum, 1, 10, 1, 0},
+      {LimitsMode::Sum, 10, 1, -1, 0},
+      {LimitsMode::Sum, 10, 1, 1, 42},  // the step points away from the last index
+      {LimitsMode::Sum, 1, 1, 1, 42},   // equal indices
+      {LimitsMode::Sum, 1, 10, 0, 42},  // zero step
+      {LimitsMode::Integral, 0, 1, 1E-10L, 0},
+      {LimitsMode::Integral, 1, 0, 1E-10L, 0},
+      {LimitsMode::Integral, 0, 1, 0, 42},
+      {LimitsMode::Integral, 0, 1, -1, 42},
+      {LimitsMode::Integral, 2, 2, 1E-10L, 42},
+      {LimitsMode::Zero, 0, 2, 1E-12L, 0},
+      {LimitsMode::Zero, 2, 2, 1E-12L, 42},
+      {LimitsMode::Zero, 0, 2, 0, 42},
+  };
+  for (const LimitsCase& c : cases) {
+    EXPECT_EQ(CodeOf([&] { CheckLimitsInput(c.mode, c.w1, c.w2, c.w3); }), c.code)
+        << static_cast<int>(c.mode) << ": " << c.w1 << ", " << c.w2 << ", " << c.w3;
+  }
+}
+
+TEST(CheckDerivativeInput, RefusesAStepThatIsNotPositive) {
+  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(0.001L); }), 0);
+  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(0); }), 42);
+  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(-0.001L); }), 42);
+}
+
+TEST(ComputeNumeric, RunsEachOperationOnTheDialogValues) {
+  const RealFunction square = [](Real80 t) { return t * t; };
+  EXPECT_EQ(ComputeNumeric(NumericOperation::Integral, square, nullptr, {0, 3, 1E-10L}), 9);
+  EXPECT_LE(
+      std::fabs(ComputeNumeric(NumericOperation::Derivative, square, nullptr, {3, 0.001L, 0}) - 6),
+      1E-15L);
+  EXPECT_EQ(ComputeNumeric(NumericOperation::Sum, square, nullptr, {1, 3, 1}), 14);
+  const Real80 root = ComputeNumeric(NumericOperation::Zero, [](Real80 t) { return t * t - 2; },
+                                     nullptr, {0, 2, 1E-12L});
+  EXPECT_LE(std::fabs(root - 1.414213562373095048801688724209698079L), 3E-12L);  // mpmath
+}
+
+TEST(ComputeNumeric, RefusesWhatTheDialogRefusesBeforeEvaluating) {
+  int evaluations = 0;
+  const RealFunction f = [&](Real80 t) {
+    ++evaluations;
+    return t;
+  };
+  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Sum, f, nullptr, {1, 1, 1}); }), 42);
+  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Integral, f, nullptr, {1, 1, 1}); }), 42);
+  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Zero, f, nullptr, {0, 1, 0}); }), 42);
+  EXPECT_EQ(CodeOf([&] {
+              ComputeNumeric(NumericOperation::Derivative, f, nullptr, {1, 0, 0});
+            }),
+            42);
+  EXPECT_EQ(evaluations, 0);
+}
+
+}  // namespace
+}  // namespace pentro
