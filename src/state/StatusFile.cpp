@@ -205,7 +205,12 @@ StatusReport SaveStatus(const std::filesystem::path& path, StatusBlocks& blocks,
     report.errors.push_back(message);
     host.ShowError(message);
   };
-  host.StoreEdit();
+  // An edit text the line cannot take is reported; the rest of the state is saved all the same.
+  try {
+    host.StoreEdit();
+  } catch (const BaseException& e) {
+    fail(e.Message());
+  }
   host.CollectSettings(blocks.panel);
   if (const auto fault = ReplaceFileContents(path, StatusImage(blocks))) {
     fail(WriteFaultMessage(*fault));

@@ -226,6 +226,17 @@ TEST(StatusFile, SaveStoresTheEditAndCollectsTheSettingsBeforeWriting) {
   EXPECT_EQ(ReadBytes(dir / "s.pnv")[kPanelAt + 202], 2);
 }
 
+TEST(StatusFile, AnEditTextTheLineCannotTakeIsReportedAndTheRestIsSaved) {
+  ScratchDir dir;
+  auto p = UsedProgram();
+  RecordingHost host;
+  host.storeEditFails = true;
+  const StatusReport report = SaveStatus(dir / "s.pnv", p->blocks, host);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0], Error(ErrorCode::LineTooLong).Message());
+  EXPECT_EQ(ReadBytes(dir / "s.pnv"), SaveToBytes(*p));
+}
+
 // The failure rows: message and state after.
 
 TEST(StatusFile, AWrongTagOrFlagIsIncompatibleAndEmptiesTheCalculator) {

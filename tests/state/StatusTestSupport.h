@@ -31,7 +31,10 @@ struct Program {
 class RecordingHost : public StatusHost {
  public:
   void ProcessPendingMessages() override { calls.push_back("pending"); }
-  void StoreEdit() override { calls.push_back("store-edit"); }
+  void StoreEdit() override {
+    calls.push_back("store-edit");
+    if (storeEditFails) throw Error(ErrorCode::LineTooLong);
+  }
   void CollectSettings(TPanelState& settings) override {
     calls.push_back("collect");
     if (collectedPage) settings.FunctionPage = *collectedPage;
@@ -64,6 +67,7 @@ class RecordingHost : public StatusHost {
   std::filesystem::path pictureRead;
   bool pictureReadable = true;
   bool pictureFails = false;
+  bool storeEditFails = false;
 };
 
 // A fresh directory of the test's own, removed at the end.
