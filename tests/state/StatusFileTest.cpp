@@ -99,6 +99,38 @@ void ExpectCalculatorEmpty(const CalcState& s, const std::string& what = "") {
   EXPECT_EQ(s.lastStored, 0) << what;
 }
 
+// Where a refused load leaves the state: reset, with nothing of the file in effect, or with
+// everything before the data buffer kept and the buffer emptied.
+enum class After { Reset, BufferEmptied };
+
+// Loads a file of UsedProgram's into a program whose list digits differ from the file's, and
+// checks the one message shown and the state it leaves.
+void ExpectRefused(const std::vector<std::uint8_t>& image, const std::string& message, After after,
+                   const std::string& what) {
+  Program p;
+  p.ws.panel.ListDigits = 3;
+  RecordingHost host;
+  const StatusReport report = LoadStatusImage(image, p.blocks, host);
+  ASSERT_EQ(report.errors.size(), 1u) << what;
+  EXPECT_EQ(report.errors[0], message) << what;
+  EXPECT_EQ(host.shown, report.errors) << what;
+  EXPECT_TRUE(report.fileRefused) << what;
+  EXPECT_EQ(p.ws.buffer.Count(), 0) << what;
+  if (after == After::BufferEmptied) {
+    EXPECT_EQ(p.calc.State().Value(kA), 5) << what;
+    EXPECT_EQ(p.ws.panel.ListDigits, 9) << what;
+    EXPECT_EQ(p.ws.linear.CommonSize(), 4) << what;
+    return;
+  }
+  ExpectCalculatorEmpty(p.calc.State(), what);
+  EXPECT_EQ(p.ws.panel.ListDigits, 3) << what;
+  EXPECT_EQ(p.ws.graph, TGraphContext{}) << what;
+  EXPECT_EQ(p.ws.roots, TRootsRecord{}) << what;
+  EXPECT_EQ(p.ws.hex.Depth(), 0) << what;
+  EXPECT_EQ(p.ws.linear.CommonSize(), 3) << what;
+  EXPECT_EQ(p.ws.linear.PolynomialVector().Size(), 0) << what;
+}
+
 TEST(StatusFile, FixedPartIs59131BytesAndOrderThreeWithAnEmptyBufferMakes59623) {
   Program p;
   const std::vector<std::uint8_t> image = SaveToBytes(p);
@@ -276,33 +308,19 @@ TEST(StatusFile, AShortFileGivesTheFileSystemErrorAndResetsBeforeTheBuffer) {
   struct Case {
     const char* what;
     std::size_t length;
-    bool stateKept;
+    After after;
   } cases[] = {
-      {"empty", 0, false},
-      {"in the tag", 3, false},
-      {"in the settings", 100, false},
-      {"one byte short of the calculator state", kFixedStatusBytes - 1, false},
-      {"in the linear-algebra block", kLinearAt + 50, false},
-      {"in the buffer header", bufferAt + 50, true},
+      {"empty", 0, After::Reset},
+      {"in the tag", 3, After::Reset},
+      {"in the settings", 100, After::Reset},
+      {"one byte short of the calculator state", kFixedStatusBytes - 1, After::Reset},
+      {"in the linear-algebra block", kLinearAt + 50, After::Reset},
+      {"in the buffer header", bufferAt + 50, After::BufferEmptied},
   };
   for (const Case& c : cases) {
     const std::vector<std::uint8_t> cut(image.begin(),
                                         image.begin() + static_cast<std::ptrdiff_t>(c.length));
-    Program p;
-    p.ws.panel.ListDigits = 3;
-    RecordingHost host;
-    const StatusReport report = LoadStatusImage(cut, p.blocks, host);
-    ASSERT_EQ(report.errors.size(), 1u) << c.what;
-    EXPECT_EQ(report.errors[0], "Read beyond end of file") << c.what;
-    EXPECT_TRUE(report.fileRefused) << c.what;
-    EXPECT_EQ(p.ws.buffer.Count(), 0) << c.what;
-    if (c.stateKept) {
-      EXPECT_EQ(p.calc.State().Value(kA), 5) << c.what;
-      EXPECT_EQ(p.ws.panel.ListDigits, 9) << c.what;
-    } else {
-      ExpectCalculatorEmpty(p.calc.State(), c.what);
-      EXPECT_EQ(p.ws.panel.ListDigits, 3) << c.what;  // none of the file's settings
-    }
+    ExpectRefused(cut, "Read beyond end of file", c.after, c.what);
   }
 }
 
@@ -320,17 +338,8 @@ TEST(StatusFile, AFileThatCannotBeReadGivesTheSystemMessage) {
 TEST(StatusFile, ABufferBlockWithMorePointsThanTheBufferHoldsEmptiesOnlyTheBuffer) {
   auto good = UsedProgram();
   std::vector<std::uint8_t> image = SaveToBytes(*good);
-  const std::size_t bufferAt = image.size() - 108 - 60;
-  Patch(image, bufferAt + 4, 3300, 2);  // X-Y mode holds 3200 points
-  Program p;
-  RecordingHost host;
-  const StatusReport report = LoadStatusImage(image, p.blocks, host);
-  ASSERT_GE(report.errors.size(), 1u);
-  EXPECT_EQ(report.errors[0], "Data buffer full");
-  EXPECT_TRUE(report.fileRefused);
-  EXPECT_EQ(p.ws.buffer.Count(), 0);
-  EXPECT_EQ(p.calc.State().Value(kA), 5);
-  EXPECT_EQ(p.ws.linear.CommonSize(), 4);
+  Patch(image, image.size() - 108 - 60 + 4, 3300, 2);  // X-Y mode holds 3200 points
+  ExpectRefused(image, "Data buffer full", After::BufferEmptied, "3300 points");
 }
 
 TEST(StatusFile, AMissingPictureClearsGraphPresentAndKeepsTheRest) {
@@ -442,26 +451,8 @@ TEST(StatusFile, DamagedFilesAreRefusedBeforeAnyOfTheirValuesIsUsed) {
   for (const Damage& d : damages) {
     std::vector<std::uint8_t> bad = image;
     Patch(bad, d.offset, d.value, d.width);
-    Program p;
-    p.ws.panel.ListDigits = 3;
-    RecordingHost host;
-    const StatusReport report = LoadStatusImage(bad, p.blocks, host);
-    ASSERT_EQ(report.errors.size(), 1u) << d.what;
-    EXPECT_EQ(report.errors[0], "Incompatible .PNV file") << d.what;
-    EXPECT_TRUE(report.fileRefused) << d.what;
-    EXPECT_EQ(p.ws.buffer.Count(), 0) << d.what;
-    if (d.inBuffer) {
-      EXPECT_EQ(p.calc.State().Value(kA), 5) << d.what;
-      EXPECT_EQ(p.ws.linear.CommonSize(), 4) << d.what;
-    } else {
-      ExpectCalculatorEmpty(p.calc.State(), d.what);
-      EXPECT_EQ(p.ws.panel.ListDigits, 3) << d.what;
-      EXPECT_EQ(p.ws.graph, TGraphContext{}) << d.what;
-      EXPECT_EQ(p.ws.roots, TRootsRecord{}) << d.what;
-      EXPECT_EQ(p.ws.hex.Depth(), 0) << d.what;
-      EXPECT_EQ(p.ws.linear.CommonSize(), 3) << d.what;
-      EXPECT_EQ(p.ws.linear.PolynomialVector().Size(), 0) << d.what;
-    }
+    ExpectRefused(bad, "Incompatible .PNV file", d.inBuffer ? After::BufferEmptied : After::Reset,
+                  d.what);
   }
 }
 
@@ -469,18 +460,11 @@ TEST(StatusFile, BytesAfterTheBufferBlockEmptyTheBuffer) {
   auto good = UsedProgram();
   std::vector<std::uint8_t> image = SaveToBytes(*good);
   image.push_back(0);
-  Program p;
-  RecordingHost host;
-  const StatusReport report = LoadStatusImage(image, p.blocks, host);
-  ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_EQ(report.errors[0], "Incompatible .PNV file");
-  EXPECT_EQ(p.ws.buffer.Count(), 0);
-  EXPECT_EQ(p.calc.State().Value(kA), 5);
+  ExpectRefused(image, "Incompatible .PNV file", After::BufferEmptied, "one byte more");
   // Far more bytes than any state makes are refused before anything is read.
   std::vector<std::uint8_t> huge = SaveToBytes(*good);
   huge.resize(kMaxStatusFileBytes + 1);
-  EXPECT_EQ(LoadStatusImage(huge, p.blocks, host).errors.at(0), "Incompatible .PNV file");
-  ExpectCalculatorEmpty(p.calc.State());
+  ExpectRefused(huge, "Incompatible .PNV file", After::Reset, "longer than any state");
 }
 
 TEST(StatusFile, ClearAllEmptiesTheWorkingStateAndKeepsValuesAngleAndSeed) {
