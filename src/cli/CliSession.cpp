@@ -98,6 +98,16 @@ std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view dig
 }
 
 bool CliSession::RunLine(std::string_view input) {
+  try {
+    return RunOneLine(input);
+  } catch (const SilentAbort&) {
+    // An interrupted computation stores nothing; the next line runs.
+    err_ << "Interrupted\n";
+    return false;
+  }
+}
+
+bool CliSession::RunOneLine(std::string_view input) {
   const std::string line = GlyphsToLanguage(input);
   std::string_view text = Trim(line);
   if (!text.empty() && text[0] == ':') return RunCommand(text.substr(1));
@@ -118,6 +128,7 @@ bool CliSession::RunLine(std::string_view input) {
 }
 
 bool CliSession::Compute(int variable, std::string_view expression) {
+  lastExpression_ = std::string(expression);
   EditText edit{std::string(expression), static_cast<int>(expression.size())};
   try {
     calc_.ComputeIntoVariable(variable, edit);
@@ -125,6 +136,9 @@ bool CliSession::Compute(int variable, std::string_view expression) {
     if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
     ReportError(e.Message(), edit);
     return false;
+  } catch (const SilentAbort&) {
+    if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
+    throw;
   }
   if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
   PrintResult();
@@ -242,6 +256,18 @@ bool CliSession::RunCommand(std::string_view command) {
              << '\n';
         return false;
       }
+    } else if (RunNumericCommand(word, SplitArgs(rest))) {
+      return true;
+    } else if (word == "integ" || word == "sum" || word == "zero" || word == "deriv") {
+      return false;
+    } else if (word == "roots") {
+      return RunRoots(SplitArgs(rest));
+    } else if (word == "data") {
+      return RunData(SplitArgs(rest));
+    } else if (word == "param" && rest.empty()) {
+      return RunParam();
+    } else if (word == "regress") {
+      return RunRegress(SplitArgs(rest));
     } else if (word == "convert") {
       return Convert(SplitArgs(rest));
     } else if (word == "units") {
@@ -379,6 +405,15 @@ void CliSession::PrintHelp() {
           "                             with blanks: :convert Length \"light years\" meters)\n"
           "  :units [CATEGORY]          lists the unit categories, or the units of one\n"
           "  :const NAME                puts a physical constant into the last result\n"
+          "  :integ LOWER UPPER ACCURACY  integral of the previous expression line in t\n"
+          "  :sum FIRST LAST STEP       sum of the previous line over t\n"
+          "  :zero X1 X2 ACCURACY       zero of the previous line between X1 and X2\n"
+          "  :deriv X H                 derivative of the previous line at X, first step H\n"
+          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0\n"
+          "  :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n"
+          "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
+          "  :param                     sample parameters of the data buffer\n"
+          "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
           "  :load FILE                 loads a status file (the whole working state)\n"

@@ -8,6 +8,7 @@
 
 #include "cli/CliStatusHost.h"
 #include "expr/Calculator.h"
+#include "expr/Poll.h"
 #include "state/StatusFile.h"
 
 namespace pentro {
@@ -30,6 +31,11 @@ class CliSession {
   void SetFormat(CliFormat format) { format_ = format; }
   void SetPrecise(bool on) { precise_ = on; }
   void SetEcho(bool on) { echo_ = on; }
+  // The callback long computations poll; it throws SilentAbort to interrupt the current line.
+  void SetPoll(PollCallback poll) {
+    poll_ = poll;
+    calc_.SetPoll(std::move(poll));
+  }
 
   // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed.
   bool RunLine(std::string_view input);
@@ -43,10 +49,19 @@ class CliSession {
   StatusReport SaveStatusFile(const std::string& path);
 
  private:
+  bool RunOneLine(std::string_view input);
   bool RunCommand(std::string_view command);
   bool Compute(int variable, std::string_view expression);
   void PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
+  bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
+  bool PrepareFunction();
+  bool RunNumericCommand(std::string_view name, const std::vector<std::string>& args);
+  bool RunRoots(const std::vector<std::string>& args);
+  bool RunData(const std::vector<std::string>& args);
+  bool RunParam();
+  bool RunRegress(const std::vector<std::string>& args);
+  void ListStatVariables();
   bool Convert(const std::vector<std::string>& args);
   bool ListUnits(const std::vector<std::string>& args);
   void ListVariables();
@@ -65,6 +80,8 @@ class CliSession {
   bool precise_ = false;
   bool echo_ = false;
   bool quit_ = false;
+  std::string lastExpression_;  // the previous expression line, f(t) of the numeric commands
+  PollCallback poll_;
 };
 
 }  // namespace pentro

@@ -2,6 +2,7 @@
 #include <editline/readline.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -10,9 +11,17 @@
 #include <vector>
 
 #include "cli/CliSession.h"
+#include "expr/Exceptions.h"
 #include "state/FileReplace.h"
 
 namespace {
+
+// Set by Ctrl+C; the next poll of a long computation interrupts the line.
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+  interrupted = 1;
+}
 
 constexpr std::string_view kUsage =
     "usage: pentrovane-cli [--deg | --rad] [--format KIND[:DIGITS]] [--precise] [--echo] "
@@ -73,6 +82,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::signal(SIGINT, OnInterrupt);
+  session.SetPoll([] {
+    if (interrupted != 0) {
+      interrupted = 0;
+      throw pentro::SilentAbort();
+    }
+  });
   bool allSucceeded = true;
   bool statusRefused = false;
   if (statusFile) {
@@ -103,6 +119,7 @@ int main(int argc, char** argv) {
       } else if (!std::getline(std::cin, line)) {
         break;
       }
+      interrupted = 0;
       allSucceeded = session.RunLine(line) && allSucceeded;
       if (interactive) std::cout << std::flush;
       if (session.QuitRequested()) break;

@@ -8,6 +8,7 @@
 #include "expr/CoreEngines.h"
 #include "expr/Evaluator.h"
 #include "expr/FunctionEngines.h"
+#include "expr/Poll.h"
 #include "numlib/NumberText.h"
 
 namespace pentro {
@@ -56,6 +57,9 @@ class Calculator {
   Real80 FieldValue(NumberField& field);
   // A reader of numeric fields that evaluates them as expressions on this calculator.
   NumberFieldReader FieldReader();
+
+  // The callback that long computations of the engines poll now and then.
+  void SetPoll(PollCallback poll) { engines_->SetPoll(std::move(poll)); }
 
   // The text of the result display for a format kind and digit count ("" with no last result).
   std::string ResultDisplayText(int kind, int digits) const;

@@ -16,7 +16,16 @@ Real80 Finite(Real80 x, int code) {
 
 }  // namespace
 
+// The data buffer of the program: X-Y points, 3200 of each series.
+constexpr int kDataPointsPerSeries = 3200;
+
+CoreEngines::CoreEngines() {
+  data_.AllocateBuffer(BufferMode::XY, kDataPointsPerSeries);
+}
+
 Real80 CoreEngines::Fetch(int code, Real80 a, Real80 b) {
+  if (code == tok::kFetchX) return Finite(data_.FetchX(a), code);
+  if (code == tok::kFetchY) return Finite(data_.FetchY(a), code);
   // The objects a, b, c, u, v, w are numbered 1..6 in the order of the codes 61..66.
   const auto object = static_cast<LinObject>(code - (tok::kFetchA - 1));
   if (code >= tok::kFetchA && code <= tok::kFetchC)

@@ -25,6 +25,38 @@ bool ConditionHolds(int c, Real80 a) {
   return a < 0;
 }
 
+// The codes that the fast path computes itself, from at most its first two operands.
+bool IsArithmeticStep(int c) {
+  return c == tok::kEnd || c == tok::kPlus || c == tok::kMinus || c == tok::kImplicitMul ||
+         c == tok::kTimes || c == tok::kDivide || c == tok::kUnaryMinus || c == tok::kSquare;
+}
+
+bool IsFastStep(int c) {
+  return IsArithmeticStep(c) || c == tok::kPower;
+}
+
+// One plain arithmetic step; a loop of these alone calls no function, so the values it hands
+// from step to step can stay in the floating-point registers.
+Real80 Arithmetic(int code, Real80 left, Real80 right) {
+  switch (code) {
+    case tok::kPlus:
+      return left + right;
+    case tok::kMinus:
+      return left - right;
+    case tok::kImplicitMul:
+    case tok::kTimes:
+      return left * right;
+    case tok::kDivide:
+      return left / right;
+    case tok::kUnaryMinus:
+      return -right;
+    case tok::kSquare:
+      return left * left;
+    default:
+      return left;
+  }
+}
+
 // Records invalidated before each call of a body: the argument, random draws, user calls.
 bool IsSeed(int c) {
   return IsRandom(c) || IsUserFunction(c) || c == tok::kArgument;
@@ -163,9 +195,35 @@ void Evaluator::BuildPlan(TokenSequence& seq) {
     --top;
     if (IsConditional(rec[static_cast<std::size_t>(node)].code)) plan.flat = false;
     const TokenRecord& r = rec[static_cast<std::size_t>(node)];
-    plan.steps[plan.stepCount++] =
-        EvalStep{r.code, static_cast<std::uint8_t>(node), r.operand[0], r.operand[1]};
+    EvalStep step{r.code, static_cast<std::uint8_t>(node), r.operand[0], r.operand[1]};
+    // x^2 with the exponent written as a number is x*x, exactly what repeated squaring gives.
+    const TokenRecord& exponent = rec[r.operand[1]];
+    if (r.code == tok::kPower && exponent.code == tok::kNumber && exponent.value == 2)
+      step.code = tok::kSquare;
+    plan.steps[plan.stepCount++] = step;
   }
+  // A value used only by the next step, as a plain operand, is handed over without a store: the
+  // 80-bit stores and loads are most of the cost of a step.
+  for (int s = 0; s < plan.stepCount; ++s) {
+    EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
+    const int previous = s > 0 ? plan.steps[static_cast<std::size_t>(s - 1)].node : -1;
+    step.leftIsPrevious = step.left == previous;
+    step.rightIsPrevious = step.right == previous;
+    step.store = false;
+    for (int later = s + 1; later < plan.stepCount && !step.store; ++later) {
+      const EvalStep& next = plan.steps[static_cast<std::size_t>(later)];
+      const bool handedOver = later == s + 1 && IsFastStep(next.code);
+      const auto& operands = rec[next.node].operand;
+      for (int slot = 0; slot < 4; ++slot) {
+        if (operands[slot] != step.node) continue;
+        if (!(handedOver && slot < 2)) step.store = true;
+      }
+    }
+  }
+  plan.arithmeticOnly = true;
+  for (int s = 0; s < plan.stepCount; ++s)
+    if (!IsArithmeticStep(plan.steps[static_cast<std::size_t>(s)].code))
+      plan.arithmeticOnly = false;
   plan.built = true;
   plan.primed = false;
 }
@@ -202,13 +260,25 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
   // The steps run without looking at the floating-point flags; only when a flag was raised (or
   // a step threw) are they run again, checking after each step, to name the failing node.
   bool clean = true;
+  // Without steps the function does not depend on its argument: the end keeps its value.
+  Real80 result = rec[static_cast<std::size_t>(seq.count + 1)].value;
   try {
-    for (int s = 0; s < plan.stepCount; ++s) {
+    Real80 previous = 0;
+    if (plan.arithmeticOnly) {
+      for (int s = 0; s < plan.stepCount; ++s) {
+        const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
+        const Real80 left = step.leftIsPrevious ? previous : rec[step.left].value;
+        const Real80 right = step.rightIsPrevious ? previous : rec[step.right].value;
+        previous = Arithmetic(step.code, left, right);
+        if (step.store) rec[step.node].value = previous;
+      }
+    }
+    for (int s = 0; s < plan.stepCount && !plan.arithmeticOnly; ++s) {
       const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
       // The operators that dominate functions of t are computed here; the rest by the table.
-      const Real80 left = rec[step.left].value;
-      const Real80 right = rec[step.right].value;
-      Real80& value = rec[step.node].value;
+      const Real80 left = step.leftIsPrevious ? previous : rec[step.left].value;
+      const Real80 right = step.rightIsPrevious ? previous : rec[step.right].value;
+      Real80 value;
       switch (step.code) {
         case tok::kEnd:
           value = left;
@@ -229,6 +299,9 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
         case tok::kUnaryMinus:
           value = -right;
           break;
+        case tok::kSquare:
+          value = left * left;
+          break;
         // x^2 by repeated squaring is exactly x*x.
         case tok::kPower:
           value = right == 2 ? left * left : Power(left, right);
@@ -237,7 +310,10 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
           value = Apply(seq, rec[step.node]);
           break;
       }
+      if (step.store) rec[step.node].value = value;
+      previous = value;
     }
+    if (plan.stepCount > 0) result = previous;
     clean = !FpFailed();
   } catch (const SilentAbort&) {
     throw;
@@ -251,8 +327,9 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
       TokenRecord& r = rec[plan.steps[static_cast<std::size_t>(s)].node];
       r.value = Compute(seq, r, true);
     }
+    result = rec[static_cast<std::size_t>(seq.count + 1)].value;
   }
-  return ApplyResultLimits(rec[static_cast<std::size_t>(seq.count + 1)].value);
+  return ApplyResultLimits(result);
 }
 
 Real80 Evaluator::Compute(TokenSequence& seq, const TokenRecord& r, bool checked) {

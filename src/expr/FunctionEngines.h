@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expr/Poll.h"
 #include "expr/Real80.h"
 
 namespace pentro {
@@ -25,6 +26,8 @@ class FunctionEngines {
   virtual bool DataIsXY() const { return true; }
   // The polynomial of the last regression at x.
   virtual Real80 Poly(Real80 x);
+  // The callback that the engines' long loops call now and then (it may throw SilentAbort).
+  virtual void SetPoll(PollCallback) {}
 };
 
 }  // namespace pentro

@@ -33,17 +33,21 @@ struct EvalStep {
   std::uint8_t node = 0;
   std::uint8_t left = 0;
   std::uint8_t right = 0;
+  bool leftIsPrevious = false;   // the left operand is the step just before
+  bool rightIsPrevious = false;  // the right operand is the step just before
+  bool store = true;             // a later step reads the value from the record
 };
 
 // How the evaluator recomputes a prepared sequence for a new argument (not part of the file
 // image: rebuilt whenever the sequence is prepared).
 struct EvalPlan {
-  bool built = false;          // the lists below describe the current preparation
-  bool primed = false;         // one full evaluation succeeded since the preparation
-  bool flat = false;           // the steps may be run in order instead of walking the tree
-  bool hasRandom = false;      // a random function is among the steps
-  std::uint8_t seedCount = 0;  // records invalidated by CallBody (argument, random, user calls)
-  std::uint8_t stepCount = 0;  // records that depend on them, operands before their parents
+  bool built = false;           // the lists below describe the current preparation
+  bool primed = false;          // one full evaluation succeeded since the preparation
+  bool flat = false;            // the steps may be run in order instead of walking the tree
+  bool hasRandom = false;       // a random function is among the steps
+  bool arithmeticOnly = false;  // every step is one of the plain arithmetic operators
+  std::uint8_t seedCount = 0;   // records invalidated by CallBody (argument, random, user calls)
+  std::uint8_t stepCount = 0;   // records that depend on them, operands before their parents
   std::array<std::uint8_t, kSequenceRecords> seeds{};
   std::array<EvalStep, kSequenceRecords> steps{};
 };

@@ -1,49 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "CliRunner.h"
 
 namespace {
 
-struct CliRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs pentrovane-cli with the given shell-quoted arguments and optional standard input.
-CliRun Cli(const std::string& args, const std::string& input = "") {
-  // CTest runs the tests of this file in parallel processes: each run gets its own files.
-  static int runs = 0;
-  const std::string dir = ::testing::TempDir() + "pentro_cli_" + std::to_string(getpid()) + "_" +
-                          std::to_string(++runs) + "_";
-  const std::string in = dir + "in.txt";
-  const std::string out = dir + "out.txt";
-  const std::string err = dir + "err.txt";
-  std::ofstream(in, std::ios::binary) << input;
-  const std::string command =
-      std::string(PENTRO_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
-  std::remove(in.c_str());
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
-}
+using cli_test::Cli;
+using cli_test::CliRun;
 
 TEST(Cli, PrintsEachResultAsTheResultDisplayShowsIt) {
   const CliRun r = Cli("'2+3*4' '2^3^2' '-2^2' '2^3^2/8'");
@@ -108,6 +72,12 @@ TEST(Cli, BadInputGetsItsCatalogueErrorAndNeverCrashes) {
 }  // namespace
 
 namespace {
+
+using cli_test::Cli;
+using cli_test::CliRun;
+
+using cli_test::Cli;
+using cli_test::CliRun;
 
 TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
   EXPECT_EQ(Cli("'100' ':convert temperature \u00B0Celsius \\Fahrenheit'").out, "100\n212\n");

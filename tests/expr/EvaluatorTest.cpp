@@ -64,15 +64,9 @@ struct ErrorCase {
   const char* message;
 };
 
-TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
-  Calculator calc;
-  const ErrorCase cases[] = {
-      {"1/0", "Arithmetic error in \"/\""},   {"sqr(-1)", "Arithmetic error in \"sqr\""},
-      {"ln 0", "Arithmetic error in \"ln\""}, {"ifz(1, 1, 1/0)", "Arithmetic error in \"/\""},
-      {"?", "Illegal value in \"?\""},        {"A+1", "Undefined variable \"A\""},
-      {"1E500*1E500", "Result out of range"}, {"1E998*10", "Result out of range"},
-      {"2E999", "Value out of range"},        {"x#(1)", "Operation not implemented"},
-  };
+// Computes each case and expects it to fail with its message.
+template <std::size_t N>
+void ExpectMessages(Calculator& calc, const ErrorCase (&cases)[N]) {
   for (const ErrorCase& c : cases) {
     try {
       Compute(calc, c.text);
@@ -81,6 +75,18 @@ TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
       EXPECT_EQ(e.Message(), c.message) << c.text;
     }
   }
+}
+
+TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
+  Calculator calc;
+  const ErrorCase cases[] = {
+      {"1/0", "Arithmetic error in \"/\""},   {"sqr(-1)", "Arithmetic error in \"sqr\""},
+      {"ln 0", "Arithmetic error in \"ln\""}, {"ifz(1, 1, 1/0)", "Arithmetic error in \"/\""},
+      {"?", "Illegal value in \"?\""},        {"A+1", "Undefined variable \"A\""},
+      {"1E500*1E500", "Result out of range"}, {"1E998*10", "Result out of range"},
+      {"2E999", "Value out of range"},        {"x#(1)", "Illegal argument in \"x#\""},
+  };
+  ExpectMessages(calc, cases);
 }
 
 TEST(Evaluator, ErrorsLeaveTAndTheLastResultAsTheyWere) {
@@ -196,12 +202,6 @@ TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
   EXPECT_EQ(calc.ResultDisplayText(0, 16), "");
 }
 
-}  // namespace
-}  // namespace pentro
-
-namespace pentro {
-namespace {
-
 TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
   Calculator calc;
   LinearAlgebra& linear = calc.Core()->Linear();
@@ -218,17 +218,35 @@ TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
       {"w#1+1", "Illegal value in \"w#\""},
       {"poly 2", "Undefined polynomial coefficients"},
   };
-  for (const ErrorCase& c : cases) {
-    try {
-      Compute(calc, c.text);
-      ADD_FAILURE() << c.text << " computed";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Message(), c.message) << c.text;
-    }
-  }
+  ExpectMessages(calc, cases);
   const Real80 coefficients[] = {1, 0, 2};  // 1 + 2t^2
   linear.SetPolynomial(coefficients);
   EXPECT_EQ(Compute(calc, "poly 3"), 19);
+}
+
+TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
+  Calculator calc;
+  TDataBuffer& data = calc.Core()->Data();
+  data.SetPointCount(3);
+  data.PutPoint(1, 10, -1);
+  data.PutPoint(2, 20, -2);
+  data.PutPoint(3, 30, -3);
+  EXPECT_EQ(Compute(calc, "x#(1.4)"), 10);
+  EXPECT_EQ(Compute(calc, "x#(2.5)"), 20);  // ties go to even
+  EXPECT_EQ(Compute(calc, "y#3"), -3);
+  const ErrorCase cases[] = {
+      {"x#(0)", "Illegal argument in \"x#\""},
+      {"x#(0.5)", "Illegal argument in \"x#\""},
+      {"x#(4)", "Illegal argument in \"x#\""},
+  };
+  ExpectMessages(calc, cases);
+  data.SetBufferMode(BufferMode::XOnly);
+  try {
+    Compute(calc, "1+y#1");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Code(), 35);
+  }
 }
 
 }  // namespace
