@@ -295,6 +295,15 @@ bool CliSession::RunCommand(std::string_view command) {
       }
       calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
       PrintResult();
+    } else if (word == "load" || word == "save") {
+      const std::vector<std::string> args = SplitArgs(rest);
+      if (args.size() != 1 || args[0].empty()) {
+        err_ << "usage: :" << word << " FILE\n";
+        return false;
+      }
+      return (word == "load" ? LoadStatusFile(args[0]) : SaveStatusFile(args[0])).Ok();
+    } else if (word == "clear" && rest.empty()) {
+      ResetAll(blocks_, statusHost_);
     } else if (word == "vars" && rest.empty()) {
       ListVariables();
     } else if (word == "funcs" && rest.empty()) {
@@ -310,6 +319,14 @@ bool CliSession::RunCommand(std::string_view command) {
     return false;
   }
   return true;
+}
+
+StatusReport CliSession::LoadStatusFile(const std::string& path) {
+  return LoadStatus(path, blocks_, statusHost_);
+}
+
+StatusReport CliSession::SaveStatusFile(const std::string& path) {
+  return SaveStatus(path, blocks_, statusHost_);
 }
 
 bool CliSession::Convert(const std::vector<std::string>& args) {
@@ -412,6 +429,9 @@ void CliSession::PrintHelp() {
           "  :reseed N                  restarts the random generators from seed N\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
+          "  :load FILE                 loads a status file (the whole working state)\n"
+          "  :save FILE                 saves the whole working state as a status file\n"
+          "  :clear                     clears lines, variables, user functions and data\n"
           "  :help                      this list\n"
           "  :quit                      ends the session\n";
 }
