@@ -12,7 +12,7 @@ namespace pentro::fuzz {
 struct FuzzProgram {
   Calculator calc;
   Workspace ws;
-  StatusBlocks blocks = ws.Blocks(calc.State());
+  StatusBlocks blocks = ws.Blocks(calc);
 };
 
 // Runs f and lets through only the exceptions the program shows to the user; anything else

@@ -75,18 +75,18 @@ void Records(FuzzProgram& p) {
 }
 
 void Objects(FuzzProgram& p, int order) {
-  p.ws.linear.SetAllSizes(order);
+  p.calc.Core()->Linear().SetAllSizes(order);
   for (int i = 1; i <= order; ++i) {
-    p.ws.linear.Vector(pentro::LinObject::V).At(i) = i;
-    p.ws.linear.Matrix(pentro::LinObject::B).At(i, order + 1 - i) = -0.5L * i;
+    p.calc.Core()->Linear().Vector(pentro::LinObject::V).At(i) = i;
+    p.calc.Core()->Linear().Matrix(pentro::LinObject::B).At(i, order + 1 - i) = -0.5L * i;
   }
 }
 
 void Points(FuzzProgram& p, pentro::BufferMode mode, int count) {
-  p.ws.buffer.SetBufferMode(mode);
-  p.ws.buffer.SetPointCount(count);
+  p.calc.Core()->Data().SetBufferMode(mode);
+  p.calc.Core()->Data().SetPointCount(count);
   for (int i = 1; i <= count; ++i)
-    p.ws.buffer.PutPoint(i, i, i % 7 == 0 ? pentro::BadValue() : 1.0L / i);
+    p.calc.Core()->Data().PutPoint(i, i, i % 7 == 0 ? pentro::BadValue() : 1.0L / i);
 }
 
 bool Write(const std::filesystem::path& path, const std::function<void(FuzzProgram&)>& fill) {

@@ -74,7 +74,7 @@ class CliSession {
   std::ostream& err_;
   Calculator calc_;
   Workspace workspace_;
-  StatusBlocks blocks_ = workspace_.Blocks(calc_.State());
+  StatusBlocks blocks_ = workspace_.Blocks(calc_);
   CliStatusHost statusHost_{err_};
   CliFormat format_;
   bool precise_ = false;

@@ -175,12 +175,18 @@ std::string WriteFaultMessage(const FileWriteFault& fault) {
 
 }  // namespace
 
-Workspace::Workspace() {
-  buffer.AllocateBuffer(BufferMode::XY, TDataBuffer::kDefaultPerSeries);
-}
-
-StatusBlocks Workspace::Blocks(CalcState& calc) {
-  return StatusBlocks{panel, graph, roots, hex, calc, linear, buffer, {}, {}};
+StatusBlocks Workspace::Blocks(Calculator& calc) {
+  CoreEngines& core = *calc.Core();
+  RandomGenerator& generator = core.Generator();
+  return StatusBlocks{panel,
+                      graph,
+                      roots,
+                      hex,
+                      calc.State(),
+                      core.Linear(),
+                      core.Data(),
+                      [&generator] { return generator.State(); },
+                      [&generator](std::int32_t seed) { generator.SetState(seed); }};
 }
 
 std::vector<std::uint8_t> StatusImage(StatusBlocks& blocks) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "expr/CalcState.h"
+#include "expr/Calculator.h"
 #include "graph/GraphRecords.h"
 #include "intmath/HexState.h"
 #include "linalg/LinearAlgebra.h"
@@ -52,21 +53,17 @@ struct StatusBlocks {
   std::function<void(std::int32_t)> seedRead;
 };
 
-// The program-wide records besides the calculator state, as a program starts with them: the
-// settings' defaults, the context of InitGraph, zero roots, the state of HexInit, six objects of
-// size 3 and an empty X-Y buffer of 3200 points per series.
+// The program-wide records beside a calculator, as a program starts with them: the settings'
+// defaults, the context of InitGraph, zero roots, the state of HexInit. The calculator brings the
+// calculator state, the matrices and vectors, the data buffer and the random generator.
 struct Workspace {
-  Workspace();
-
-  // The blocks of this workspace with a calculator state.
-  StatusBlocks Blocks(CalcState& calc);
+  // The blocks of this workspace with those of a calculator.
+  StatusBlocks Blocks(Calculator& calc);
 
   TPanelState panel;
   TGraphContext graph;
   TRootsRecord roots;
   THexState hex;
-  LinearAlgebra linear;
-  TDataBuffer buffer;
 };
 
 // What a save or a load reported.

@@ -128,4 +128,11 @@ TEST_F(StatusCli, ThePictureOfAStatusFileIsCarriedToTheNextSave) {
   EXPECT_EQ(Text("copy.pnv")[5 + 195], 1);
 }
 
+TEST_F(StatusCli, TheGeneratorsSeedAndTheEnginesObjectsSurviveTheStatusFile) {
+  Cli("--status seed.pnv ':reseed 42' ':data size 3'");
+  const std::string expected = Cli("':reseed 42' 'ran 1'").out;
+  EXPECT_EQ(Cli("--status seed.pnv 'ran 1' 't*0+3' ':data eval bad-x' 'x#3'").out,
+            expected + "3\n3\n");
+}
+
 }  // namespace

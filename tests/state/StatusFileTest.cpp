@@ -67,14 +67,14 @@ std::unique_ptr<Program> UsedProgram(bool withPicture = false) {
   p->ws.hex.Push(0x1234);
   p->ws.hex.StoreMemory(3);
   p->ws.hex.Push(7);
-  p->ws.linear.SetAllSizes(4);
-  p->ws.linear.Matrix(LinObject::A).At(1, 2) = 5;
-  p->ws.linear.Matrix(LinObject::C).At(4, 4) = 1.0E300L;
-  p->ws.linear.Vector(LinObject::U).At(3) = -1.5L;
-  p->ws.buffer.SetPointCount(3);
-  p->ws.buffer.PutPoint(1, 1, 10);
-  p->ws.buffer.PutPoint(2, 2, BadValue());
-  p->ws.buffer.PutPoint(3, 3, 30);
+  p->calc.Core()->Linear().SetAllSizes(4);
+  p->calc.Core()->Linear().Matrix(LinObject::A).At(1, 2) = 5;
+  p->calc.Core()->Linear().Matrix(LinObject::C).At(4, 4) = 1.0E300L;
+  p->calc.Core()->Linear().Vector(LinObject::U).At(3) = -1.5L;
+  p->calc.Core()->Data().SetPointCount(3);
+  p->calc.Core()->Data().PutPoint(1, 1, 10);
+  p->calc.Core()->Data().PutPoint(2, 2, BadValue());
+  p->calc.Core()->Data().PutPoint(3, 3, 30);
   return p;
 }
 
@@ -115,11 +115,11 @@ void ExpectRefused(const std::vector<std::uint8_t>& image, const std::string& me
   EXPECT_EQ(report.errors[0], message) << what;
   EXPECT_EQ(host.shown, report.errors) << what;
   EXPECT_TRUE(report.fileRefused) << what;
-  EXPECT_EQ(p.ws.buffer.Count(), 0) << what;
+  EXPECT_EQ(p.calc.Core()->Data().Count(), 0) << what;
   if (after == After::BufferEmptied) {
     EXPECT_EQ(p.calc.State().Value(kA), 5) << what;
     EXPECT_EQ(p.ws.panel.ListDigits, 9) << what;
-    EXPECT_EQ(p.ws.linear.CommonSize(), 4) << what;
+    EXPECT_EQ(p.calc.Core()->Linear().CommonSize(), 4) << what;
     return;
   }
   ExpectCalculatorEmpty(p.calc.State(), what);
@@ -127,8 +127,8 @@ void ExpectRefused(const std::vector<std::uint8_t>& image, const std::string& me
   EXPECT_EQ(p.ws.graph, TGraphContext{}) << what;
   EXPECT_EQ(p.ws.roots, TRootsRecord{}) << what;
   EXPECT_EQ(p.ws.hex.Depth(), 0) << what;
-  EXPECT_EQ(p.ws.linear.CommonSize(), 3) << what;
-  EXPECT_EQ(p.ws.linear.PolynomialVector().Size(), 0) << what;
+  EXPECT_EQ(p.calc.Core()->Linear().CommonSize(), 3) << what;
+  EXPECT_EQ(p.calc.Core()->Linear().PolynomialVector().Size(), 0) << what;
 }
 
 TEST(StatusFile, FixedPartIs59131BytesAndOrderThreeWithAnEmptyBufferMakes59623) {
@@ -184,12 +184,12 @@ TEST(StatusFile, SaveThenLoadRestoresEverythingAndSavesTheSameBytesAgain) {
   EXPECT_EQ(loaded.ws.hex.Entry(2), 0x1234u);
   EXPECT_EQ(loaded.ws.hex.Memory(3), 0x1234u);
   EXPECT_EQ(loaded.ws.hex.Base(), 0);
-  EXPECT_EQ(loaded.ws.linear.CommonSize(), 4);
-  EXPECT_EQ(loaded.ws.linear.Matrix(LinObject::C).At(4, 4), 1.0E300L);
-  EXPECT_EQ(loaded.ws.linear.Vector(LinObject::U).At(3), -1.5L);
-  EXPECT_EQ(loaded.ws.buffer.Count(), 3);
-  EXPECT_EQ(loaded.ws.buffer.Y(3), 30);
-  EXPECT_FALSE(loaded.ws.buffer.IsGoodPoint(2));
+  EXPECT_EQ(loaded.calc.Core()->Linear().CommonSize(), 4);
+  EXPECT_EQ(loaded.calc.Core()->Linear().Matrix(LinObject::C).At(4, 4), 1.0E300L);
+  EXPECT_EQ(loaded.calc.Core()->Linear().Vector(LinObject::U).At(3), -1.5L);
+  EXPECT_EQ(loaded.calc.Core()->Data().Count(), 3);
+  EXPECT_EQ(loaded.calc.Core()->Data().Y(3), 30);
+  EXPECT_FALSE(loaded.calc.Core()->Data().IsGoodPoint(2));
 
   loaded.blocks.seedToWrite = [&] { return seed; };
   ASSERT_TRUE(SaveStatus(dir / "again.pnv", loaded.blocks, loadHost).Ok());
@@ -207,18 +207,18 @@ TEST(StatusFile, LoadingRebuildsThePolynomialVectorFromTheDefinedCoefficients) {
   Program loaded;
   RecordingHost host;
   LoadStatusImage(image, loaded.blocks, host);
-  const TVector& poly = loaded.ws.linear.PolynomialVector();
+  const TVector& poly = loaded.calc.Core()->Linear().PolynomialVector();
   ASSERT_EQ(poly.Size(), 3);
   EXPECT_EQ(poly.At(1), 1);
   EXPECT_EQ(poly.At(3), 3);
-  EXPECT_EQ(loaded.ws.linear.Poly(2), 17);
+  EXPECT_EQ(loaded.calc.Core()->Linear().Poly(2), 17);
 
   // Without coefficients the vector keeps its length and holds zeros.
   Program none;
   const std::vector<std::uint8_t> empty = SaveToBytes(none);
   LoadStatusImage(empty, loaded.blocks, host);
-  ASSERT_EQ(loaded.ws.linear.PolynomialVector().Size(), 3);
-  EXPECT_EQ(loaded.ws.linear.PolynomialVector().At(2), 0);
+  ASSERT_EQ(loaded.calc.Core()->Linear().PolynomialVector().Size(), 3);
+  EXPECT_EQ(loaded.calc.Core()->Linear().PolynomialVector().At(2), 0);
 }
 
 TEST(StatusFile, TheLineCountFieldIsIgnored) {
@@ -241,7 +241,7 @@ TEST(StatusFile, LoadResetsFirstAndThenAppliesAndRefreshes) {
   EXPECT_FALSE(report.fileRefused);
   EXPECT_TRUE(host.shown.empty());
   ExpectCalculatorEmpty(p->calc.State());
-  EXPECT_EQ(p->ws.buffer.Count(), 0);
+  EXPECT_EQ(p->calc.Core()->Data().Count(), 0);
   const std::vector<std::string> expected = {"pending",        "clear-panels", "refresh",
                                              "buffer-changed", "apply",        "refresh"};
   EXPECT_EQ(host.calls, expected);
@@ -291,7 +291,7 @@ TEST(StatusFile, AWrongTagOrFlagIsIncompatibleAndEmptiesTheCalculator) {
     EXPECT_EQ(host.shown.back(), "Incompatible .PNV file") << c.what;
     EXPECT_TRUE(report.fileRefused);
     ExpectCalculatorEmpty(p.calc.State(), c.what);
-    EXPECT_EQ(p.ws.buffer.Count(), 0) << c.what;
+    EXPECT_EQ(p.calc.Core()->Data().Count(), 0) << c.what;
   }
   // Format flag 0 is a format the program reads.
   std::vector<std::uint8_t> zeroFlag = image;
@@ -359,7 +359,7 @@ TEST(StatusFile, AMissingPictureClearsGraphPresentAndKeepsTheRest) {
   EXPECT_FALSE(p.ws.panel.GraphPresent);
   EXPECT_FALSE(loadHost.applied.GraphPresent);
   EXPECT_EQ(p.calc.State().Value(kA), 5);
-  EXPECT_EQ(p.ws.buffer.Count(), 3);
+  EXPECT_EQ(p.calc.Core()->Data().Count(), 3);
 }
 
 TEST(StatusFile, APictureThatFailsToWriteIsShownAndTheFileStaysWritten) {
@@ -392,7 +392,7 @@ TEST(StatusFile, APictureGoesWithEverythingReadBeforeAFailingBuffer) {
   EXPECT_EQ(report.errors[0], "Incompatible .PNV file");
   EXPECT_EQ(host.pictureRead, dir / "x.bmp");
   EXPECT_TRUE(p.ws.panel.GraphPresent);
-  EXPECT_EQ(p.ws.buffer.Count(), 0);
+  EXPECT_EQ(p.calc.Core()->Data().Count(), 0);
 }
 
 // Damaged files of every block: refused with "Incompatible .PNV file" before any of their values
@@ -476,7 +476,7 @@ TEST(StatusFile, ClearAllEmptiesTheWorkingStateAndKeepsValuesAngleAndSeed) {
   EXPECT_EQ(s.Value(kA), 5);
   EXPECT_EQ(s.angleMode, 1);
   EXPECT_EQ(s.seed, 4711);
-  EXPECT_EQ(p->ws.buffer.Count(), 0);
+  EXPECT_EQ(p->calc.Core()->Data().Count(), 0);
   const TPanelState& panel = p->ws.panel;
   EXPECT_FALSE(panel.GraphPresent || panel.GraphShown || panel.ParamsCurrent);
   EXPECT_FALSE(panel.IntegralInput.Entered || panel.ZeroInput.Entered || panel.SumInput.Entered ||
@@ -486,8 +486,8 @@ TEST(StatusFile, ClearAllEmptiesTheWorkingStateAndKeepsValuesAngleAndSeed) {
   EXPECT_EQ(panel.Operation, 0);
   EXPECT_EQ(panel.ListDigits, 9);  // other settings stay
   EXPECT_EQ(panel.IntegralInput.Values[2], 1.0E-12L);
-  EXPECT_EQ(p->ws.linear.CommonSize(), 4);
-  EXPECT_EQ(p->ws.linear.Matrix(LinObject::A).At(1, 2), 0);
+  EXPECT_EQ(p->calc.Core()->Linear().CommonSize(), 4);
+  EXPECT_EQ(p->calc.Core()->Linear().Matrix(LinObject::A).At(1, 2), 0);
   EXPECT_EQ(p->ws.graph, DrawnContext());
   EXPECT_EQ(p->ws.hex.Depth(), 2);
   const std::vector<std::string> expected = {"clear-panels", "refresh"};

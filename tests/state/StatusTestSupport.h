@@ -18,7 +18,7 @@ namespace pentro::test {
 struct Program {
   Calculator calc;
   Workspace ws;
-  StatusBlocks blocks = ws.Blocks(calc.State());
+  StatusBlocks blocks = ws.Blocks(calc);
 
   // Computes text into t (or into variable c) as Enter does.
   void Compute(const std::string& text, int c = 143) {
