@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, when missing.
+# Installs the Debian packages the build, the tests, the fuzz targets and the benchmarks need,
+# when missing.
 set -euo pipefail
 
 packages=(

@@ -268,6 +268,18 @@ bool CliSession::RunCommand(std::string_view command) {
       return RunParam();
     } else if (word == "regress") {
       return RunRegress(SplitArgs(rest));
+    } else if (word == "reseed") {
+      std::vector<Real80> values;
+      if (SplitArgs(rest).size() != 1) {
+        err_ << "usage: :reseed N (a whole number)\n";
+        return false;
+      }
+      if (!FieldValues(SplitArgs(rest), values)) return false;
+      const Real80 seed = values[0];
+      // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
+      if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
+        throw Error(ErrorCode::WrongNumberFormat);
+      calc_.Core()->Generator().Reseed(static_cast<long long>(seed));
     } else if (word == "convert") {
       return Convert(SplitArgs(rest));
     } else if (word == "units") {
@@ -283,6 +295,15 @@ bool CliSession::RunCommand(std::string_view command) {
       }
       calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
       PrintResult();
+    } else if (word == "load" || word == "save") {
+      const std::vector<std::string> args = SplitArgs(rest);
+      if (args.size() != 1 || args[0].empty()) {
+        err_ << "usage: :" << word << " FILE\n";
+        return false;
+      }
+      return (word == "load" ? LoadStatusFile(args[0]) : SaveStatusFile(args[0])).Ok();
+    } else if (word == "clear" && rest.empty()) {
+      ResetAll(blocks_, statusHost_);
     } else if (word == "vars" && rest.empty()) {
       ListVariables();
     } else if (word == "funcs" && rest.empty()) {
@@ -298,6 +319,14 @@ bool CliSession::RunCommand(std::string_view command) {
     return false;
   }
   return true;
+}
+
+StatusReport CliSession::LoadStatusFile(const std::string& path) {
+  return LoadStatus(path, blocks_, statusHost_);
+}
+
+StatusReport CliSession::SaveStatusFile(const std::string& path) {
+  return SaveStatus(path, blocks_, statusHost_);
 }
 
 bool CliSession::Convert(const std::vector<std::string>& args) {
@@ -397,8 +426,12 @@ void CliSession::PrintHelp() {
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
+          "  :reseed N                  restarts the random generators from seed N\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
+          "  :load FILE                 loads a status file (the whole working state)\n"
+          "  :save FILE                 saves the whole working state as a status file\n"
+          "  :clear                     clears lines, variables, user functions and data\n"
           "  :help                      this list\n"
           "  :quit                      ends the session\n";
 }

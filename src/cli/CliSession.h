@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CliStatusHost.h"
 #include "expr/Calculator.h"
 #include "expr/Poll.h"
+#include "state/StatusFile.h"
 
 namespace pentro {
 
@@ -40,6 +42,12 @@ class CliSession {
   // True after ":quit".
   bool QuitRequested() const { return quit_; }
 
+  // Loads a status file (one that does not exist leaves the calculator empty); errors go to
+  // standard error.
+  StatusReport LoadStatusFile(const std::string& path);
+  // Saves the whole state as a status file; errors go to standard error.
+  StatusReport SaveStatusFile(const std::string& path);
+
  private:
   bool RunOneLine(std::string_view input);
   bool RunCommand(std::string_view command);
@@ -65,6 +73,9 @@ class CliSession {
   std::ostream& out_;
   std::ostream& err_;
   Calculator calc_;
+  Workspace workspace_;
+  StatusBlocks blocks_ = workspace_.Blocks(calc_);
+  CliStatusHost statusHost_{err_};
   CliFormat format_;
   bool precise_ = false;
   bool echo_ = false;

@@ -5,12 +5,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/CliSession.h"
 #include "expr/Exceptions.h"
+#include "state/FileReplace.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ void OnInterrupt(int) {
 
 constexpr std::string_view kUsage =
     "usage: pentrovane-cli [--deg | --rad] [--format KIND[:DIGITS]] [--precise] [--echo] "
-    "[LINE ...]\n";
+    "[--status FILE] [LINE ...]\n";
 
 }  // namespace
 
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   pentro::CliSession session(std::cout, std::cerr);
   std::vector<std::string> lines;
+  std::optional<std::string> statusFile;
+  std::optional<int> angleMode;
   bool optionsDone = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -39,9 +43,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--") {
       optionsDone = true;
     } else if (arg == "--deg") {
-      session.Calc().State().angleMode = 1;
+      angleMode = 1;
     } else if (arg == "--rad") {
-      session.Calc().State().angleMode = 0;
+      angleMode = 0;
+    } else if (arg == "--status") {
+      if (i + 1 >= argc) {
+        std::cerr << kUsage;
+        return 2;
+      }
+      statusFile = argv[++i];
     } else if (arg == "--precise") {
       session.SetPrecise(true);
     } else if (arg == "--echo") {
@@ -80,6 +90,15 @@ int main(int argc, char** argv) {
     }
   });
   bool allSucceeded = true;
+  bool statusRefused = false;
+  if (statusFile) {
+    const pentro::StatusReport report = session.LoadStatusFile(*statusFile);
+    allSucceeded = report.Ok();
+    statusRefused = report.fileRefused;
+  }
+  // An angle option given with a status file overrides the file's angle mode.
+  if (angleMode) session.Calc().State().angleMode = static_cast<std::uint8_t>(*angleMode);
+
   if (!lines.empty()) {
     for (const std::string& line : lines) {
       allSucceeded = session.RunLine(line) && allSucceeded;
@@ -105,6 +124,15 @@ int main(int argc, char** argv) {
       if (interactive) std::cout << std::flush;
       if (session.QuitRequested()) break;
     }
+  }
+  if (statusFile) {
+    // A file that could not be read is kept beside the new one rather than lost.
+    if (statusRefused) {
+      if (const auto kept = pentro::KeepDamagedStatusFile(*statusFile))
+        std::cerr << "pentrovane-cli: the unreadable status file is kept as " << kept->string()
+                  << '\n';
+    }
+    allSucceeded = session.SaveStatusFile(*statusFile).Ok() && allSucceeded;
   }
   std::cout.flush();
   return allSucceeded ? 0 : 1;

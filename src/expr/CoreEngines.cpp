@@ -2,6 +2,7 @@
 
 #include "expr/Exceptions.h"
 #include "expr/TokenTable.h"
+#include "special/Distributions.h"
 
 namespace pentro {
 
@@ -21,6 +22,33 @@ constexpr int kDataPointsPerSeries = 3200;
 
 CoreEngines::CoreEngines() {
   data_.AllocateBuffer(BufferMode::XY, kDataPointsPerSeries);
+}
+
+Real80 CoreEngines::Special(int code, Real80 a, Real80 b, Real80 c) {
+  switch (code) {
+    case tok::kGam:
+      return special_.Gamma(a);
+    case tok::kLgm:
+      return special_.LnGamma(a);
+    case tok::kBet:
+      return special_.Beta(a, b);
+    case tok::kCom:
+      return special_.Combinations(a, b);
+    case tok::kFactorial:
+      return special_.Factorial(a);
+    default:
+      break;
+  }
+  if (code >= tok::kFirstDistribution && code <= tok::kLastDistribution)
+    return Distribution(special_, code, a, b, c);
+  return FunctionEngines::Special(code, a, b, c);
+}
+
+Real80 CoreEngines::Random(int code, Real80 a, Real80 b) {
+  if (code == tok::kRan) return random_.Ran(a);
+  if (code == tok::kRgau) return random_.Gauss(a, b);
+  if (code == tok::kRpoi) return random_.Poisson(a);
+  return FunctionEngines::Random(code, a, b);
 }
 
 Real80 CoreEngines::Fetch(int code, Real80 a, Real80 b) {

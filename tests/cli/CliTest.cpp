@@ -92,3 +92,18 @@ TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
 }
 
 }  // namespace
+
+namespace {
+
+using cli_test::Cli;
+
+TEST(Cli, SpecialFunctionsAndTheSeededGeneratorsWorkInExpressions) {
+  EXPECT_EQ(Cli("'2+3*4' '2^3^2' '-2^2' '2^3!'").out, "14\n512\n-4\n64\n");
+  EXPECT_EQ(Cli("'gam 5' '4!'").out, "24\n24\n");
+  const std::string first = Cli("':reseed 42' 'ran 1' 'rgau(0,1)' 'rpoi 3'").out;
+  EXPECT_EQ(Cli("':reseed 42' 'ran 1' 'rgau(0,1)' 'rpoi 3'").out, first);
+  EXPECT_NE(Cli("':reseed 43' 'ran 1' 'rgau(0,1)' 'rpoi 3'").out, first);
+  EXPECT_NE(Cli("':reseed x'").err.find("Undefined variable"), std::string::npos);
+}
+
+}  // namespace

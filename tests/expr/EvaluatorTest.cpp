@@ -251,3 +251,34 @@ TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
 
 }  // namespace
 }  // namespace pentro
+
+namespace pentro {
+namespace {
+
+TEST(Evaluator, RandomFunctionsDrawAgainAtEveryEvaluation) {
+  Calculator calc;
+  EditText edit{"ran 1+gam 10*0", 14};
+  calc.PrepareLineAsFunction(edit);
+  const Real80 a = calc.EvalAtT(0);
+  const Real80 b = calc.EvalAtT(0);
+  EXPECT_NE(a, b);
+  EXPECT_GT(a, 0);
+  EXPECT_LT(a, 1);
+  // A failure found by the checked rerun draws the same numbers the first run drew.
+  calc.Core()->Generator().Reseed(7);
+  edit = {"ran(1)+1/t", 10};
+  calc.PrepareLineAsFunction(edit);
+  const Real80 first = calc.EvalAtT(1);
+  calc.Core()->Generator().Reseed(7);
+  calc.PrepareLineAsFunction(edit);
+  EXPECT_EQ(calc.EvalAtT(1), first);
+  EXPECT_THROW(calc.EvalAtT(0), Error);
+  const Real80 next = calc.EvalAtT(1);
+  calc.Core()->Generator().Reseed(7);
+  calc.Core()->Generator().Uniform();
+  calc.Core()->Generator().Uniform();
+  EXPECT_EQ(next, calc.Core()->Generator().Uniform() + 1);
+}
+
+}  // namespace
+}  // namespace pentro
