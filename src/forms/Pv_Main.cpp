@@ -296,8 +296,10 @@ void TCalPanel::BuildMenus() {
   file->setObjectName(QStringLiteral("mFile"));
   connect(item(file, "mClear", "&Clear all"), &QAction::triggered, this, [this] { mClearClick(); });
   file->addSeparator();
-  later(item(file, "mLoad", "&Load status..."));
-  later(item(file, "mSave", "&Save status..."));
+  connect(item(file, "mLoad", "&Load status..."), &QAction::triggered, this,
+          [this] { mLoadClick(); });
+  connect(item(file, "mSave", "&Save status..."), &QAction::triggered, this,
+          [this] { mSaveClick(); });
   file->addSeparator();
   connect(item(file, "mExit", "E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -314,7 +316,7 @@ void TCalPanel::BuildMenus() {
   mGraphOpt = item(options, "mGraphOpt", "&Graph options...");
   later(mGraphOpt);
   mReseed = item(options, "mReseed", "&Reseed generators...");
-  later(mReseed);
+  connect(mReseed, &QAction::triggered, this, [this] { mReseedClick(); });
 
   QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mHelpMenu"));

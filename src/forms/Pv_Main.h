@@ -1,7 +1,9 @@
 #pragma once
 
 #include "expr/Calculator.h"
-#include "forms/PanelSettings.h"
+#include "state/PanelState.h"
+#include "state/StatusFile.h"
+#include "state/StatusHost.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,9 +40,11 @@ enum class VariableMode : int {
 };
 
 // The main panel: one expression line showing the current one of 24, the keypads, the line
-// buttons, the result display and the operation row. It owns the calculator and drives it; every
-// handler shows its errors in the error box, so that no exception leaves an event.
-class TCalPanel : public QWidget {
+// buttons, the result display and the operation row. It owns the calculator and the program-wide
+// records and drives them; every handler shows its errors in the error box, so that no exception
+// leaves an event. It is the status file's host: the windows' part of saving, loading and
+// clearing.
+class TCalPanel : public QWidget, public StatusHost {
   Q_OBJECT
 
  public:
@@ -52,12 +56,17 @@ class TCalPanel : public QWidget {
   Calculator& Calc() { return calc_; }
   // The settings that the panel shows and follows.
   TPanelState& Settings() { return settings_; }
+  // The program-wide records: settings, graph context, polynomial roots, computer math.
+  Workspace& Records() { return workspace_; }
+  // Every block of the status file.
+  StatusBlocks& Blocks() { return blocks_; }
   // The shared dialogs.
   CommonDialogs& Dialogs() { return dialogs_; }
 
   // --- The current line.
-  // Edit text and caret into the current line (its canonical part empty, state "edited").
-  void StoreEdit();
+  // Edit text and caret into the current line (its canonical part empty, state "edited");
+  // throws Error 16 for a text longer than a line holds.
+  void StoreEdit() override;
   // The current line's text (canonical then raw) and caret into the edit box, no selection.
   void LoadEdit();
   // Inserts text at the caret with the spacing rule; throws Error 16 when the line would reach
@@ -112,12 +121,20 @@ class TCalPanel : public QWidget {
   void CollectSettings();
   // Pushes the settings into the panel: hints, fonts, sounds, operation highlight, layout.
   void ApplySettings();
-  // Rebuilds every display from the calculator state and the settings.
-  void RefreshPanel();
+  // Rebuilds every display from the calculator state and the settings; a value that the
+  // remembered format cannot show is reported in the error box.
+  void RefreshPanel() override;
   // Applies layout, menu bar and stay-on-top to the window.
   void ArrangePanel();
   // Empties the working state ("&Clear all" without its question).
   void ResetAll();
+
+  // --- The status file's host.
+  void ProcessPendingMessages() override;
+  void CollectSettings(TPanelState& settings) override;
+  void ApplySettings(const TPanelState& settings) override;
+  void ClearPanels() override;
+  void ShowError(const std::string& message) override;
 
   // --- The status file.
   // The status file of the run: pentro.pnv in the per-user data directory.
@@ -125,12 +142,20 @@ class TCalPanel : public QWidget {
   // Starts from an empty state, reads the status file when it exists, applies its settings and
   // refreshes every display; failures are shown, never raised.
   void LoadStatus(const QString& path);
-  // Writes the status file; false, after showing why, when it could not be written.
+  // Writes the status file (and its folder when missing); false, after showing why, when the
+  // work could not be saved whole. A file at path that an earlier load refused is kept beside it
+  // first.
   bool SaveStatus(const QString& path);
 
   // --- Commands of the menus.
   // "&Clear all": asks when Warnings is on, then empties the working state.
   void mClearClick();
+  // "&Load status...": a status file chosen by the user.
+  void mLoadClick();
+  // "&Save status...": the working state into a file chosen by the user.
+  void mSaveClick();
+  // "&Reseed generators...": a new state for the random generator.
+  void mReseedClick();
   // "&Panel options...".
   void mSettingsClick();
   // "&About Pentrovane...".
@@ -155,8 +180,9 @@ class TCalPanel : public QWidget {
   void SetHint(QWidget* control, const QString& hint);
   // The font of the fixed-pitch displays (P Mono, or P Thick with ThickFonts).
   QFont DisplayFont() const;
-  // The menu item of a command that a later window provides: "mLinear", "mRoots", "mpHexer",
-  // "mGraphOpt", "mReseed", "mLoad", "mSave"; null for another name.
+  // The menu item of a name ("mClear", "mLinear", "mGraphOpt", ...); null for another name.
+  // The items of windows that come later ("mLinear", "mRoots", "mpHexer", "mGraphOpt") are
+  // disabled until those windows enable them.
   QAction* MenuItem(const QString& name) const;
   // The main popup menu.
   QMenu* MainPopUp() const { return mainPopUp_; }
@@ -234,6 +260,7 @@ class TCalPanel : public QWidget {
   void OpenMainPopUp(const QPoint& at);
   bool ExitQuestion();
   bool SaveDefaultStatus();
+  QString ChooseStatusFile(bool save);
   void SetStayOnTop(bool onTop);
   bool WantsStayOnTop() const;
 
@@ -244,7 +271,11 @@ class TCalPanel : public QWidget {
 
   CommonDialogs& dialogs_;
   Calculator calc_;
-  TPanelState settings_;
+  Workspace workspace_;
+  StatusBlocks blocks_ = workspace_.Blocks(calc_);
+  TPanelState& settings_ = workspace_.panel;
+  // A status file whose load was refused: kept aside before the first save over it.
+  QString refusedStatus_;
   bool fontsLoaded_;
   bool firstShow_ = true;
   QString clearBuffer_;

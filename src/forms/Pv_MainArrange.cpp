@@ -54,7 +54,7 @@ void TCalPanel::RefreshPanel() {
   ShowAngleMode();
   LoadEdit();
   // Last: a value that the remembered format cannot show leaves the rest refreshed.
-  ShowResult(static_cast<int>(settings_.ResultKind), settings_.ResultDigits);
+  Guard([this] { ShowResult(static_cast<int>(settings_.ResultKind), settings_.ResultDigits); });
 }
 
 void TCalPanel::ApplyHints() {
@@ -124,7 +124,7 @@ void TCalPanel::ArrangePanel() {
 
 void TCalPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  Guard([this] { RefreshPanel(); });
+  RefreshPanel();
   KeepOnScreen(this);
   activateWindow();
   xLine->setFocus();

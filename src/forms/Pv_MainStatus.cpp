@@ -1,45 +1,149 @@
-// The main panel's working state: clearing it, and the status file.
+// The main panel's working state: clearing it, the status file and its File-menu commands.
 
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_Main.h"
+#include "state/FileReplace.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 namespace pentro {
 
+namespace {
+
+std::filesystem::path FileSystemPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString Lines(const char* first, const char* second) {
+  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
+}
+
+QString DataDirectory() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+}  // namespace
+
 QString TCalPanel::DefaultStatusPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QStringLiteral("pentro.pnv"));
+  return QDir(DataDirectory())
+      .filePath(QString::fromLatin1(kDefaultStatusFileName.data(), kDefaultStatusFileName.size()));
 }
 
 void TCalPanel::ResetAll() {
-  calc_.State().ResetState();
-  SelectOperation(0);
-  RefreshPanel();
+  pentro::ResetAll(blocks_, *this);
 }
 
 void TCalPanel::LoadStatus(const QString& path) {
-  static_cast<void>(path);
-  Guard([this] { ResetAll(); });
-  Guard([this] {
-    ApplySettings();
-    RefreshPanel();
+  Guard([this, &path] {
+    const StatusReport report = pentro::LoadStatus(FileSystemPath(path), blocks_, *this);
+    refusedStatus_ = report.fileRefused ? QFileInfo(path).absoluteFilePath() : QString();
   });
 }
 
 bool TCalPanel::SaveStatus(const QString& path) {
-  static_cast<void>(path);
   bool saved = false;
-  Guard([this, &saved] {
-    StoreEdit();
-    saved = true;
+  Guard([this, &path, &saved] {
+    const QFileInfo file(path);
+    // A file that could not be read is kept beside the new one rather than written over.
+    if (!refusedStatus_.isEmpty() && file.absoluteFilePath() == refusedStatus_) {
+      KeepDamagedStatusFile(FileSystemPath(path));
+      refusedStatus_.clear();
+    }
+    QDir().mkpath(file.absolutePath());
+    saved = pentro::SaveStatus(FileSystemPath(path), blocks_, *this).Ok();
   });
   return saved;
 }
 
 bool TCalPanel::SaveDefaultStatus() {
   return SaveStatus(DefaultStatusPath());
+}
+
+void TCalPanel::ProcessPendingMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TCalPanel::CollectSettings(TPanelState& /*settings*/) {
+  CollectSettings();
+}
+
+void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
+  ApplySettings();
+}
+
+void TCalPanel::ClearPanels() {
+  SelectOperation(0);
+}
+
+void TCalPanel::ShowError(const std::string& message) {
+  dialogs_.errBox.Show_Text(
+      QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+QString TCalPanel::ChooseStatusFile(bool save) {
+  QFileDialog dialog(
+      this,
+      save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
+      DataDirectory(), QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"));
+  dialog.setObjectName(save ? QStringLiteral("SaveStatusDialog")
+                            : QStringLiteral("LoadStatusDialog"));
+  // The same dialog everywhere, so that both spellings of the extension match on every system.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDefaultSuffix(QStringLiteral("pnv"));
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The overwrite question is the program's own, below.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  QDir().mkpath(DataDirectory());
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!save || !QFileInfo::exists(chosen)) return chosen;
+    const AlertAnswer answer = dialogs_.alertBox.Ask(
+        Lines("This file already exists.", "Do you wish to overwrite it?"), 3);
+    if (answer == AlertAnswer::Yes) return chosen;
+    if (answer == AlertAnswer::Cancel) break;
+  }
+  return {};
+}
+
+void TCalPanel::mLoadClick() {
+  Guard([this] {
+    const bool onTop = WantsStayOnTop();
+    SetStayOnTop(false);
+    const QString path = ChooseStatusFile(false);
+    SetStayOnTop(onTop);
+    if (!path.isEmpty()) LoadStatus(path);
+  });
+}
+
+void TCalPanel::mSaveClick() {
+  Guard([this] {
+    const bool onTop = WantsStayOnTop();
+    SetStayOnTop(false);
+    const QString path = ChooseStatusFile(true);
+    SetStayOnTop(onTop);
+    if (!path.isEmpty()) SaveStatus(path);
+  });
+}
+
+void TCalPanel::mReseedClick() {
+  Guard([this] {
+    RandomGenerator& generator = calc_.Core()->Generator();
+    int seed = generator.State();
+    if (dialogs_.inBox.IntInp(seed, true, QStringLiteral("Random seed:"))) generator.Reseed(seed);
+  });
 }
 
 }  // namespace pentro

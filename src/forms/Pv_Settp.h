@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/PanelSettings.h"
+#include "state/PanelState.h"
 
 #include <QDialog>
 

@@ -148,7 +148,7 @@ class PanelLayoutTest : public QObject {
         {"mpHexer", "&Computer math", false},
         {"mSettings", "&Panel options...", true},
         {"mGraphOpt", "&Graph options...", false},
-        {"mReseed", "&Reseed generators...", false},
+        {"mReseed", "&Reseed generators...", true},
         {"mHelp", "&Help", true},
         {"mAbout", "&About Pentrovane...", true},
     };

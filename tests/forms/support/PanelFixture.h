@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <vector>
 
 #include <memory>
 
@@ -85,6 +87,34 @@ class ModalWatch {
   std::function<void(QWidget*)> action_;
   QTimer timer_;
   bool seen_ = false;
+};
+
+// Answers the modal windows that show one after another while it lives, one step each, in
+// order; a window counts again once another one has shown after it.
+class ModalScript {
+ public:
+  explicit ModalScript(std::vector<std::function<void(QWidget*)>> steps)
+      : steps_(std::move(steps)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible() || modal == last_) return;
+      last_ = modal;
+      const std::size_t step = next_++;
+      if (next_ == steps_.size()) timer_.stop();
+      steps_[step](modal);
+    });
+    if (!steps_.empty()) timer_.start();
+  }
+
+  // The number of steps taken.
+  std::size_t Taken() const { return next_; }
+
+ private:
+  std::vector<std::function<void(QWidget*)>> steps_;
+  QTimer timer_;
+  QPointer<QWidget> last_;
+  std::size_t next_ = 0;
 };
 
 // Runs action and returns the message of the error box that it shows (closing the box), or an
