@@ -33,5 +33,8 @@ int main(int argc, char* argv[]) {
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The windows go next; nothing may be reported through them any more.
+  app.SetReporter(nullptr);
+  return status;
 }

@@ -185,6 +185,11 @@ bool TCalPanel::ExitQuestion() {
 }
 
 void TCalPanel::closeEvent(QCloseEvent* event) {
+  // A computation in progress ends first: the window system's close waits like every command.
+  if (dialogs_.busyBee.Busy()) {
+    event->ignore();
+    return;
+  }
   bool leave = false;
   Guard([this, &leave] { leave = ExitQuestion(); });
   if (!leave) {

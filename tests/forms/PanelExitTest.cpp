@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -18,7 +19,12 @@ class PanelExitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(fonts_.FontsLoaded()); }
+  void initTestCase() {
+    QVERIFY(fonts_.FontsLoaded());
+    // Exits save: into a folder of the test's own.
+    QVERIFY(home_.isValid());
+    qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+  }
 
   void WithWarningsOnTheExitQuestionAsksAndCancelKeepsThePanelOpen() {
     PanelFixture p;
@@ -63,6 +69,18 @@ class PanelExitTest : public QObject {
     QCOMPARE(exits.count(), 1);
   }
 
+  void WhileBusyTheWindowDoesNotClose() {
+    PanelFixture p;
+    p.panel.Settings().Warnings = false;
+    QSignalSpy exits(&p.panel, &TCalPanel::exitAccepted);
+    p.dialogs.busyBee.BusyStart(p.Line());
+    QVERIFY(!p.panel.close());
+    p.dialogs.busyBee.BusyStop();
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(p.panel.isVisible());
+    QVERIFY(p.panel.isEnabled());
+  }
+
   void ExitFromTheFileMenuAsksToo() {
     PanelFixture p;
     ModalWatch watch([&](QWidget*) { p.dialogs.alertBox.CancelButton()->click(); });
@@ -74,6 +92,7 @@ class PanelExitTest : public QObject {
  private:
   SoundBank sounds_;
   FontRegistry fonts_;
+  QTemporaryDir home_;
 };
 
 }  // namespace pentro
