@@ -21,9 +21,8 @@ class PanelExitTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(fonts_.FontsLoaded());
-    // Exits save: into a folder of the test's own.
-    QVERIFY(home_.isValid());
-    qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+    // Exits save.
+    QVERIFY(testing::UseDataFolder(home_));
   }
 
   void WithWarningsOnTheExitQuestionAsksAndCancelKeepsThePanelOpen() {

@@ -20,8 +20,7 @@ class PanelStartTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(fonts_.FontsLoaded());
-    QVERIFY(home_.isValid());
-    qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+    QVERIFY(testing::UseDataFolder(home_));
   }
 
   void TheStatusFileLivesInTheUsersDataDirectory() {

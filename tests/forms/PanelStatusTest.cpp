@@ -60,8 +60,7 @@ class PanelStatusTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(fonts_.FontsLoaded());
-    QVERIFY(home_.isValid());
-    qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+    QVERIFY(testing::UseDataFolder(home_));
   }
 
   void init() { QFile::remove(TCalPanel::DefaultStatusPath()); }

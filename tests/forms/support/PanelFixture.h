@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -129,6 +130,13 @@ QString ErrorShownBy(TErrBox& errBox, Action action) {
   });
   action();
   return shown;
+}
+
+// Makes the per-user data directory, where the status file lives, a folder of the test's own.
+inline bool UseDataFolder(const QTemporaryDir& folder) {
+  if (!folder.isValid()) return false;
+  qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+  return true;
 }
 
 // The popup menu that is open, or null.
