@@ -69,6 +69,14 @@ TEST(RandomGenerator, TheSameSeedGivesTheSameSequenceAndCopiesContinueAlike) {
   }
 }
 
+TEST(RandomGenerator, ReseedingWithTheSameValueRepeatsTheRanSequence) {
+  RandomGenerator g;
+  g.Reseed(123456789);
+  const Real80 first[] = {g.Ran(1), g.Ran(1), g.Ran(1)};
+  g.Reseed(123456789);
+  for (Real80 value : first) EXPECT_EQ(g.Ran(1), value);
+}
+
 TEST(RandomGenerator, RanScalesAUniformDraw) {
   RandomGenerator g;
   g.Reseed(7);
