@@ -74,7 +74,8 @@ TEST(RandomGenerator, ReseedingWithTheSameValueRepeatsTheRanSequence) {
   g.Reseed(123456789);
   const Real80 first[] = {g.Ran(1), g.Ran(1), g.Ran(1)};
   g.Reseed(123456789);
-  for (Real80 value : first) EXPECT_EQ(g.Ran(1), value);
+  for (Real80 value : first)
+    EXPECT_EQ(g.Ran(1), value);
 }
 
 TEST(RandomGenerator, RanScalesAUniformDraw) {
