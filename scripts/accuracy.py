@@ -589,6 +589,10 @@ def measure(program, batch, only, verbose):
     return rows
 
 
+# The heading from which docs/ACCURACY.md is written by hand.
+HAND_WRITTEN_MARK = '## Numerical methods'
+
+
 def write_report(rows, path, label):
     lines = [
         '# Accuracy of the special functions and distributions',
@@ -641,8 +645,16 @@ def write_report(rows, path, label):
         lines += ['', 'Points where the program gave an error instead of a value:', '']
         lines += ['- `%s`' % line for line in failed]
     lines.append('')
+    # The sections written by hand (the numerical methods) follow the generated part and are kept.
+    kept = ''
+    if os.path.exists(path):
+        with open(path) as old:
+            text = old.read()
+        start = text.find(HAND_WRITTEN_MARK)
+        if start >= 0:
+            kept = '\n' + text[start:]
     with open(path, 'w') as out:
-        out.write('\n'.join(lines))
+        out.write('\n'.join(lines) + kept)
 
 
 def main():
