@@ -93,8 +93,8 @@ def remap(font, italic_path, optional):
                 table.cmap[code] = glyph
 
 
-def make(output_dir, spec):
-    face, rest = spec.split("=", 1)
+def make(output_dir, entry):
+    face, rest = entry.split("=", 1)
     parts = rest.split(":")
     output_name, source = parts[0], parts[1]
     optional = "optional" in parts[2:]
@@ -109,8 +109,8 @@ def make(output_dir, spec):
 def main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
-    for spec in argv[2:]:
-        make(argv[1], spec)
+    for entry in argv[2:]:
+        make(argv[1], entry)
 
 
 if __name__ == "__main__":

@@ -177,7 +177,8 @@ Real80 SpecialFunctions::BetaIC(Real80 a, Real80 b, Real80 x) {
 Tails SpecialFunctions::BetaPair(Real80 a, Real80 b, Real80 x, Real80 y) {
   if (x < 0 || x > 1) throw Arg_Exception();
   if (x == 0) return {0, 1};
-  if (x == 1 || y <= 0) return {1, 0};
+  // x may round to 1 while y still holds the small complement.
+  if (y <= 0) return {1, 0};
   if (a > kMaxShape || b > kMaxShape) throw Arg_Exception();
   const bool exchanged = x > (a + 1) / (a + b + 2);
   if (exchanged) {

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Near.h"
+#include "expr/Exceptions.h"
+#include "special/Distributions.h"
+
+namespace pentro {
+namespace {
+
+using C = DistributionCode;
+
+// About 17 digits: the gamma table's, on which every distribution rests.
+constexpr Real80 kTolerance = 6E-17L;
+
+Real80 Eval(SpecialFunctions& sf, C code, Real80 x, Real80 p1, Real80 p2 = 0) {
+  return Distribution(sf, static_cast<int>(code), x, p1, p2);
+}
+
+struct Case {
+  C code;
+  Real80 x;
+  Real80 p1;
+  Real80 p2;
+  Real80 expected;  // mpmath, 22 digits, at the extended values of the arguments
+  Real80 tolerance;
+};
+
+TEST(Distribution, DensitiesAndIntegralsMatchReferenceValues) {
+  const Case cases[] = {
+      {C::Fgau, 1.5L, 0.5L, 2, 0.1760326633821497388873L, kTolerance},
+      {C::Pgau, -1.5L, 0, 1, 0.06680720126885806600449L, kTolerance},
+      {C::Pgau, 2, 1, 3, 0.6305586598182363617272L, kTolerance},
+      {C::Qgau, -1, 0, 1, 0.8413447460685429485852L, kTolerance},
+      {C::Agau, 1.96L, 0, 1, 0.9500042097035591317309L, kTolerance},
+      {C::Agau, 0.3L, 0, 1, 0.2358228443779052746213L, kTolerance},
+      {C::Fchi, 3, 4, 0, 0.1673476201113223717L, kTolerance},
+      {C::Fchi, 200, 200, 0, 0.01993049840457356761696L, 1E-15L},
+      {C::Pchi, 3.84L, 1, 0, 0.94995647875129490105L, kTolerance},
+      {C::Qchi, 3.84L, 1, 0, 0.05004352124870509894999L, kTolerance},
+      {C::Fstu, 1.5L, 3, 0, 0.1200171745135873849276L, kTolerance},
+      {C::Fstu, 2, 1E3, 0, 0.05408517400975593281831L, kTolerance},
+      {C::Pstu, -3, 5, 0, 0.01504962394873128692355L, 2E-16L},
+      {C::Pstu, 2, 10, 0, 0.9633059826146298171911L, kTolerance},
+      {C::Astu, 2.228L, 10, 0, 0.949988228182888617466L, kTolerance},
+      {C::Fsne, 1.5L, 4, 7, 0.2562397501548386753966L, kTolerance},
+      {C::Fsne, 1, 1E5, 1E5, 63.07815535491849713845L, 1E-15L},
+      {C::Psne, 1E-5L, 4, 7, 2.571374694627979761826E-10L, kTolerance},
+      {C::Psne, 2.5L, 4, 7, 0.8629666302475230940556L, kTolerance},
+      {C::Fbin, 2, 5, 0.5L, 0.3125L, kTolerance},
+      {C::Fbin, 3.5L, 10, 0.3L, 0.2426876180000435775884L, kTolerance},
+      {C::Fbin, 5E5L, 1E6L, 0.5L, 0.0007978843613317500890872L, 1E-15L},
+      {C::Pbin, 3, 10, 0.3L, 0.6496107183999999999711L, kTolerance},
+      {C::Qbin, 3, 10, 0.3L, 0.3503892816000000000289L, kTolerance},
+      {C::Fpoi, 3, 2.5L, 0, 0.213763017249736445754L, kTolerance},
+      {C::Fpoi, 1E6L, 1E6L, 0, 0.0003989422471562440297045L, 1E-15L},
+      {C::Ppoi, 3, 2.5L, 0, 0.7575761331330659637521L, kTolerance},
+      {C::Qpoi, 3, 2.5L, 0, 0.2424238668669340362479L, kTolerance},
+      {C::Fgam, 2.5L, 3, 0, 0.2565156206996837349048L, kTolerance},
+      {C::Fgam, 1E6L, 1E6L, 0, 0.0003989422471562440297045L, 1E-15L},
+      {C::Pgam, 2, 3, 0, 0.32332358381693654053L, kTolerance},
+      {C::Fbet, 0.3L, 2, 5, 2.160899999999999999944L, kTolerance},
+      {C::Fbet, 0.501L, 1E6L, 1E6L, 20.66690010267773583045L, 1E-14L},
+      {C::Pbet, 0.3L, 2, 5, 0.5798250000000000000234L, kTolerance},
+      {C::Qbet, 0.99L, 2, 5, 5.949999999999999974239E-10L, 2E-16L},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(Distribution, SmallTailsAreComputedDirectlyNotAsOneMinusTheOtherSide) {
+  const Case cases[] = {
+      {C::Qgam, 50, 1, 0, 1.928749847963917783017E-22L, kTolerance},
+      {C::Qgam, 40, 1, 0, 4.248354255291588995329E-18L, kTolerance},
+      {C::Qgam, 0.5L, 1E-10L, 0, 5.597735948054987909423E-11L, 1E-15L},
+      {C::Qpoi, 30, 1, 0, 4.618047461027192318141E-35L, 2E-16L},
+      {C::Ppoi, 0, 50, 0, 1.928749847963917783017E-22L, kTolerance},
+      {C::Pbin, 0, 100, 0.5L, 7.888609052210118054117E-31L, kTolerance},
+      {C::Qbin, 99, 100, 0.5L, 7.888609052210118054117E-31L, kTolerance},
+      {C::Pgau, -9, 0, 1, 1.128588405953840647736E-19L, kTolerance},
+      {C::Qgau, 5, 0, 1, 2.866515718791939116738E-7L, kTolerance},
+      {C::Qgau, 10, 0, 1, 7.619853024160526065973E-24L, kTolerance},
+      {C::Qgau, 20, 0, 1, 2.753624118606233695076E-89L, kTolerance},
+      {C::Pstu, -30, 2, 0, 0.0005546313409798294563552L, kTolerance},
+      {C::Qstu, 30, 2, 0, 0.0005546313409798294563552L, kTolerance},
+      {C::Qsne, 100, 4, 7, 0.000002962282351038381471235L, 2E-16L},
+      {C::Qchi, 200, 10, 0, 1.613930533697730479041E-37L, 2E-16L},
+      {C::Qbet, 0.99L, 2, 5, 5.949999999999999974239E-10L, 2E-16L},
+      // Small results of the series and continued fractions keep their digits too.
+      {C::Pchi, 1, 60, 0, 2.164467298149864493214E-42L, kTolerance},
+      {C::Pgam, 5, 30, 0, 2.817517615577922559865E-14L, kTolerance},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(Distribution, ExactValuesAtTheCentreAndTheEnds) {
+  SpecialFunctions sf;
+  EXPECT_EQ(Eval(sf, C::Pgau, 0, 0, 1), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Qgau, 0, 0, 1), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Agau, 9, 0, 1), 1);
+  EXPECT_EQ(Eval(sf, C::Agau, -20, 0, 1), 1);
+  EXPECT_EQ(Eval(sf, C::Fchi, 0, 2), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Fchi, 0, 3), 0);
+  EXPECT_EQ(Eval(sf, C::Fgam, 0, 1), 1);
+  EXPECT_EQ(Eval(sf, C::Fgam, 0, 2), 0);
+  EXPECT_EQ(Eval(sf, C::Pstu, 0, 7), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Qstu, 0, 7), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Astu, 0, 7), 0);
+  EXPECT_EQ(Eval(sf, C::Fsne, 0, 2, 5), 1);
+  EXPECT_EQ(Eval(sf, C::Fsne, 0, 3, 5), 0);
+  EXPECT_EQ(Eval(sf, C::Psne, 0, 3, 5), 0);
+  EXPECT_EQ(Eval(sf, C::Qsne, 0, 3, 5), 1);
+  EXPECT_EQ(Eval(sf, C::Pbin, -1, 8, 0.3L), 0);
+  EXPECT_EQ(Eval(sf, C::Pbin, 8, 8, 0.3L), 1);
+  EXPECT_EQ(Eval(sf, C::Qbin, -1, 8, 0.3L), 1);
+  EXPECT_EQ(Eval(sf, C::Qbin, 8, 8, 0.3L), 0);
+  EXPECT_EQ(Eval(sf, C::Ppoi, -1, 3), 0);
+  EXPECT_EQ(Eval(sf, C::Qpoi, -1, 3), 1);
+  EXPECT_EQ(Eval(sf, C::Fbet, 0, 2, 3), 0);
+  EXPECT_EQ(Eval(sf, C::Fbet, 1, 2, 3), 0);
+}
+
+TEST(Distribution, BetaDensityAtAnEndWithShapeOneIsTheOtherShape) {
+  SpecialFunctions sf;
+  EXPECT_EQ(Eval(sf, C::Fbet, 0, 1, 3), 3);
+  EXPECT_EQ(Eval(sf, C::Fbet, 1, 2.5L, 1), 2.5L);
+  EXPECT_EQ(Eval(sf, C::Fbet, 0, 1, 1), 1);
+}
+
+TEST(Distribution, StudentDensityKeepsItsDigitsForHugeDegreesOfFreedom) {
+  SpecialFunctions sf;
+  // mpmath: the limit 1/sqrt(2 pi) less 1/(4n), 22 digits.
+  EXPECT_TRUE(RelativelyNear(Eval(sf, C::Fstu, 0, 1E18L), 0.3989422804014326778402L, kTolerance));
+}
+
+struct Illegal {
+  C code;
+  Real80 x;
+  Real80 p1;
+  Real80 p2;
+};
+
+TEST(Distribution, ArgumentsOutsideTheDomainAreIllegal) {
+  const Illegal cases[] = {
+      {C::Fchi, 0, 1, 0},
+      {C::Fchi, -1, 3, 0},
+      {C::Fgam, 0, 0.5L, 0},
+      {C::Fgam, -1, 2, 0},
+      {C::Fbet, 0, 0.5L, 2},
+      {C::Fbet, 1.2L, 2, 3},
+      {C::Fbet, 1, 2, 0.5L},
+      {C::Fbin, 2, 5, 0},
+      {C::Fbin, 2, 5, 1},
+      {C::Fbin, 7.5L, 5, 0.5L},
+      {C::Fbin, -1.5L, 5, 0.5L},
+      {C::Pbin, 9, 8, 0.3L},
+      {C::Pbin, -2, 8, 0.3L},
+      {C::Qbin, 9, 8, 0.3L},
+      {C::Fpoi, -1, 3, 0},
+      {C::Ppoi, -2, 3, 0},
+      {C::Qpoi, -1.5L, 3, 0},
+      {C::Fsne, 0, 1, 5},
+      {C::Fsne, -1, 3, 5},
+      {C::Psne, -1, 3, 5},
+      {C::Pbet, 1.5L, 2, 3},
+      {C::Pgam, -1, 2, 0},
+      // A standard deviation, shape or degrees of freedom of 0 or less.
+      {C::Fgau, 0, 0, -1},
+      {C::Pgau, 0, 0, 0},
+      {C::Qgau, 1, 0, -2},
+      {C::Agau, 1, 0, -2},
+      {C::Pgam, 0.1L, -0.5L, 0},
+      {C::Fgam, 1, -2, 0},
+      {C::Qgam, 1, 0, 0},
+      {C::Fchi, 1, -1, 0},
+      {C::Pchi, 1, 0, 0},
+      {C::Fstu, 0, -1, 0},
+      {C::Pstu, 0, 0, 0},
+      {C::Fsne, 1, 2, -1},
+      {C::Qsne, 1, -2, 1},
+      {C::Fbet, 0.5L, -1, 2},
+      {C::Qbet, 0.5L, 2, 0},
+      // Shapes beyond what the loops can reach.
+      {C::Pgam, 1E20L, 1E20L, 0},
+      {C::Pstu, 1, 1E30L, 0},
+      {C::Pbet, 0.5L, 1E15L, 1E15L},
+  };
+  SpecialFunctions sf;
+  for (const Illegal& c : cases) {
+    EXPECT_THROW(Eval(sf, c.code, c.x, c.p1, c.p2), Arg_Exception)
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(Distribution, LogarithmsOfZeroAreArithmeticFaults) {
+  SpecialFunctions sf;
+  EXPECT_THROW(Eval(sf, C::Pgam, 0, 2), ArithmeticFault);
+  EXPECT_THROW(Eval(sf, C::Qgam, 0, 2), ArithmeticFault);
+  EXPECT_THROW(Eval(sf, C::Pchi, 0, 3), ArithmeticFault);
+  EXPECT_THROW(Eval(sf, C::Fpoi, 2, 0), ArithmeticFault);
+  EXPECT_THROW(Eval(sf, C::Fpoi, 2, -1), ArithmeticFault);
+}
+
+TEST(Distribution, CodesNameTheFortyFourFunctionsWithTheirArity) {
+  EXPECT_EQ(static_cast<int>(C::Fbet), 96);
+  EXPECT_EQ(static_cast<int>(C::Pgau), 108);
+  EXPECT_EQ(static_cast<int>(C::Agau), 120);
+  EXPECT_EQ(static_cast<int>(C::Ipbet), 122);
+  EXPECT_EQ(static_cast<int>(C::Iqstu), 137);
+  EXPECT_EQ(static_cast<int>(C::Iastu), 139);
+  EXPECT_FALSE(IsDistributionCode(95));
+  EXPECT_FALSE(IsDistributionCode(140));
+  int three = 0;
+  for (int code = kFirstDistributionCode; code <= kLastDistributionCode; ++code) {
+    three += DistributionArity(code) == 3;
+  }
+  // gau, sne, bin, bet: f p q ip iq each, and agau, iagau.
+  EXPECT_EQ(three, 22);
+  EXPECT_EQ(DistributionArity(static_cast<int>(C::Iagau)), 3);
+  EXPECT_EQ(DistributionArity(static_cast<int>(C::Iastu)), 2);
+  SpecialFunctions sf;
+  EXPECT_THROW(Distribution(sf, 140, 0, 1, 1), Error);
+}
+
+}  // namespace
+}  // namespace pentro

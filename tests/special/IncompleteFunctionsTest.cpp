@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Near.h"
+#include "expr/Exceptions.h"
+#include "special/GammaFunctions.h"
+#include "special/SpecialFunctions.h"
+
+namespace pentro {
+namespace {
+
+// Both sides of the incomplete functions reach about 17 digits (the gamma table's), tails
+// included.
+constexpr Real80 kTolerance = 5E-17L;
+
+struct GammaCase {
+  Real80 a;
+  Real80 x;
+  Real80 lower;  // mpmath, 25 digits
+  Real80 upper;
+};
+
+TEST(GammaP, BothSidesKeepTheirDigitsIncludingTheTails) {
+  const GammaCase cases[] = {
+      {30, 5, 2.817517615577922559865299E-14L, 0.9999999999999718248238442L},
+      {1, 50, 0.9999999999999999999998071L, 1.928749847963917783017343E-22L},
+      {1, 40, 0.9999999999999999957516457L, 4.248354255291588995329235E-18L},
+      {2.5L, 1, 0.1508549639153903637741069L, 0.8491450360846096362258931L},
+      {0.5L, 0.3L, 0.5614219739190001449580203L, 0.4385780260809998550419797L},
+      {1E-10L, 0.5L, 0.9999999999440226405194501L, 5.597735948054987909423383E-11L},
+      {0.01L, 1.2L, 0.9983975406996678644438659L, 0.001602459300332135556134074L},
+      {100, 90, 0.1582209891864301681049697L, 0.8417790108135698318950303L},
+      {100, 120, 0.9721362601094793385158148L, 0.02786373989052066148418517L},
+      {30, 0.5L, 2.164467298149864493213915E-42L, 1.0L},
+      {0.5L, 450, 1.0L, 9.813427854296374119067619E-198L},
+      {1E6, 1.003E6L, 0.9986382593537824085205683L, 0.001361740646217591479431681L},
+      {1E6, 9.97E5L, 0.001338104167313599692259172L, 0.9986618958326864003077408L},
+  };
+  SpecialFunctions sf;
+  for (const GammaCase& c : cases) {
+    const Real80 tol = c.a >= 1E6L ? 1E-15L : kTolerance;
+    EXPECT_TRUE(RelativelyNear(sf.GammaP(c.a, c.x), c.lower, tol)) << c.a << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(sf.GammaQ(c.a, c.x), c.upper, tol)) << c.a << " " << c.x;
+    const Tails t = sf.GammaPQ(c.a, c.x);
+    EXPECT_EQ(t.lower, sf.GammaP(c.a, c.x));
+    EXPECT_EQ(t.upper, sf.GammaQ(c.a, c.x));
+  }
+}
+
+TEST(GammaP, NegativeXIsIllegalAndZeroIsTheLogarithmsDivisionByZero) {
+  SpecialFunctions sf;
+  EXPECT_THROW(sf.GammaP(2, -1), Arg_Exception);
+  // Twice: a failing call must not leave ln 0 in the memo for the next one.
+  EXPECT_THROW(sf.GammaP(2, 0), ArithmeticFault);
+  EXPECT_THROW(sf.GammaP(2, 0), ArithmeticFault);
+  EXPECT_THROW(sf.GammaQ(2, 0), ArithmeticFault);
+}
+
+TEST(GammaP, APoleAsShapeIsIllegalEveryTime) {
+  SpecialFunctions sf;
+  EXPECT_THROW(sf.GammaP(-2, 1), Arg_Exception);
+  EXPECT_THROW(sf.GammaP(-2, 1), Arg_Exception);
+  // The memo still works after the failures.
+  EXPECT_TRUE(RelativelyNear(sf.GammaP(2.5L, 1), 0.1508549639153903637741069L, kTolerance));
+}
+
+TEST(GammaP, RepeatedCallsGiveIdenticalValuesWhateverCameBetween) {
+  SpecialFunctions sf;
+  const Real80 first = sf.GammaP(3.5L, 2.25L);
+  EXPECT_EQ(sf.GammaP(3.5L, 2.25L), first);
+  sf.GammaP(7, 2.25L);
+  sf.GammaP(3.5L, 9);
+  EXPECT_EQ(sf.GammaP(3.5L, 2.25L), first);
+  SpecialFunctions fresh;
+  EXPECT_EQ(fresh.GammaP(3.5L, 2.25L), first);
+}
+
+TEST(GammaP, ShapesBeyondTheLimitAreIllegal) {
+  SpecialFunctions sf;
+  EXPECT_THROW(sf.GammaP(1E20L, 1E20L), Arg_Exception);
+  EXPECT_THROW(sf.GammaQ(2 * kMaxShape, 1), Arg_Exception);
+  // At the limit the loops still end, with most of their digits (mpmath: 0.5 + 0.1330/sqrt(a)).
+  EXPECT_TRUE(RelativelyNear(sf.GammaP(kMaxShape, kMaxShape), 0.5000013298076013388477L, 1E-13L));
+}
+
+struct BetaCase {
+  Real80 a;
+  Real80 b;
+  Real80 x;
+  Real80 lower;  // mpmath, 25 digits
+  Real80 upper;
+};
+
+TEST(BetaI, BothSidesKeepTheirDigitsIncludingTheTails) {
+  const BetaCase cases[] = {
+      {2, 3, 0.4L, 0.5248000000000000000093675L, 0.4751999999999999999906325L},
+      {1, 100, 0.5L, 1.0L, 7.888609052210118054117286E-31L},
+      {100, 1, 0.5L, 7.888609052210118054117286E-31L, 1.0L},
+      {0.5L, 0.5L, 0.1L, 0.2048327646991334516506358L, 0.7951672353008665483493642L},
+      {30, 40, 0.3L, 0.01212616062332971870837654L, 0.9878738393766702812916235L},
+      {15, 0.5L, 0.03L, 2.102689430847585883748592E-24L, 0.9999999999999999999999979L},
+      {1E-3L, 5, 0.2L, 0.9997834456464276580552102L, 0.0002165543535723419447898146L},
+      {200, 300, 0.45L, 0.9881463456202628658820576L, 0.01185365437973713411794244L},
+      {5, 2, 0.999L, 0.999985039955023994999378L, 0.00001496004497600500062200619L},
+  };
+  SpecialFunctions sf;
+  for (const BetaCase& c : cases) {
+    EXPECT_TRUE(RelativelyNear(sf.BetaI(c.a, c.b, c.x), c.lower, kTolerance)) << c.a << " " << c.b;
+    EXPECT_TRUE(RelativelyNear(sf.BetaIC(c.a, c.b, c.x), c.upper, kTolerance)) << c.a << " " << c.b;
+  }
+}
+
+TEST(BetaI, EndsAreExactAndOutsideIsIllegal) {
+  SpecialFunctions sf;
+  EXPECT_EQ(sf.BetaI(2, 3, 0), 0);
+  EXPECT_EQ(sf.BetaI(2, 3, 1), 1);
+  EXPECT_EQ(sf.BetaIC(2, 3, 0), 1);
+  EXPECT_EQ(sf.BetaIC(2, 3, 1), 0);
+  EXPECT_THROW(sf.BetaI(2, 3, 1.5L), Arg_Exception);
+  EXPECT_THROW(sf.BetaI(2, 3, -0.5L), Arg_Exception);
+  EXPECT_THROW(sf.BetaI(2 * kMaxShape, 3, 0.5L), Arg_Exception);
+}
+
+TEST(BetaI, AnAccurateComplementKeepsTheDigitsOfASideNearOne) {
+  // I_x(15, 1/2) at the extended value of 1/31, with 1 - x given on its own: mpmath, 22 digits.
+  SpecialFunctions sf;
+  const Tails t = sf.BetaPair(15, 0.5L, 1.0L / 31, 30.0L / 31);
+  EXPECT_TRUE(RelativelyNear(t.lower, 6.251791630608887950405E-24L, kTolerance));
+}
+
+TEST(SpecialFunctions, LongLoopsCallThePollAndItsAbortLeavesTheMemosSound) {
+  SpecialFunctions sf;
+  int polls = 0;
+  sf.SetPoll([&] { ++polls; });
+  const Real80 value = sf.GammaP(1E9L, 1E9L);
+  EXPECT_GT(polls, 0);
+
+  SpecialFunctions aborted;
+  aborted.SetPoll([] { throw SilentAbort(); });
+  EXPECT_THROW(aborted.GammaP(1E9L, 1E9L), SilentAbort);
+  aborted.SetPoll({});
+  EXPECT_EQ(aborted.GammaP(1E9L, 1E9L), value);
+}
+
+TEST(SpecialFunctions, ForwardsTheGammaFamily) {
+  const SpecialFunctions sf;
+  EXPECT_EQ(sf.Gamma(0.5L), Gamma(0.5L));
+  EXPECT_EQ(sf.LnGamma(-0.5L), LnGamma(-0.5L));
+  EXPECT_EQ(sf.Factorial(5), Factorial(5));
+  EXPECT_EQ(sf.Beta(2, 3), Beta(2, 3));
+  EXPECT_EQ(sf.Combinations(60, 30), Combinations(60, 30));
+}
+
+}  // namespace
+}  // namespace pentro

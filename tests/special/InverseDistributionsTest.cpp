@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Near.h"
+#include "expr/Exceptions.h"
+#include "special/Distributions.h"
+#include "special/InverseSolver.h"
+
+namespace pentro {
+namespace {
+
+using C = DistributionCode;
+
+Real80 Eval(SpecialFunctions& sf, C code, Real80 x, Real80 p1, Real80 p2 = 0) {
+  return Distribution(sf, static_cast<int>(code), x, p1, p2);
+}
+
+// Probabilities from 1E-10 to 1 - 1E-10.
+const std::vector<Real80> kProbabilities = {1E-10L, 1E-7L, 1E-4L,     0.01L,     0.2L,      0.5L,
+                                            0.8L,   0.99L, 1 - 1E-4L, 1 - 1E-7L, 1 - 1E-10L};
+
+struct InverseCase {
+  C inverse;
+  bool ofUpper;  // an "iq" function: the argument is the upper tail
+  C lower;       // the left and right integrals
+  C upper;
+  Real80 p1;
+  Real80 p2;
+  bool shifted;  // the variable is k, solved as k + 1: its accuracy is absolute near -1
+};
+
+// The inverse is a root of its equation to within its stopping tolerance: moving the result by a
+// few times that tolerance either way brackets the probability, on its smaller tail.
+TEST(InverseDistribution, ResultsAreRootsOnTheSmallerTailOverTheWholeRange) {
+  const InverseCase cases[] = {
+      {C::Ipgau, false, C::Pgau, C::Qgau, 0, 1, false},
+      {C::Ipgau, false, C::Pgau, C::Qgau, 2, 3, false},
+      {C::Iqgau, true, C::Pgau, C::Qgau, -5, 0.25L, false},
+      {C::Ipgam, false, C::Pgam, C::Qgam, 0.05L, 0, false},
+      {C::Ipgam, false, C::Pgam, C::Qgam, 1, 0, false},
+      {C::Iqgam, true, C::Pgam, C::Qgam, 30, 0, false},
+      {C::Ipgam, false, C::Pgam, C::Qgam, 1E4L, 0, false},
+      {C::Ipchi, false, C::Pchi, C::Qchi, 3, 0, false},
+      {C::Iqchi, true, C::Pchi, C::Qchi, 100, 0, false},
+      {C::Ipstu, false, C::Pstu, C::Qstu, 1, 0, false},
+      {C::Iqstu, true, C::Pstu, C::Qstu, 2.5L, 0, false},
+      {C::Ipstu, false, C::Pstu, C::Qstu, 1E4L, 0, false},
+      {C::Ipsne, false, C::Psne, C::Qsne, 1, 1, false},
+      {C::Iqsne, true, C::Psne, C::Qsne, 4, 7, false},
+      {C::Ipsne, false, C::Psne, C::Qsne, 30, 100, false},
+      {C::Ipbet, false, C::Pbet, C::Qbet, 0.5L, 0.5L, false},
+      {C::Iqbet, true, C::Pbet, C::Qbet, 2, 5, false},
+      {C::Ipbet, false, C::Pbet, C::Qbet, 30, 3, false},
+      {C::Ipbet, false, C::Pbet, C::Qbet, 0.1L, 2, false},
+      {C::Ippoi, false, C::Ppoi, C::Qpoi, 0.5L, 0, true},
+      {C::Iqpoi, true, C::Ppoi, C::Qpoi, 3.5L, 0, true},
+      {C::Ippoi, false, C::Ppoi, C::Qpoi, 50, 0, true},
+      {C::Ipbin, false, C::Pbin, C::Qbin, 10, 0.4L, true},
+      {C::Iqbin, true, C::Pbin, C::Qbin, 100, 0.05L, true},
+      {C::Ipbin, false, C::Pbin, C::Qbin, 7.5L, 0.9L, true},
+  };
+  // The stopping test is 1E-18 relative to the variable (to |k + 1| + 1 when shifted); the
+  // tails themselves carry about 1E-17.
+  constexpr Real80 kStep = 1E-16L;
+  constexpr Real80 kSlack = 1E-15L;
+  SpecialFunctions sf;
+  for (const InverseCase& c : cases) {
+    for (Real80 p : kProbabilities) {
+      const Real80 x = Eval(sf, c.inverse, p, c.p1, c.p2);
+      const Real80 lowerTarget = c.ofUpper ? 1 - p : p;
+      const Real80 upperTarget = c.ofUpper ? p : 1 - p;
+      const Real80 delta = kStep * (std::fabs(x) + (c.shifted ? std::fabs(x + 1) + 1 : 0));
+      const auto inDomain = [&](Real80 at) {
+        try {
+          Eval(sf, c.lower, at, c.p1, c.p2);
+          return true;
+        } catch (const Arg_Exception&) {
+          return false;
+        } catch (const ArithmeticFault&) {
+          return false;
+        }
+      };
+      const Real80 below = x - delta;
+      const Real80 above = x + delta;
+      const bool onLower = lowerTarget <= upperTarget;
+      const C side = onLower ? c.lower : c.upper;
+      const Real80 target = onLower ? lowerTarget : upperTarget;
+      // The lower tail rises with x, the upper one falls.
+      const Real80 sign = onLower ? 1 : -1;
+      if (inDomain(below)) {
+        EXPECT_LE(sign * Eval(sf, side, below, c.p1, c.p2), sign * target + kSlack * target)
+            << static_cast<int>(c.inverse) << " p " << static_cast<double>(p);
+      }
+      if (inDomain(above)) {
+        EXPECT_GE(sign * Eval(sf, side, above, c.p1, c.p2), sign * target - kSlack * target)
+            << static_cast<int>(c.inverse) << " p " << static_cast<double>(p);
+      }
+    }
+  }
+}
+
+TEST(InverseDistribution, LeftAndRightIntegralsReturnTheProbabilityOfTheirInverse) {
+  SpecialFunctions sf;
+  for (Real80 p : kProbabilities) {
+    const Real80 x = Eval(sf, C::Ipgau, p, 0, 1);
+    if (p <= 0.5L) {
+      EXPECT_TRUE(RelativelyNear(Eval(sf, C::Pgau, x, 0, 1), p, 1E-15L)) << static_cast<double>(p);
+    } else {
+      EXPECT_TRUE(RelativelyNear(Eval(sf, C::Qgau, x, 0, 1), 1 - p, 1E-15L))
+          << static_cast<double>(p);
+    }
+    const Real80 g = Eval(sf, C::Ipgam, p, 2.5L);
+    if (p <= 0.5L) {
+      EXPECT_TRUE(RelativelyNear(Eval(sf, C::Pgam, g, 2.5L), p, 1E-15L)) << static_cast<double>(p);
+    } else {
+      EXPECT_TRUE(RelativelyNear(Eval(sf, C::Qgam, g, 2.5L), 1 - p, 1E-15L))
+          << static_cast<double>(p);
+    }
+  }
+}
+
+TEST(InverseDistribution, CentralInversesReturnTheirCentralProbability) {
+  SpecialFunctions sf;
+  for (Real80 p : kProbabilities) {
+    const Real80 z = Eval(sf, C::Iagau, p, 0, 1);
+    EXPECT_NEAR(static_cast<double>(Eval(sf, C::Agau, z, 0, 1) - p), 0.0,
+                static_cast<double>(2E-18L + 1E-15L * p))
+        << static_cast<double>(p);
+    const Real80 t = Eval(sf, C::Iastu, p, 6);
+    EXPECT_NEAR(static_cast<double>(Eval(sf, C::Astu, t, 6) - p), 0.0,
+                static_cast<double>(2E-18L + 1E-15L * p))
+        << static_cast<double>(p);
+  }
+}
+
+struct Case {
+  C code;
+  Real80 x;
+  Real80 p1;
+  Real80 p2;
+  Real80 expected;  // mpmath, 22 digits, solved on the smaller tail
+};
+
+TEST(InverseDistribution, MatchReferenceValuesDownToTinyTails) {
+  const Case cases[] = {
+      {C::Ipgau, 0.975L, 0, 1, 1.959963984540054235896L},
+      {C::Ipgau, 1E-20L, 0, 1, -9.262340089798407573714L},
+      {C::Iqgau, 1E-100L, 0, 1, 21.27345356096532429512L},
+      {C::Iagau, 0.95L, 0, 1, 1.959963984540054235432L},
+      {C::Ipgam, 0.3L, 2.5L, 0, 1.499954066379953141061L},
+      {C::Iqgam, 1E-25L, 1, 0, 57.56462732485114210046L},
+      {C::Ipchi, 0.95L, 3, 0, 7.814727903251179954785L},
+      {C::Iqchi, 0.05L, 3, 0, 7.814727903251179955239L},
+      {C::Ipstu, 0.975L, 10, 0, 2.228138851986274748907L},
+      {C::Ipstu, 1E-20L, 5, 0, -15683.9254543657756861L},
+      {C::Iqstu, 1E-30L, 3, 0, 10331108360.44652909534L},
+      {C::Iastu, 0.95L, 10, 0, 2.228138851986274748268L},
+      {C::Ipsne, 0.95L, 4, 7, 4.120311726897634692899L},
+      {C::Iqsne, 1E-20L, 4, 7, 1393013.235841930988192L},
+      {C::Ipbet, 0.3L, 2, 5, 0.181803471318949167102L},
+      {C::Iqbet, 1E-25L, 2, 2, 0.9999999999998174258142L},
+      {C::Ippoi, 0.3L, 3.5L, 0, 1.900399593346141429766L},
+      {C::Iqpoi, 1E-20L, 3.5L, 0, 31.53293634213348841216L},
+      {C::Ipbin, 0.3L, 10, 0.4L, 2.656203970882073744396L},
+      {C::Iqbin, 1E-12L, 10, 0.4L, 9.999999834265740315696L},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, 2E-16L))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(InverseDistribution, EndsOfTheProbabilityRange) {
+  SpecialFunctions sf;
+  EXPECT_EQ(Eval(sf, C::Ipgam, 0, 2), 0);
+  EXPECT_EQ(Eval(sf, C::Iqgam, 1, 2), 0);
+  EXPECT_EQ(Eval(sf, C::Ipchi, 0, 2), 0);
+  EXPECT_EQ(Eval(sf, C::Ipbet, 0, 2, 3), 0);
+  EXPECT_EQ(Eval(sf, C::Ipbet, 1, 2, 3), 1);
+  EXPECT_EQ(Eval(sf, C::Iqbet, 1, 2, 3), 0);
+  EXPECT_EQ(Eval(sf, C::Iqbet, 0, 2, 3), 1);
+  EXPECT_EQ(Eval(sf, C::Ippoi, 0, 3), -1);
+  EXPECT_EQ(Eval(sf, C::Iqpoi, 1, 3), -1);
+  EXPECT_EQ(Eval(sf, C::Ipbin, 1, 8, 0.3L), 8);
+  EXPECT_EQ(Eval(sf, C::Ipbin, 0, 8, 0.3L), -1);
+  EXPECT_EQ(Eval(sf, C::Iqbin, 0, 8, 0.3L), 8);
+  EXPECT_EQ(Eval(sf, C::Iqbin, 1, 8, 0.3L), -1);
+  EXPECT_EQ(Eval(sf, C::Ipstu, 0.5L, 4), 0);
+  EXPECT_EQ(Eval(sf, C::Iqstu, 0.5L, 4), 0);
+  EXPECT_EQ(Eval(sf, C::Iastu, 0, 4), 0);
+  EXPECT_EQ(Eval(sf, C::Ipgau, 0.5L, 3, 2), 3);
+  EXPECT_EQ(Eval(sf, C::Iagau, 0, 3, 2), 3);
+  EXPECT_EQ(Eval(sf, C::Ipsne, 0, 3, 2), 0);
+  EXPECT_EQ(Eval(sf, C::Iqsne, 1, 3, 2), 0);
+}
+
+TEST(InverseDistribution, ProbabilitiesOutsideTheRangeAreIllegal) {
+  struct Illegal {
+    C code;
+    Real80 p;
+    Real80 p1;
+    Real80 p2;
+  };
+  const Illegal cases[] = {
+      {C::Ipgam, 1, 2, 0},
+      {C::Ipgam, -0.1L, 2, 0},
+      {C::Iqgam, 0, 2, 0},
+      {C::Ipgau, 0, 0, 1},
+      {C::Ipgau, 1, 0, 1},
+      {C::Iqgau, 1.5L, 0, 1},
+      {C::Iagau, 1, 0, 1},
+      {C::Ipbet, 1.5L, 2, 3},
+      {C::Iqbet, -1, 2, 3},
+      {C::Ippoi, 1, 3, 0},
+      {C::Ippoi, -0.5L, 3, 0},
+      {C::Iqpoi, 0, 3, 0},
+      {C::Ipbin, 1.5L, 8, 0.3L},
+      {C::Ipbin, -0.5L, 8, 0.3L},
+      {C::Iqbin, 2, 8, 0.3L},
+      {C::Ipstu, 0, 4, 0},
+      {C::Ipstu, 1, 4, 0},
+      {C::Iastu, 1, 4, 0},
+      {C::Ipsne, 1, 3, 2},
+      {C::Iqsne, 0, 3, 2},
+      {C::Ipchi, 1, 3, 0},
+      // Parameters outside their domain.
+      {C::Ipgau, 0.3L, 0, -1},
+      {C::Ipgam, 0.3L, 0, 0},
+      {C::Ipbet, 0.3L, -1, 2},
+      {C::Ipstu, 0.3L, -4, 0},
+      {C::Ipsne, 0.3L, 0, 2},
+      {C::Ipbin, 0.3L, 8, 0},
+      {C::Ipbin, 0.3L, 8, 1},
+      {C::Ipchi, 0.3L, -3, 0},
+  };
+  SpecialFunctions sf;
+  for (const Illegal& c : cases) {
+    EXPECT_THROW(Eval(sf, c.code, c.p, c.p1, c.p2), Arg_Exception)
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.p);
+  }
+}
+
+TEST(InverseDistribution, RepeatedShapesReuseTheBracketWithoutChangingResults) {
+  SpecialFunctions sf;
+  const Real80 first = Eval(sf, C::Ipgam, 0.3L, 4);
+  const Real80 second = Eval(sf, C::Ipgam, 0.9L, 4);
+  // A failing call in between leaves nothing behind that a later call could trip over.
+  EXPECT_THROW(Eval(sf, C::Ipgam, 2, 4), Arg_Exception);
+  const Real80 again = Eval(sf, C::Ipgam, 0.3L, 4);
+  SpecialFunctions fresh;
+  EXPECT_TRUE(RelativelyNear(again, first, 1E-18L));
+  EXPECT_TRUE(RelativelyNear(Eval(fresh, C::Ipgam, 0.9L, 4), second, 1E-18L));
+}
+
+TEST(InverseDistribution, LongSolutionsCallThePollAndCanBeAborted) {
+  SpecialFunctions sf;
+  int polls = 0;
+  sf.SetPoll([&] { ++polls; });
+  const Real80 x = Eval(sf, C::Ipgam, 0.3L, 1E9L);
+  EXPECT_GT(polls, 0);
+
+  SpecialFunctions aborted;
+  aborted.SetPoll([] { throw SilentAbort(); });
+  EXPECT_THROW(Eval(aborted, C::Ipgam, 0.3L, 1E9L), SilentAbort);
+  aborted.SetPoll({});
+  EXPECT_EQ(Eval(aborted, C::Ipgam, 0.3L, 1E9L), x);
+}
+
+TEST(SafeNewton, FindsARootInsideItsBracket) {
+  SpecialFunctions sf;
+  const auto square = [](Real80 x, Real80& slope) {
+    slope = 2 * x;
+    return x * x - 2;
+  };
+  const Real80 root = SafeNewton(sf, square, 5, 0, -2, 2, 2, 1E-18L, 0);
+  EXPECT_TRUE(RelativelyNear(root, 1.414213562373095048801688724L, 1E-19L));
+  // The bracket may come in either order.
+  EXPECT_TRUE(RelativelyNear(SafeNewton(sf, square, 1, 2, 2, 0, -2, 1E-18L, 0), root, 1E-19L));
+}
+
+TEST(SafeNewton, ABracketWithoutASignChangeIsAnArithmeticFault) {
+  SpecialFunctions sf;
+  const auto positive = [](Real80 x, Real80& slope) {
+    slope = 2 * x;
+    return x * x + 1;
+  };
+  EXPECT_THROW(SafeNewton(sf, positive, 1, 0, 1, 2, 5, 1E-18L, 0), ArithmeticFault);
+}
+
+TEST(SafeNewton, AnExactRootWithAFlatSlopeStops) {
+  SpecialFunctions sf;
+  const auto cube = [](Real80 x, Real80& slope) {
+    slope = 3 * x * x;
+    return x * x * x;
+  };
+  EXPECT_EQ(SafeNewton(sf, cube, 0, -1, -1, 2, 8, 1E-18L, 1), 0);
+}
+
+}  // namespace
+}  // namespace pentro
