@@ -32,7 +32,8 @@ Seen Look(const TAlertBox& box) {
   for (QPushButton* button : {box.YesButton(), box.NoButton(), box.CancelButton()})
     if (button->isVisible()) seen.buttons << button->text();
   seen.caption = box.windowTitle();
-  seen.yesFocused = box.YesButton()->hasFocus();
+  // The focus within the box, also before the window system has activated it.
+  seen.yesFocused = box.focusWidget() == box.YesButton();
   seen.width = box.width();
   return seen;
 }

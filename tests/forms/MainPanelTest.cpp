@@ -217,7 +217,7 @@ class MainPanelTest : public QObject {
       p_->Click(c.button);
       QCOMPARE(p_->Text(), QString::fromLatin1(c.after));
       QCOMPARE(p_->Caret(), c.caretAfter);
-      QVERIFY(p_->Line()->hasFocus());
+      QCOMPARE(p_->panel.focusWidget(), p_->Line());
     }
   }
 

@@ -44,7 +44,7 @@ class PanelStartTest : public QObject {
     QVERIFY(panel.MainMenu()->isVisible());
     QCOMPARE(panel.Line()->text(), QString());
     QCOMPARE(panel.ResultText(), QString());
-    QVERIFY(panel.Line()->hasFocus());
+    QCOMPARE(panel.focusWidget(), panel.Line());
     QCOMPARE(panel.windowTitle(), QStringLiteral("Pentrovane"));
     // The splash stands at the screen centre; the panel's design size was centred over it.
     const QRect area = ScreenArea(&panel);

@@ -55,7 +55,7 @@ class SetPanelTest : public QObject {
         seen.captions << Check(dialog, name)->text();
         if (Check(dialog, name)->isChecked()) seen.checked << QString::fromLatin1(name);
       }
-      seen.layoutFocused = dialog.LayoutBox()->hasFocus();
+      seen.layoutFocused = dialog.focusWidget() == dialog.LayoutBox();
       dialog.CancelButton()->click();
     });
     QVERIFY(!dialog.Execute(state));
