@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempDirFixture.h"
 #include "expr/Exceptions.h"
 #include "linalg/PliFile.h"
 
@@ -247,28 +248,9 @@ TEST(PliText, IsWrittenWithDecimalPointsWhateverTheLocale) {
   EXPECT_EQ(read.Vector(LinObject::U).Get(1), 2.5L);
 }
 
-class PliFile : public ::testing::Test {
+class PliFile : public TempDirFixture {
  protected:
-  PliFile() {
-    dir_ = fs::temp_directory_path() /
-           ("pentro-pli-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~PliFile() override { fs::remove_all(dir_); }
-
-  static std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  int EntriesInDir() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-  }
-
-  fs::path dir_;
+  PliFile() : TempDirFixture("pentro-pli-") {}
 };
 
 TEST_F(PliFile, SavingAndLoadingRestoresTheSixObjects) {

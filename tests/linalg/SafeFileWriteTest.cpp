@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempDirFixture.h"
 #include "linalg/SafeFileWrite.h"
 
 namespace pentro {
@@ -16,28 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SafeFileWriteTest : public ::testing::Test {
+class SafeFileWriteTest : public TempDirFixture {
  protected:
-  SafeFileWriteTest() {
-    dir_ = fs::temp_directory_path() /
-           ("pentro-write-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~SafeFileWriteTest() override { fs::remove_all(dir_); }
-
-  static std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  int EntriesInDir() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-  }
-
-  fs::path dir_;
+  SafeFileWriteTest() : TempDirFixture("pentro-write-") {}
 };
 
 TEST_F(SafeFileWriteTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
