@@ -7,7 +7,9 @@
 #include "forms/LineInsertion.h"
 #include "forms/PanelGeometry.h"
 #include "forms/Placement.h"
+#include "forms/Pv_FunBook.h"
 #include "forms/Pv_Main.h"
+#include "forms/Pv_VarBook.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -73,6 +75,10 @@ TCalPanel::TCalPanel(CommonDialogs& dialogs, bool fontsLoaded, QWidget* parent)
   BuildPanel();
   BuildMenus();
   BuildPopups();
+  // The engines keep the windows alive while a command shows the busy indicator.
+  calc_.SetPoll(dialogs_.busyBee.Poll());
+  funBook_ = new TFunBook(*this);
+  varBook_ = new TVarBook(*this);
   xTim = new QTimer(this);
   xTim->setObjectName(QStringLiteral("xTim"));
   xTim->setSingleShot(true);

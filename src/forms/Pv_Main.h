@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QShortcutEvent;
 class QTimer;
 class QToolButton;
 
@@ -28,7 +29,13 @@ namespace pentro {
 
 class ExpressionEdit;
 class TDragBar;
+class TFunBook;
+class TVarBook;
 struct CommonDialogs;
+
+// Sends the accelerator of a book's tab the way of the panel's book keys, so that it switches
+// pages as they do (and not in the Minimal layout).
+void RouteTabShortcut(class TCalPanel& panel, const QShortcutEvent* event);
 
 // The commands that open the variable popup, by their tags.
 enum class VariableMode : int {
@@ -170,6 +177,10 @@ class TCalPanel : public QWidget, public StatusHost {
   QFrame* FunctionBookFrame() const { return xFunBook; }
   // The frame that holds the variable book (177 x 150).
   QFrame* VariableBookFrame() const { return xVarBook; }
+  // The function book in its frame.
+  TFunBook* FunctionBook() const { return funBook_; }
+  // The variable book in its frame.
+  TVarBook* VariableBook() const { return varBook_; }
   // Operation button k (1..12).
   QToolButton* OperationButton(int k) const;
   // Installs the command of operation button k and enables the button (none: disabled).
@@ -242,6 +253,9 @@ class TCalPanel : public QWidget, public StatusHost {
   // Lines and results (Pv_MainLines.cpp).
   EditText CurrentEdit() const;
   void ShowEdit(const EditText& edit);
+  // Runs a computation of the line, showing the busy indicator once it runs past half a second;
+  // an interruption ends it with SilentAbort.
+  bool ComputeBusy(const std::function<bool()>& compute);
   void ShowStoredResult(bool sound);
   void UpdateResultButtons();
   void xTimTimer();
@@ -312,6 +326,8 @@ class TCalPanel : public QWidget, public StatusHost {
   QFrame* xdPanel = nullptr;
   QFrame* xoPanel = nullptr;
   QFrame* xVarBook = nullptr;
+  TFunBook* funBook_ = nullptr;
+  TVarBook* varBook_ = nullptr;
   QToolButton* xConst = nullptr;
   QFrame* xOpPanel = nullptr;
   std::array<QToolButton*, 12> xOperation{};

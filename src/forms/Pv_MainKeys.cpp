@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 namespace pentro {
@@ -25,6 +26,11 @@ bool IsEnter(int key) {
 }
 
 }  // namespace
+
+void RouteTabShortcut(TCalPanel& panel, const QShortcutEvent* event) {
+  if (panel.Settings().Layout == PanelLayout::Minimal || event->key().isEmpty()) return;
+  emit panel.bookKeyPressed(event->key()[0].key());
+}
 
 bool TCalPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

@@ -7,6 +7,7 @@
 #include "forms/Pv_Main.h"
 #include "platform/Sound.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +18,8 @@ namespace {
 
 // The longest text that one insertion takes.
 constexpr std::size_t kInsertedLimit = 40;
+// A computation still running after this long shows the busy indicator.
+constexpr qint64 kBusyDelayMilliseconds = 500;
 
 const QColor kLineText(Qt::yellow);
 const QColor kFlashText(0, 255, 0);
@@ -119,7 +122,7 @@ void TCalPanel::ComputeIntoVariable(int c) {
     EditText edit = CurrentEdit();
     bool computed = false;
     try {
-      computed = calc_.ComputeIntoVariable(c, edit);
+      computed = ComputeBusy([this, c, &edit] { return calc_.ComputeIntoVariable(c, edit); });
     } catch (...) {
       // What was read, the unread rest, and the caret at the error.
       ShowEdit(edit);
@@ -135,6 +138,32 @@ void TCalPanel::ComputeIntoVariable(int c) {
       ClearLine();
     }
   });
+}
+
+bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
+  TBusyBee& bee = dialogs_.busyBee;
+  // Inside a command that already shows the indicator, that command owns it.
+  if (bee.Busy()) return compute();
+  QElapsedTimer clock;
+  clock.start();
+  bool started = false;
+  calc_.SetPoll([this, &bee, &clock, &started] {
+    if (!started) {
+      if (clock.elapsed() < kBusyDelayMilliseconds) return;
+      started = true;
+      bee.BusyStart(this);
+    }
+    bee.BusyPoll();
+  });
+  struct Restore {
+    TCalPanel& panel;
+    bool& started;
+    ~Restore() {
+      panel.calc_.SetPoll(panel.dialogs_.busyBee.Poll());
+      if (started && panel.dialogs_.busyBee.Busy()) panel.dialogs_.busyBee.BusyStop();
+    }
+  } restore{*this, started};
+  return compute();
 }
 
 void TCalPanel::VerifyLine() {
