@@ -314,7 +314,8 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
       previous = value;
     }
     if (plan.stepCount > 0) result = previous;
-    clean = !FpFailed();
+    // Plain arithmetic raises its flags in the x87 unit only.
+    clean = plan.arithmeticOnly ? !X87Failed() : !FpFailed();
   } catch (const SilentAbort&) {
     throw;
   } catch (...) {

@@ -20,6 +20,15 @@ inline bool FpFailed() {
   return std::fetestexcept(kFpFailures) != 0;
 }
 
+// True when the x87 unit alone has raised a failure flag since the last clear. Enough after
+// plain long double arithmetic, which runs on the x87 unit only, and much cheaper than
+// fetestexcept, which also reads the SSE unit's flags through the library.
+inline bool X87Failed() {
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status));
+  return (status & kFpFailures) != 0;
+}
+
 // Runs f with clear flags and raises ArithmeticFault when it raised a failure flag.
 template <class F>
 auto FpGuarded(F&& f) -> decltype(f()) {
