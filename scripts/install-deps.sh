@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libedit-dev
-  python3 python3-mpmath
+  python3 python3-mpmath locales
   qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
 )
 

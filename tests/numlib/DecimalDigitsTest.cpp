@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "../support/CommaLocale.h"
 #include "numlib/NumberText.h"
 
 namespace pentro {
@@ -93,7 +94,7 @@ TEST(FixedDecimalDigits, RoundOnceAtTheCoarserOfDigitsAndDecimals) {
 // Number text is the same under a locale whose decimal separator is a comma.
 TEST(NumberTextLocale, IgnoresTheProcessLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  if (!test::SetCommaLocale(LC_ALL)) GTEST_SKIP() << "no de_DE.UTF-8 locale";
   const DigitString d = DecimalDigits(2.5L, 18);
   const std::string general = GeneralNotation(2.5L, 18);
   const std::string fixed = FixedNotation(2.5L, 18, 3);

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "../support/CommaLocale.h"
 #include "StatsTestSupport.h"
 #include "state/Bytes.h"
 #include "stats/DataFiles.h"
@@ -226,9 +227,7 @@ TEST_F(DataFilesOnDisk, WritesOneLinePerPoint) {
 TEST_F(DataFilesOnDisk, TheDecimalPointStaysAPointInAnyLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_NUMERIC, "de_DE") == nullptr)
-    GTEST_SKIP() << "no German locale here";
+  if (!test::SetCommaLocale(LC_NUMERIC)) GTEST_SKIP() << "no German locale here";
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   test::Append(buffer, {2.5L});
   WriteDataFile(buffer, PathOf("l.x"));
