@@ -275,41 +275,12 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
     }
     for (int s = 0; s < plan.stepCount && !plan.arithmeticOnly; ++s) {
       const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
-      // The operators that dominate functions of t are computed here; the rest by the table.
       const Real80 left = step.leftIsPrevious ? previous : rec[step.left].value;
       const Real80 right = step.rightIsPrevious ? previous : rec[step.right].value;
-      Real80 value;
-      switch (step.code) {
-        case tok::kEnd:
-          value = left;
-          break;
-        case tok::kPlus:
-          value = left + right;
-          break;
-        case tok::kMinus:
-          value = left - right;
-          break;
-        case tok::kImplicitMul:
-        case tok::kTimes:
-          value = left * right;
-          break;
-        case tok::kDivide:
-          value = left / right;
-          break;
-        case tok::kUnaryMinus:
-          value = -right;
-          break;
-        case tok::kSquare:
-          value = left * left;
-          break;
-        // x^2 by repeated squaring is exactly x*x.
-        case tok::kPower:
-          value = right == 2 ? left * left : Power(left, right);
-          break;
-        default:
-          value = Apply(seq, rec[step.node]);
-          break;
-      }
+      // The power reads its operands as handed over; the rest of the table reads the records.
+      const Real80 value = IsArithmeticStep(step.code) ? Arithmetic(step.code, left, right)
+                           : step.code == tok::kPower  ? Power(left, right)
+                                                       : Apply(seq, rec[step.node]);
       if (step.store) rec[step.node].value = value;
       previous = value;
     }
