@@ -2,6 +2,8 @@
 
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
+#include "expr/NativeSteps.h"
+#include "expr/Poll.h"
 
 namespace pentro {
 
@@ -9,6 +11,17 @@ namespace pentro {
 // nodes, so a function of t is recomputed for a new argument only where it depends on it.
 class Evaluator {
  public:
+  // How a function of t is computed after its first walk. The results and errors are the same
+  // in every mode; the modes exist so that tests can hold one against another.
+  enum class Mode {
+    kWalk,    // the checked walk at every call
+    kSteps,   // the flat list of steps, where the function allows it
+    kNative,  // the steps as machine code, where the function and the system allow it
+  };
+
+  // Computed nodes between two polls, about.
+  static constexpr int kPollSteps = 4096;
+
   Evaluator(CalcState& state, FunctionEngines& engines) : state_(state), engines_(engines) {}
 
   // Marks numbers known, loads constants and variables, prepares the user functions called.
@@ -22,20 +35,56 @@ class Evaluator {
   // Compiles a line and makes a prepared copy of it the function of t.
   void PrepareFunctionOfT(Line& line);
   // The value of the function of t at x.
-  Real80 EvalAtT(Real80 x) { return CallBody(functionOfT_, x); }
+  Real80 EvalAtT(Real80 x) {
+    if (native_.Ready()) {
+      int status;
+      const Real80 result = native_.Run(x, status);
+      pollCountdown_ -= native_.StepCount();
+      if (status == NativeSteps::kDone && pollCountdown_ > 0) return result;
+      return FinishNative(x, result, status);
+    }
+    return EvalAtTStepwise(x);
+  }
 
   // The sequence that PrepareFunctionOfT filled.
   const TokenSequence& FunctionOfT() const { return functionOfT_; }
 
+  // Chooses how functions of t are computed (kNative unless changed); nativeAfter is the count
+  // of calls computed by steps before the machine code is made.
+  void SetMode(Mode mode, int nativeAfter = kNativeAfter);
+  // True when EvalAtT runs machine code for the current function of t.
+  bool RunsNative() const { return native_.Ready(); }
+  // Calls poll about every `steps` computed nodes, before the next one; poll may throw
+  // SilentAbort to end the computation. An empty poll is never called.
+  void SetPoll(PollCallback poll, int steps = kPollSteps);
+
  private:
+  static constexpr int kNativeAfter = 16;
+
   Real80 Compute(TokenSequence& seq, const TokenRecord& r, bool checked);
   Real80 Apply(TokenSequence& seq, const TokenRecord& r);
   void BuildPlan(TokenSequence& seq);
   Real80 RunSteps(TokenSequence& seq, Real80 x);
+  Real80 RunChecked(TokenSequence& seq);
+  Real80 EvalAtTStepwise(Real80 x);
+  Real80 FinishNative(Real80 x, Real80 result, int status);
+  // Counts down computed nodes; at zero calls the poll.
+  void CountSteps(int steps) {
+    pollCountdown_ -= steps;
+    if (pollCountdown_ <= 0) Poll();
+  }
+  void Poll();
 
   CalcState& state_;
   FunctionEngines& engines_;
   TokenSequence functionOfT_;
+  NativeSteps native_;
+  Mode mode_ = Mode::kNative;
+  int nativeAfter_ = kNativeAfter;
+  int nativeCountdown_ = kNativeAfter;
+  PollCallback poll_;
+  int pollSteps_ = kPollSteps;
+  int pollCountdown_ = kPollSteps;
 };
 
 // The result limits: error 2 at 1E999 or beyond (or not a number), 0 at 1E-999 or below.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "expr/CodeMemory.h"
+#include "expr/Real80.h"
+#include "expr/TokenSequence.h"
+
+namespace pentro {
+
+// The steps of a primed plan of plain arithmetic, compiled to x87 machine code. The argument
+// comes in st(0) and the values stay in the register stack; the nodes that do not depend on the
+// argument are constants of the code. No flag is read: with finite operands an operation raises
+// invalid, division by zero or overflow exactly when its result is not finite, and such a value
+// stays not finite through every later step but a division by it, so the code only tests the
+// quotient of each division by a dependent value and the end result. Whenever it cannot vouch
+// for the result, it says so and the evaluator computes the steps again, checking each.
+class NativeSteps {
+ public:
+  // What Run found.
+  static constexpr int kDone = 0;         // the result is final, within the result limits
+  static constexpr int kCheckLimits = 1;  // no failure if the result is finite; its limits need
+                                          // the exact test
+  static constexpr int kRecompute = 2;    // a dependent divisor may have hidden a failure
+
+  // Compiles the steps of seq's plan; false when they hold another operation, need more than the
+  // eight registers, or the system gives no executable memory (then Ready stays false).
+  bool Compile(const TokenSequence& seq);
+  // Forgets the code (the sequence was prepared again).
+  void Clear() { entry_ = nullptr; }
+  bool Ready() const { return entry_ != nullptr; }
+  // Nodes the code computes.
+  int StepCount() const { return stepCount_; }
+
+  // The value of the compiled function at x, and what was found in status.
+  Real80 Run(Real80 x, int& status) const {
+    Real80 result;
+    // The code returns through r11 without touching the stack, so that the red zone of the
+    // calling function stays intact; it may use all eight registers of the x87 stack.
+    asm volatile(
+        "lea 1f(%%rip), %%r11\n\t"
+        "jmp *%[entry]\n"
+        "1:\n\t"
+        "endbr64"
+        : "=t"(result), "=a"(status)
+        : "0"(x), [entry] "r"(entry_)
+        : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+    return result;
+  }
+
+ private:
+  CodeMemory memory_;
+  const void* entry_ = nullptr;
+  int stepCount_ = 0;
+};
+
+}  // namespace pentro
