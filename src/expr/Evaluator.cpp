@@ -6,15 +6,13 @@
 
 #include "expr/Exceptions.h"
 #include "expr/Parser.h"
+#include "expr/UnaryFunctions.h"
 #include "numlib/Elementary.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {
 
 namespace {
-
-constexpr Real80 kDegToRad = 0.0174532925199432957691L;
-constexpr Real80 kRadToDeg = 57.2957795130823208767L;
 
 using Records = std::array<TokenRecord, kSequenceRecords>;
 
@@ -34,82 +32,6 @@ bool IsSeed(int c) {
   return IsRandom(c) || IsUserFunction(c) || c == tok::kArgument;
 }
 
-// The functions of one argument that are nothing but a call, and how the angle mode applies.
-enum class AngleUse : std::uint8_t { kNone, kArgument, kResult };
-
-struct UnaryFunction {
-  Real80 (*f)(Real80) = nullptr;
-  AngleUse angle = AngleUse::kNone;
-};
-
-Real80 Truncate(Real80 a) {
-  return std::trunc(a);
-}
-Real80 Fraction(Real80 a) {
-  return a - std::trunc(a);
-}
-Real80 SignValue(Real80 a) {
-  return static_cast<Real80>(Sign(a));
-}
-Real80 ArcTangent(Real80 a) {
-  return std::atan(a);
-}
-Real80 NaturalLog(Real80 a) {
-  return std::log(a);
-}
-Real80 Exponential(Real80 a) {
-  return std::exp(a);
-}
-
-constexpr std::array<UnaryFunction, 256> MakeUnaryFunctions() {
-  std::array<UnaryFunction, 256> t{};
-  t[tok::kCur] = {CubeRoot};
-  t[tok::kInt] = {Truncate};
-  t[tok::kFra] = {Fraction};
-  t[tok::kSgn] = {SignValue};
-  t[tok::kSin] = {Sine, AngleUse::kArgument};
-  t[tok::kCos] = {Cosine, AngleUse::kArgument};
-  t[tok::kTan] = {Tangent, AngleUse::kArgument};
-  t[tok::kCot] = {Cotangent, AngleUse::kArgument};
-  t[tok::kAsin] = {ArcSine, AngleUse::kResult};
-  t[tok::kAcos] = {ArcCosine, AngleUse::kResult};
-  t[tok::kAtan] = {ArcTangent, AngleUse::kResult};
-  t[tok::kAcot] = {ArcCotangent, AngleUse::kResult};
-  t[tok::kSinh] = {HypSine};
-  t[tok::kCosh] = {HypCosine};
-  t[tok::kTanh] = {HypTangent};
-  t[tok::kCoth] = {HypCotangent};
-  t[tok::kAsinh] = {AreaSine};
-  t[tok::kAcosh] = {AreaCosine};
-  t[tok::kAtanh] = {AreaTangent};
-  t[tok::kAcoth] = {AreaCotangent};
-  t[tok::kLn] = {NaturalLog};
-  t[tok::kExp] = {Exponential};
-  t[tok::kLog] = {Log10};
-  t[tok::kTen] = {Pow10};
-  t[tok::kLgb] = {Log2};
-  t[tok::kTwo] = {Pow2};
-  return t;
-}
-
-constexpr std::array<UnaryFunction, 256> kUnaryFunctions = MakeUnaryFunctions();
-
-// In degree mode the trigonometric functions take and give angles in degrees.
-Real80 CallAngle(Real80 (*f)(Real80), Real80 a, bool degrees) {
-  return f(degrees ? a * kDegToRad : a);
-}
-
-Real80 CallToAngle(Real80 (*f)(Real80), Real80 a, bool degrees) {
-  const Real80 radians = f(a);
-  return degrees ? radians * kRadToDeg : radians;
-}
-
-Real80 CallUnary(const UnaryFunction& u, Real80 a, bool degrees) {
-  if (u.angle == AngleUse::kArgument) return CallAngle(u.f, a, degrees);
-  if (u.angle == AngleUse::kResult) return CallToAngle(u.f, a, degrees);
-  return u.f(a);
-}
-
 // x^2 with the exponent written as a number is x*x, exactly what repeated squaring gives.
 bool IsSquare(const Records& rec, const TokenRecord& r) {
   const TokenRecord& exponent = rec[r.operand[1]];
@@ -122,17 +44,25 @@ StepOp Shifted(StepOp op, int by) {
 
 // The step of a node, with previous the node computed just before it; none for a copy of that
 // node's value, which is already at hand.
-std::optional<EvalStep> MakeStep(const Records& rec, int node, int previous) {
+// argument is the one record of code 189 that the steps read (0: none); an operation that reads
+// its records itself (kApply) reads them all.
+std::optional<EvalStep> MakeStep(const Records& rec, int node, int previous, int argument) {
   const TokenRecord& r = rec[static_cast<std::size_t>(node)];
-  EvalStep step{StepOp::kApply, r.code, static_cast<std::uint8_t>(node), r.operand[0],
-                r.operand[1]};
+  const auto read = [&](int operand) {
+    return static_cast<std::uint8_t>(
+        rec[static_cast<std::size_t>(operand)].code == tok::kArgument ? argument : operand);
+  };
+  EvalStep step{StepOp::kApply, r.code, static_cast<std::uint8_t>(node), read(r.operand[0]),
+                read(r.operand[1])};
   // Forms: the previous value and a record, a record and the previous value, two records.
   const auto binary = [&](StepOp withPreviousLeft) {
-    step.op = Shifted(withPreviousLeft, step.a == previous ? 0 : step.b == previous ? 1 : 2);
+    step.op = Shifted(withPreviousLeft, r.operand[0] == previous   ? 0
+                                        : r.operand[1] == previous ? 1
+                                                                   : 2);
   };
   // Forms: on the previous value, on a record.
   const auto unary = [&](StepOp onPrevious, int operand) {
-    step.a = static_cast<std::uint8_t>(operand);
+    step.a = read(operand);
     step.op = Shifted(onPrevious, operand == previous ? 0 : 1);
   };
   switch (r.code) {
@@ -184,11 +114,11 @@ std::optional<EvalStep> MakeStep(const Records& rec, int node, int previous) {
       const int operand = r.code == tok::kEnd ? r.operand[0] : r.operand[1];
       if (operand == previous) return std::nullopt;
       step.op = StepOp::kCopyR;
-      step.a = static_cast<std::uint8_t>(operand);
+      step.a = read(operand);
       break;
     }
     default: {
-      const UnaryFunction& u = kUnaryFunctions[r.code];
+      const UnaryFunction& u = UnaryFunctionOf(r.code);
       if (u.f == nullptr) break;
       const StepOp onPrevious = u.angle == AngleUse::kArgument ? StepOp::kAngleCallP
                                 : u.angle == AngleUse::kResult ? StepOp::kCallToAngleP
@@ -365,7 +295,7 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
       default:
         if constexpr (kCalls) {
           if (!OperandsFinite(step, rec, p)) return false;
-          const auto f = kUnaryFunctions[step.code].f;
+          const auto f = UnaryFunctionOf(step.code).f;
           switch (step.op) {
             case StepOp::kPowerPR:
               p = Power(p, value(step.b));
@@ -408,15 +338,13 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
 
 }  // namespace
 
-Real80 ApplyResultLimits(Real80 x) {
+Real80 ApplyExactResultLimits(Real80 x) {
   // The comparison also refuses not-a-number and the missing-value marker. A result is tested
   // after the rounding of its last operation, so a value one unit in the last place short of
   // 1E999 (as 1E998*10 comes out) counts as reaching it.
   constexpr Real80 kResultLimit = 0xc.2d7c194b0fe2337p+3315L;
   static_assert(kResultLimit < kValueLimit);
   const Real80 magnitude = std::fabs(x);
-  // Most results lie in the normal range of doubles, far inside both limits.
-  if (magnitude >= DBL_MIN && magnitude <= DBL_MAX) return x;
   if (!(magnitude < kResultLimit)) throw Error(ErrorCode::ResultOutOfRange);
   if (magnitude <= kZeroLimit) return 0;
   return x;
@@ -515,11 +443,18 @@ void Evaluator::SetPoll(PollCallback poll, int steps) {
   poll_ = std::move(poll);
   pollSteps_ = steps > 0 ? steps : 1;
   pollCountdown_ = pollSteps_;
+  nativeCallsLeft_ = NativeCallsPerPoll();
 }
 
 void Evaluator::Poll() {
   pollCountdown_ = pollSteps_;
+  nativeCallsLeft_ = NativeCallsPerPoll();
   if (poll_) poll_();
+}
+
+int Evaluator::NativeCallsPerPoll() const {
+  const int steps = native_.StepCount() > 0 ? native_.StepCount() : 1;
+  return pollSteps_ / steps > 1 ? pollSteps_ / steps : 1;
 }
 
 void Evaluator::BuildPlan(TokenSequence& seq) {
@@ -566,20 +501,26 @@ void Evaluator::BuildPlan(TokenSequence& seq) {
   // One step per node that is not a mere copy of the value before it, and a store after each
   // value that the next step does not take from the register: the 80-bit stores and loads are
   // most of the cost of a step.
+  plan.argument = 0;
+  for (int s = 0; s < plan.seedCount && plan.argument == 0; ++s)
+    if (rec[plan.seeds[static_cast<std::size_t>(s)]].code == tok::kArgument)
+      plan.argument = plan.seeds[static_cast<std::size_t>(s)];
   plan.stepCount = 0;
   plan.x87Only = true;
+  plan.readsRecords = false;
   for (int k = 0; k < plan.nodeCount; ++k) {
     const int node = plan.nodes[static_cast<std::size_t>(k)];
     const int previous = k > 0 ? plan.nodes[static_cast<std::size_t>(k - 1)] : -1;
-    const std::optional<EvalStep> step = MakeStep(rec, node, previous);
+    const std::optional<EvalStep> step = MakeStep(rec, node, previous, plan.argument);
     if (step) {
       plan.steps[plan.stepCount++] = *step;
       if (!IsX87Step(step->op)) plan.x87Only = false;
+      if (step->op == StepOp::kApply) plan.readsRecords = true;
     }
     if (node == root) continue;
-    const bool handedOver =
-        k + 1 < plan.nodeCount &&
-        TakesPrevious(MakeStep(rec, plan.nodes[static_cast<std::size_t>(k + 1)], node));
+    const bool handedOver = k + 1 < plan.nodeCount &&
+                            TakesPrevious(MakeStep(rec, plan.nodes[static_cast<std::size_t>(k + 1)],
+                                                   node, plan.argument));
     if (!handedOver)
       plan.steps[plan.stepCount++] =
           EvalStep{StepOp::kKeep, rec[static_cast<std::size_t>(node)].code,
@@ -617,10 +558,10 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
   // value.
   if (plan.nodeCount == 0)
     return ApplyResultLimits(rec[static_cast<std::size_t>(seq.count + 1)].value);
-  for (int s = 0; s < plan.seedCount; ++s) {
-    TokenRecord& r = rec[plan.seeds[static_cast<std::size_t>(s)]];
-    if (r.code == tok::kArgument) r.value = x;
-  }
+  if (plan.readsRecords)
+    SetArguments(seq, x);
+  else if (plan.argument != 0)
+    rec[plan.argument].value = x;
   CountSteps(plan.nodeCount);
   if (plan.hasRandom) engines_.SaveRandom();
   // The steps run without looking at the floating-point flags; only when a flag was raised (or
@@ -644,9 +585,17 @@ Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
   }
   if (!clean) {
     if (plan.hasRandom) engines_.RestoreRandom();
+    SetArguments(seq, x);
     return RunChecked(seq);
   }
   return ApplyResultLimits(result);
+}
+
+void Evaluator::SetArguments(TokenSequence& seq, Real80 x) {
+  for (int s = 0; s < seq.plan.seedCount; ++s) {
+    TokenRecord& r = seq.records[seq.plan.seeds[static_cast<std::size_t>(s)]];
+    if (r.code == tok::kArgument) r.value = x;
+  }
 }
 
 Real80 Evaluator::RunChecked(TokenSequence& seq) {
@@ -661,21 +610,20 @@ Real80 Evaluator::RunChecked(TokenSequence& seq) {
 }
 
 Real80 Evaluator::EvalAtTStepwise(Real80 x) {
-  const Real80 result = CallBody(functionOfT_, x);
+  TokenSequence& seq = functionOfT_;
+  const Real80 result = seq.plan.flat && seq.plan.primed && mode_ != Mode::kWalk ? RunSteps(seq, x)
+                                                                                 : CallBody(seq, x);
   if (mode_ == Mode::kNative && functionOfT_.plan.primed && nativeCountdown_ >= 0 &&
-      nativeCountdown_-- == 0)
-    native_.Compile(functionOfT_);
+      nativeCountdown_-- == 0 && native_.Compile(functionOfT_))
+    nativeCallsLeft_ = NativeCallsPerPoll();
   return result;
 }
 
-Real80 Evaluator::FinishNative(Real80 x, Real80 result, int status) {
-  if (pollCountdown_ <= 0) Poll();
+Real80 Evaluator::FinishNative(Real80 result, int status) {
+  if (nativeCallsLeft_ <= 0) Poll();
   if (status == NativeSteps::kDone) return result;
-  if (status == NativeSteps::kCheckLimits && !IsNotFinite(result)) return ApplyResultLimits(result);
-  for (int s = 0; s < functionOfT_.plan.seedCount; ++s) {
-    TokenRecord& r = functionOfT_.records[functionOfT_.plan.seeds[static_cast<std::size_t>(s)]];
-    if (r.code == tok::kArgument) r.value = x;
-  }
+  if (status == NativeSteps::kCheckLimits) return ApplyResultLimits(result);
+  SetArguments(functionOfT_, result);
   return RunChecked(functionOfT_);
 }
 
@@ -702,7 +650,7 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
   const Real80 left = rec[r.operand[0]].value;
   const Real80 a = rec[r.operand[1]].value;
   const bool degrees = state_.Degrees();
-  const UnaryFunction& unary = kUnaryFunctions[r.code];
+  const UnaryFunction& unary = UnaryFunctionOf(r.code);
   if (unary.f != nullptr) return CallUnary(unary, a, degrees);
   // The second and third arguments, read only by the functions that have them.
   const auto b = [&] { return rec[r.operand[2]].value; };

@@ -39,9 +39,8 @@ class Evaluator {
     if (native_.Ready()) {
       int status;
       const Real80 result = native_.Run(x, status);
-      pollCountdown_ -= native_.StepCount();
-      if (status == NativeSteps::kDone && pollCountdown_ > 0) return result;
-      return FinishNative(x, result, status);
+      if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) return result;
+      return FinishNative(result, status);
     }
     return EvalAtTStepwise(x);
   }
@@ -65,15 +64,20 @@ class Evaluator {
   Real80 Apply(TokenSequence& seq, const TokenRecord& r);
   void BuildPlan(TokenSequence& seq);
   Real80 RunSteps(TokenSequence& seq, Real80 x);
+  // The checked steps, for the arguments in the records.
   Real80 RunChecked(TokenSequence& seq);
+  // Sets every argument record of seq to x.
+  void SetArguments(TokenSequence& seq, Real80 x);
   Real80 EvalAtTStepwise(Real80 x);
-  Real80 FinishNative(Real80 x, Real80 result, int status);
+  Real80 FinishNative(Real80 result, int status);
   // Counts down computed nodes; at zero calls the poll.
   void CountSteps(int steps) {
     pollCountdown_ -= steps;
     if (pollCountdown_ <= 0) Poll();
   }
   void Poll();
+  // Calls of the machine code between two polls.
+  int NativeCallsPerPoll() const;
 
   CalcState& state_;
   FunctionEngines& engines_;
@@ -84,10 +88,19 @@ class Evaluator {
   int nativeCountdown_ = kNativeAfter;
   PollCallback poll_;
   int pollSteps_ = kPollSteps;
-  int pollCountdown_ = kPollSteps;
+  int pollCountdown_ = kPollSteps;  // nodes computed by the walk and the steps until the poll
+  int nativeCallsLeft_ = 1;         // calls of the machine code until the poll
 };
 
+// The result limits for a value outside the normal range of doubles.
+Real80 ApplyExactResultLimits(Real80 x);
+
 // The result limits: error 2 at 1E999 or beyond (or not a number), 0 at 1E-999 or below.
-Real80 ApplyResultLimits(Real80 x);
+inline Real80 ApplyResultLimits(Real80 x) {
+  // Most results lie in the normal range of doubles, far inside both limits.
+  const Real80 magnitude = x < 0 ? -x : x;
+  if (magnitude >= 0x1p-1022L && magnitude <= 0x1.fffffffffffffp1023L) return x;
+  return ApplyExactResultLimits(x);
+}
 
 }  // namespace pentro

@@ -15,7 +15,7 @@ namespace {
 using Op = X87Assembler::Op;
 using Condition = X87Assembler::Condition;
 
-constexpr int kRegisters = 8;
+constexpr int kRegisters = NativeSteps::kRegisters;
 // The stack entry of the argument, always at the bottom.
 constexpr int kArgumentEntry = -1;
 
@@ -60,8 +60,6 @@ class StackCompiler {
     for (int s = 0; s < plan.stepCount; ++s)
       if (!Step(plan.steps[static_cast<std::size_t>(s)])) return {};
     if (stack_.size() != 2) return {};
-    as_.PopInto(1);
-    stack_.erase(stack_.begin());
     Limits();
     // Each exit pops one value and falls into the next, down to the one that returns.
     for (int depth = kRegisters; depth >= 1; --depth) {
@@ -224,25 +222,38 @@ class StackCompiler {
     return divides ? QuotientCheck() : true;
   }
 
-  // The result limits for the value in st(0): a magnitude between the smallest normal double
-  // and the largest double is certainly within them; anything else is left to the exact test.
+  // The result limits for the result r in st(0), above the argument: a magnitude between the
+  // smallest normal double and the largest double is certainly within them; another finite one
+  // is left to the exact test, and a value that is not finite to the checked steps, with the
+  // argument.
   void Limits() {
     const X87Assembler::Label big = as_.NewLabel();
-    const X87Assembler::Label exact = as_.NewLabel();
+    const X87Assembler::Label small = as_.NewLabel();
+    const X87Assembler::Label notFinite = as_.NewLabel();
     as_.Push(0);
-    as_.Absolute();
+    as_.Absolute();  // |r| r x
     as_.PushConstant(DBL_MAX);
     as_.CompareAndPop(1);
     as_.JumpIf(Condition::kBelow, big);  // above DBL_MAX, or not a number
     as_.PushConstant(DBL_MIN);
     as_.CompareAndPop(1);
-    as_.PopInto(0);
-    as_.JumpIf(Condition::kAbove, exact);
+    as_.PopInto(0);  // r x
+    as_.JumpIf(Condition::kAbove, small);
+    as_.PopInto(1);
     as_.Return(NativeSteps::kDone);
-    as_.Bind(big);
-    as_.PopInto(0);
-    as_.Bind(exact);
+    as_.Bind(small);
+    as_.PopInto(1);
     as_.Return(NativeSteps::kCheckLimits);
+    as_.Bind(big);
+    as_.PushConstant(LDBL_MAX);
+    as_.CompareAndPop(1);
+    as_.PopInto(0);  // r x
+    as_.JumpIf(Condition::kBelow, notFinite);
+    as_.PopInto(1);
+    as_.Return(NativeSteps::kCheckLimits);
+    as_.Bind(notFinite);
+    as_.PopInto(0);
+    as_.Return(NativeSteps::kRecompute);
   }
 
   const TokenSequence& seq_;

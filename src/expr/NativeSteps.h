@@ -17,12 +17,12 @@ class NativeSteps {
  public:
   // What Run found.
   static constexpr int kDone = 0;         // the result is final, within the result limits
-  static constexpr int kCheckLimits = 1;  // no failure if the result is finite; its limits need
-                                          // the exact test
-  static constexpr int kRecompute = 2;    // a dependent divisor may have hidden a failure
+  static constexpr int kCheckLimits = 1;  // no failure; the result's limits need the exact test
+  static constexpr int kRecompute = 2;    // a failure may have happened: Run gave back the
+                                          // argument, for the checked steps
 
-  // Compiles the steps of seq's plan; false when they hold another operation, need more than the
-  // eight registers, or the system gives no executable memory (then Ready stays false).
+  // Compiles the steps of seq's plan; false when they hold another operation, need more than
+  // kRegisters registers, or the system gives no executable memory (then Ready stays false).
   bool Compile(const TokenSequence& seq);
   // Forgets the code (the sequence was prepared again).
   void Clear() { entry_ = nullptr; }
@@ -30,11 +30,16 @@ class NativeSteps {
   // Nodes the code computes.
   int StepCount() const { return stepCount_; }
 
-  // The value of the compiled function at x, and what was found in status.
+  // Registers of the x87 stack the code may fill, the argument's included.
+  static constexpr int kRegisters = 6;
+
+  // The value of the compiled function at x (or x itself, see kRecompute), and what was found
+  // in status.
   Real80 Run(Real80 x, int& status) const {
     Real80 result;
     // The code returns through r11 without touching the stack, so that the red zone of the
-    // calling function stays intact; it may use all eight registers of the x87 stack.
+    // calling function stays intact. Clobbering five stack registers reserves them above the
+    // argument; the caller's own values stay below, out of the code's reach.
     asm volatile(
         "lea 1f(%%rip), %%r11\n\t"
         "jmp *%[entry]\n"
@@ -42,7 +47,7 @@ class NativeSteps {
         "endbr64"
         : "=t"(result), "=a"(status)
         : "0"(x), [entry] "r"(entry_)
-        : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+        : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)");
     return result;
   }
 

@@ -89,6 +89,8 @@ struct EvalPlan {
   bool flat = false;           // the steps may be run in order instead of walking the tree
   bool hasRandom = false;      // a random function is among the steps
   bool x87Only = false;        // every step is arithmetic on the x87 unit alone, no call
+  bool readsRecords = false;   // a step reads its operands from the records itself (kApply)
+  std::uint8_t argument = 0;   // the argument record the steps read (0: none)
   std::uint8_t seedCount = 0;  // records invalidated by CallBody (argument, random, user calls)
   std::uint8_t nodeCount = 0;  // records that depend on them
   std::uint8_t stepCount = 0;  // the steps that compute them, operands before their parents
