@@ -614,7 +614,7 @@ Real80 Evaluator::EvalAtTStepwise(Real80 x) {
   const Real80 result = seq.plan.flat && seq.plan.primed && mode_ != Mode::kWalk ? RunSteps(seq, x)
                                                                                  : CallBody(seq, x);
   if (mode_ == Mode::kNative && functionOfT_.plan.primed && nativeCountdown_ >= 0 &&
-      nativeCountdown_-- == 0 && native_.Compile(functionOfT_))
+      nativeCountdown_-- == 0 && native_.Compile(functionOfT_, &state_.angleMode))
     nativeCallsLeft_ = NativeCallsPerPoll();
   return result;
 }
@@ -623,6 +623,12 @@ Real80 Evaluator::FinishNative(Real80 result, int status) {
   if (nativeCallsLeft_ <= 0) Poll();
   if (status == NativeSteps::kDone) return result;
   if (status == NativeSteps::kCheckLimits) return ApplyResultLimits(result);
+  if (status == NativeSteps::kStale) {
+    // Compiled again for the new angle mode after a few calls.
+    native_.Clear();
+    nativeCountdown_ = nativeAfter_;
+    return EvalAtTStepwise(result);
+  }
   SetArguments(functionOfT_, result);
   return RunChecked(functionOfT_);
 }

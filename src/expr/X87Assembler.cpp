@@ -65,9 +65,7 @@ void X87Assembler::Bind(Label label) {
 }
 
 void X87Assembler::BranchTarget() {
-  // endbr64
-  for (int b : {0xF3, 0x0F, 0x1E, 0xFA})
-    Byte(static_cast<std::uint8_t>(b));
+  Bytes({0xF3, 0x0F, 0x1E, 0xFA});  // endbr64
 }
 
 void X87Assembler::Push(int i) {
@@ -95,6 +93,11 @@ void X87Assembler::PushConstant(Real80 value) {
 void X87Assembler::PopInto(int i) {
   Byte(0xDD);
   Byte(RegisterForm(3, i));
+}
+
+void X87Assembler::Exchange(int i) {
+  Byte(0xD9);
+  Byte(RegisterForm(1, i));
 }
 
 void X87Assembler::Apply(Op op, int i) {
@@ -140,8 +143,14 @@ void X87Assembler::JumpIf(Condition condition, Label target) {
     case Condition::kEqual:
       Byte(0x84);
       break;
+    case Condition::kNotEqual:
+      Byte(0x85);
+      break;
     case Condition::kAbove:
       Byte(0x87);
+      break;
+    case Condition::kParity:
+      Byte(0x8A);
       break;
   }
   jumps_.push_back({code_.size(), target.id});
@@ -149,17 +158,82 @@ void X87Assembler::JumpIf(Condition condition, Label target) {
 }
 
 void X87Assembler::Return(int status) {
-  if (status == 0) {
-    Byte(0x31);  // xor eax, eax
-    Byte(0xC0);
-  } else {
-    Byte(0xB8);  // mov eax, imm32
-    for (int k = 0; k < 4; ++k)
-      Byte(static_cast<std::uint8_t>(status >> (8 * k)));
-  }
-  Byte(0x41);  // jmp r11
-  Byte(0xFF);
-  Byte(0xE3);
+  Byte(0xB8);  // mov $status, %eax
+  Immediate32(static_cast<std::uint32_t>(status));
+  Bytes({0x41, 0xFF, 0xE3});  // jmp *%r11
+}
+
+void X87Assembler::EnterFrame(int bytes) {
+  Bytes({0x49, 0x89, 0xE4});              // mov %rsp, %r12
+  Bytes({0x4D, 0x89, 0xDD});              // mov %r11, %r13
+  Bytes({0x48, 0x8D, 0x64, 0x24, 0x80});  // lea -128(%rsp), %rsp
+  Bytes({0x48, 0x83, 0xE4, 0xF0});        // and $-16, %rsp
+  Bytes({0x48, 0x81, 0xEC});              // sub $bytes, %rsp
+  Immediate32(static_cast<std::uint32_t>(bytes));
+}
+
+void X87Assembler::ReturnFromFrame(int status) {
+  Byte(0xB8);  // mov $status, %eax
+  Immediate32(static_cast<std::uint32_t>(status));
+  Bytes({0x4C, 0x89, 0xE4});  // mov %r12, %rsp
+  Bytes({0x41, 0xFF, 0xE5});  // jmp *%r13
+}
+
+void X87Assembler::StoreToFrame(int offset) {
+  Byte(0xDB);  // fstpt
+  FrameOperand(7, offset);
+}
+
+void X87Assembler::LoadFromFrame(int offset) {
+  Byte(0xDB);  // fldt
+  FrameOperand(5, offset);
+}
+
+void X87Assembler::CallAbsolute(const void* address) {
+  MoveAddressToRax(address);
+  Bytes({0xFF, 0xD0});  // call *%rax
+}
+
+void X87Assembler::JumpIfFailureFlags(int offset, Label target) {
+  Bytes({0xDF, 0xE0, 0xA8, 0x0D});  // fnstsw %ax; test $0xd, %al
+  JumpIf(Condition::kNotEqual, target);
+  Bytes({0x0F, 0xAE});  // stmxcsr offset(%rsp)
+  FrameOperand(3, offset);
+  Byte(0xF6);  // testb $0xd, offset(%rsp)
+  FrameOperand(0, offset);
+  Byte(0x0D);
+  JumpIf(Condition::kNotEqual, target);
+}
+
+void X87Assembler::JumpIfByteDiffers(const void* address, std::uint8_t value, Label target) {
+  MoveAddressToRax(address);
+  Bytes({0x80, 0x38});  // cmpb $value, (%rax)
+  Byte(value);
+  JumpIf(Condition::kNotEqual, target);
+}
+
+void X87Assembler::MoveAddressToRax(const void* address) {
+  Bytes({0x48, 0xB8});  // movabs $address, %rax
+  const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
+  Immediate32(static_cast<std::uint32_t>(a));
+  Immediate32(static_cast<std::uint32_t>(a >> 32));
+}
+
+void X87Assembler::Bytes(std::initializer_list<int> bytes) {
+  for (int b : bytes)
+    Byte(static_cast<std::uint8_t>(b));
+}
+
+void X87Assembler::Immediate32(std::uint32_t v) {
+  for (int k = 0; k < 4; ++k)
+    Byte(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+void X87Assembler::FrameOperand(int digit, int offset) {
+  // mod 10 (32-bit displacement), rm 100 (a SIB byte follows); SIB: base rsp, no index.
+  Byte(static_cast<std::uint8_t>(0x84 | (digit << 3)));
+  Byte(0x24);
+  Immediate32(static_cast<std::uint32_t>(offset));
 }
 
 void X87Assembler::ConstantOperand(std::uint8_t opcode, int digit, int constant) {

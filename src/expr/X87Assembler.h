@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "expr/Real80.h"
@@ -8,16 +9,18 @@
 namespace pentro {
 
 // Writes x86-64 machine code for the x87 unit: register-stack loads, the four operations on
-// registers and on constants, negation, absolute value, square root, comparisons and jumps.
-// Constants go into a pool behind the code and are addressed relative to the instruction
-// pointer, so the code runs wherever it is copied. Each routine ends by setting eax and jumping
-// to the address in r11 (no stack is used).
+// registers and on constants, negation, absolute value, square root, comparisons and jumps, and
+// the few other instructions a routine needs to call functions: its own stack frame, calls and
+// the reading of the failure flags. Constants go into a pool behind the code and are addressed
+// relative to the instruction pointer, so the code runs wherever it is copied. A routine is
+// entered with its return address in r11 and ends by setting eax and jumping there; one with a
+// frame keeps the caller's stack pointer in r12 and the return address in r13.
 class X87Assembler {
  public:
   // An operation of st(0) with another operand; the reversed forms swap the two sides.
   enum class Op : std::uint8_t { kAdd, kMul, kSub, kSubReversed, kDiv, kDivReversed };
   // A jump condition after a comparison (unordered sets the carry and zero flags).
-  enum class Condition : std::uint8_t { kBelow, kEqual, kAbove };
+  enum class Condition : std::uint8_t { kBelow, kEqual, kNotEqual, kAbove, kParity };
 
   struct Label {
     int id = -1;
@@ -38,6 +41,8 @@ class X87Assembler {
   void PushConstant(Real80 value);
   // fstp st(i): stores st(0) into st(i) and pops.
   void PopInto(int i);
+  // fxch st(i).
+  void Exchange(int i);
   // st(0) := st(0) op st(i) (reversed: st(i) op st(0)).
   void Apply(Op op, int i);
   // st(i) := st(i) op st(0), then pops (reversed: st(0) op st(i)).
@@ -54,6 +59,22 @@ class X87Assembler {
   // eax := status, then jumps to r11.
   void Return(int status);
 
+  // Saves the stack pointer and the return address, aligns the stack below the caller's red
+  // zone and reserves bytes (a multiple of 16) for the frame.
+  void EnterFrame(int bytes);
+  // eax := status, then leaves the frame and returns.
+  void ReturnFromFrame(int status);
+  // fstp and fld of the 80-bit value at offset bytes into the frame.
+  void StoreToFrame(int offset);
+  void LoadFromFrame(int offset);
+  // Calls the function at address; the x87 stack must be empty (the result comes in st(0)).
+  void CallAbsolute(const void* address);
+  // Jumps when a failure flag (invalid, division by zero, overflow) is set in the x87 unit or in
+  // the SSE unit; the MXCSR is read through the frame at offset.
+  void JumpIfFailureFlags(int offset, Label target);
+  // Jumps when the byte at address differs from value.
+  void JumpIfByteDiffers(const void* address, std::uint8_t value, Label target);
+
   // The code followed by its constants, every reference resolved.
   std::vector<std::uint8_t> Finish();
 
@@ -67,6 +88,11 @@ class X87Assembler {
   };
 
   void Byte(std::uint8_t b) { code_.push_back(b); }
+  void Bytes(std::initializer_list<int> bytes);
+  void Immediate32(std::uint32_t v);
+  // A ModRM and SIB addressing offset(%rsp) with a 32-bit displacement.
+  void FrameOperand(int digit, int offset);
+  void MoveAddressToRax(const void* address);
   void Displacement32() { code_.insert(code_.end(), 4, 0); }
   // An instruction with a memory operand at constant k: opcode, then ModRM with the register
   // field digit and instruction-pointer-relative addressing.

@@ -194,6 +194,16 @@ std::vector<Real80> Arguments(ExpressionMaker& maker, bool plain) {
   return x;
 }
 
+// True when this system lets the evaluator run machine code.
+bool NativeCodeAvailable() {
+  auto calc = MakeCalculator(Mode::kNative);
+  EditText edit{"t+1", 0};
+  calc->PrepareLineAsFunction(edit);
+  calc->EvalAtT(1);
+  calc->EvalAtT(2);
+  return calc->Eval().RunsNative();
+}
+
 TEST(EvaluatorPaths, StepsAndMachineCodeAgreeWithTheWalk) {
   auto walk = MakeCalculator(Mode::kWalk);
   auto steps = MakeCalculator(Mode::kSteps);
@@ -201,6 +211,7 @@ TEST(EvaluatorPaths, StepsAndMachineCodeAgreeWithTheWalk) {
   ExpressionMaker maker(20261221);
   int prepared = 0;
   int ranNative = 0;
+  int ranNativeWithCalls = 0;
   int plainPrepared = 0;
   for (int n = 0; n < 4000; ++n) {
     const bool plain = n % 2 == 0;
@@ -231,16 +242,14 @@ TEST(EvaluatorPaths, StepsAndMachineCodeAgreeWithTheWalk) {
       ASSERT_EQ(byCode, expected) << text << " at " << static_cast<double>(x) << ": code "
                                   << Describe(byCode) << ", walk " << Describe(expected);
     }
-    if (plain && native->Eval().RunsNative()) ++ranNative;
+    if (native->Eval().RunsNative()) ++(plain ? ranNative : ranNativeWithCalls);
   }
   EXPECT_GT(prepared, 3000);
-  // Most plain functions run as machine code wherever the system gives executable memory.
-  EditText probe{"t+1", 3};
-  native->PrepareLineAsFunction(probe);
-  native->EvalAtT(1);
-  native->EvalAtT(2);
-  if (native->Eval().RunsNative()) {
+  // Most plain functions run as machine code wherever the system gives executable memory...
+  if (NativeCodeAvailable()) {
     EXPECT_GT(ranNative, plainPrepared * 3 / 4);
+    // and so do many of the others, calling the functions of the table.
+    EXPECT_GT(ranNativeWithCalls, (prepared - plainPrepared) / 4);
   }
 }
 
@@ -318,6 +327,25 @@ TEST(EvaluatorPaths, StepsHandNoFailedValueToAFunction) {
   }
   EXPECT_FALSE(watch->sawNotFinite);
   EXPECT_EQ(calc.EvalAtT(16), 6);
+}
+
+TEST(EvaluatorPaths, MachineCodeFollowsAChangeOfTheAngleMode) {
+  auto walk = MakeCalculator(Mode::kWalk);
+  auto native = MakeCalculator(Mode::kNative);
+  for (Calculator* calc : {walk.get(), native.get()}) {
+    EditText edit{"sin t+atan(t/7)", 0};
+    calc->PrepareLineAsFunction(edit);
+  }
+  for (int i = 0; i < 60; ++i) {
+    const auto mode = static_cast<std::uint8_t>(i / 20 % 2);
+    walk->State().angleMode = mode;
+    native->State().angleMode = mode;
+    const Real80 x = 0.37L * i;
+    EXPECT_EQ(Call(*native, x), Call(*walk, x)) << i;
+  }
+  if (NativeCodeAvailable()) {
+    EXPECT_TRUE(native->Eval().RunsNative());
+  }
 }
 
 TEST(EvaluatorPaths, TooDeepForTheRegistersStaysWithTheSteps) {
