@@ -72,7 +72,8 @@ class GraphCanvas {
 
   // A copy of the picture as it stands.
   virtual std::unique_ptr<CanvasPicture> SavePicture() const = 0;
-  // Puts back a picture that SavePicture of this canvas made, and lifts the clip.
+  // Puts back a picture that SavePicture of this canvas made (any other is ignored), and lifts
+  // the clip.
   virtual void RestorePicture(const CanvasPicture& picture) = 0;
 };
 

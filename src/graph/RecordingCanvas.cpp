@@ -4,6 +4,7 @@ namespace pentro {
 
 class RecordingCanvas::Picture : public CanvasPicture {
  public:
+  const RecordingCanvas* owner = nullptr;
   std::vector<CanvasOp> ops;
   bool complete = false;
   std::unique_ptr<CanvasPicture> target;
@@ -12,7 +13,7 @@ class RecordingCanvas::Picture : public CanvasPicture {
 RecordingCanvas::RecordingCanvas(int width, int height, int charWidth, int textHeight)
     : width_(width), height_(height), charWidth_(charWidth), textHeight_(textHeight) {}
 
-RecordingCanvas::RecordingCanvas(GraphCanvas& target) : target_(&target) {}
+RecordingCanvas::RecordingCanvas(GraphCanvas* target) : target_(target) {}
 
 void RecordingCanvas::MarkIncomplete() {
   complete_ = false;
@@ -106,6 +107,7 @@ void RecordingCanvas::ClearClip() {
 
 std::unique_ptr<CanvasPicture> RecordingCanvas::SavePicture() const {
   auto picture = std::make_unique<Picture>();
+  picture->owner = this;
   picture->ops = ops_;
   picture->complete = complete_;
   if (target_) picture->target = target_->SavePicture();
@@ -114,7 +116,7 @@ std::unique_ptr<CanvasPicture> RecordingCanvas::SavePicture() const {
 
 void RecordingCanvas::RestorePicture(const CanvasPicture& picture) {
   const auto* saved = dynamic_cast<const Picture*>(&picture);
-  if (saved == nullptr) return;
+  if (saved == nullptr || saved->owner != this) return;
   if (target_ && saved->target) target_->RestorePicture(*saved->target);
   ops_ = saved->ops;
   complete_ = saved->complete;

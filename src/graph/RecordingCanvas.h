@@ -41,8 +41,10 @@ class RecordingCanvas : public GraphCanvas {
   // A canvas of its own, width x height pixels, on which every character of a text is charWidth
   // pixels wide and every text textHeight pixels high.
   RecordingCanvas(int width, int height, int charWidth, int textHeight);
-  // A recorder in front of target, of target's size and metrics.
-  explicit RecordingCanvas(GraphCanvas& target);
+  // A recorder in front of *target (not null), of its size and metrics.
+  explicit RecordingCanvas(GraphCanvas* target);
+  RecordingCanvas(const RecordingCanvas&) = delete;
+  RecordingCanvas& operator=(const RecordingCanvas&) = delete;
 
   // The calls since the last fill (and the clip then in force).
   const std::vector<CanvasOp>& Ops() const { return ops_; }

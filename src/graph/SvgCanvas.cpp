@@ -113,6 +113,7 @@ void AppendAttribute(std::string& out, const char* name, int value) {
 
 class SvgCanvas::Picture : public CanvasPicture {
  public:
+  const SvgCanvas* owner = nullptr;
   bool filled = false;
   Rgb background;
   std::vector<PixelRect> clips;
@@ -203,6 +204,7 @@ void SvgCanvas::ClearClip() {
 
 std::unique_ptr<CanvasPicture> SvgCanvas::SavePicture() const {
   auto picture = std::make_unique<Picture>();
+  picture->owner = this;
   picture->filled = filled_;
   picture->background = background_;
   picture->clips = clips_;
@@ -212,7 +214,7 @@ std::unique_ptr<CanvasPicture> SvgCanvas::SavePicture() const {
 
 void SvgCanvas::RestorePicture(const CanvasPicture& picture) {
   const auto* saved = dynamic_cast<const Picture*>(&picture);
-  if (saved == nullptr) return;
+  if (saved == nullptr || saved->owner != this) return;
   filled_ = saved->filled;
   background_ = saved->background;
   clips_ = saved->clips;
