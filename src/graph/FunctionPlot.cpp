@@ -27,7 +27,7 @@ constexpr Real80 kJumpFraction = 0.2L;
 constexpr Real80 kStepSnap = 1.0E-6L;
 
 // Where a sample lies with respect to the band around the y range.
-enum class Band : int {
+enum class SampleBand : int {
   Below = 0,   // below BandLow
   Inside = 1,  // inside the band, or the function failed
   Above = 2,   // above BandHigh
@@ -40,7 +40,7 @@ struct TGraphSample {
   int PixelX = 0;
   int PixelY = 0;
   bool Valid = false;  // computed and inside the band
-  Band band = Band::Inside;
+  SampleBand Band = SampleBand::Inside;
 };
 
 class FunctionPlotter {
@@ -54,7 +54,7 @@ class FunctionPlotter {
         progress_(progress),
         maxDepth_(maxDepth) {}
 
-  TGraphSample Sample(Real80 x) const {
+  TGraphSample SamplePoint(Real80 x) const {
     TGraphSample s;
     s.x = x;
     Real80 y = 0;
@@ -73,9 +73,9 @@ class FunctionPlotter {
     if (!std::isfinite(y)) return s;
     s.y = y;
     if (y < c_.BandLow) {
-      s.band = Band::Below;
+      s.Band = SampleBand::Below;
     } else if (y > c_.BandHigh) {
-      s.band = Band::Above;
+      s.Band = SampleBand::Above;
     } else {
       s.PixelY = ToPixel((c_.Range.YMin - y) / c_.YScale) + c_.Bottom;
       s.PixelX = ToPixel((x - c_.Range.XMin) / c_.XScale) + c_.Left;
@@ -85,9 +85,9 @@ class FunctionPlotter {
   }
 
   // Draws the piece from a to b, halving it where needed; depth counts the halvings so far.
-  void Segment(const TGraphSample& a, const TGraphSample& b, int depth) {
+  void PlotSegment(const TGraphSample& a, const TGraphSample& b, int depth) {
     if (progress_) progress_();
-    const TGraphSample m = Sample((a.x + b.x) / 2);
+    const TGraphSample m = SamplePoint((a.x + b.x) / 2);
     if (!a.Valid && !m.Valid && !b.Valid) return;
     if (a.Valid && m.Valid && b.Valid) {
       const Real80 bend = std::fabs(2 * m.y - a.y - b.y);
@@ -99,11 +99,11 @@ class FunctionPlotter {
       }
     }
     // Both ends off the plot: the curve leaves it here (or jumps across a pole).
-    if (a.band != Band::Inside && b.band != Band::Inside) return;
+    if (a.Band != SampleBand::Inside && b.Band != SampleBand::Inside) return;
     // A piece with an end or its middle missing is never drawn, only halved.
     if (depth < maxDepth_) {
-      Segment(a, m, depth + 1);
-      Segment(m, b, depth + 1);
+      PlotSegment(a, m, depth + 1);
+      PlotSegment(m, b, depth + 1);
     }
   }
 
@@ -134,15 +134,15 @@ void GraphEngine::PlotFunction(GraphCanvas& canvas, const RealFunction& f,
   // Rounding may add a step or two; a range whose steps vanish against its limits (a context
   // from a file, never one that SetGraphRange made) ends at once.
   const int maxSteps = 4 * detail.segments;
-  TGraphSample s = plotter.Sample(context_.Range.XMin);
+  TGraphSample s = plotter.SamplePoint(context_.Range.XMin);
   Real80 x = s.x;
   for (int step = 0; x < xMax && step < maxSteps; ++step) {
     const TGraphSample p = s;
     x = p.x + dx;
     if (x > xMax || xMax - x < kStepSnap * dx) x = xMax;
     if (!(x > p.x)) break;
-    s = plotter.Sample(x);
-    plotter.Segment(p, s, 0);
+    s = plotter.SamplePoint(x);
+    plotter.PlotSegment(p, s, 0);
   }
 }
 

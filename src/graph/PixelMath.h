@@ -17,7 +17,9 @@ inline constexpr int kFarPixel = 1 << 30;
 inline int ToPixel(Real80 v) {
   if (!(v > -kFarPixel)) return -kFarPixel;
   if (!(v < kFarPixel)) return kFarPixel;
-  return static_cast<int>(std::nearbyint(v));
+  // rint rounds as nearbyint does in the default mode; it may raise the inexact flag, which is
+  // silent, and saves nearbyint's costly save and restore of the floating-point environment.
+  return static_cast<int>(std::rint(v));
 }
 
 // Lifts the canvas's clip when drawing ends, normally or by an exception.

@@ -5,6 +5,7 @@
 
 #include "GraphTestSupport.h"
 #include "numlib/Elementary.h"
+#include "state/Bytes.h"
 
 namespace pentro {
 namespace {
@@ -226,6 +227,29 @@ TEST(SetGraphRange, ARefusedRangeChangesNothing) {
     EXPECT_EQ(CodeOf([&] { g.engine.SetGraphRange(r, g.canvas); }), c.code);
     if (c.code != 0) {
       EXPECT_EQ(g.context, before);
+    }
+  }
+}
+
+// What the engine makes of a graph the status file must take back: a context is checked when it
+// is read, and one that fails the checks refuses the whole file.
+TEST(SetGraphRange, TheContextOfEveryGraphReadsBackFromTheStatusFile) {
+  const TGraphRange ranges[] = {
+      {-1, 1, -1, 1, false, false, true},
+      {1, 1000, 0.01L, 100, true, true, true},
+      {1.0E12L, 1.0E12L + 1.0E7L, -1.0E-300L, 1.0E-300L, false, false, true},
+  };
+  for (const TGraphRange& range : ranges) {
+    for (int width : {120, 430, 32767}) {
+      TestGraph g(width, 300);
+      g.engine.SetGraphRange(range, g.canvas);
+      g.engine.PlotFunction(g.canvas, [](Real80 x) { return x; }, {});
+      ByteWriter out;
+      WriteGraphContext(out, g.context);
+      ByteReader in(out.Bytes());
+      TGraphContext read;
+      ReadGraphContext(in, read);
+      EXPECT_EQ(read, g.context);
     }
   }
 }
