@@ -43,8 +43,9 @@ class GraphDocument {
   // Clear all: the canvas filled with the background, no graph, no undo copy.
   void Clear();
 
-  // GraphPresent.
+  // True while the canvas holds a finished graph (GraphPresent).
   bool GraphPresent() const { return graphPresent_; }
+  // The engine and the canvas the document draws with, for the curves of a command.
   GraphEngine& Engine() { return engine_; }
   GraphCanvas& Canvas() { return canvas_; }
 

@@ -87,6 +87,7 @@ class GraphEngine {
   // Sets the remembered curve colour (Undo puts an earlier one back).
   void SetCurveColour(std::uint8_t colour) { curveColour_ = colour; }
 
+  // The context the engine draws over.
   const TGraphContext& Context() const { return context_; }
 
  private:

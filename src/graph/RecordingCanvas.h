@@ -57,6 +57,7 @@ class RecordingCanvas : public GraphCanvas {
   // Draws the recorded calls on canvas, in order.
   void ReplayOn(GraphCanvas& canvas) const;
 
+  // The canvas operations: each is recorded, and passed on to the target when there is one.
   int Width() const override;
   int Height() const override;
   void Fill(Rgb colour) override;

@@ -23,6 +23,7 @@ class SvgCanvas : public GraphCanvas {
   // The SVG document of the picture as it stands.
   std::string Document() const;
 
+  // The canvas operations, as parts of the document.
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   void Fill(Rgb colour) override;
