@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "base/Exceptions.h"
+#include "base/FileReplace.h"
 #include "cli/Glyphs.h"
-#include "expr/Exceptions.h"
-#include "state/FileReplace.h"
 
 namespace pentro {
 

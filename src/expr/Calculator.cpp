@@ -1,13 +1,13 @@
 #include "expr/Calculator.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Parser.h"
+#include "numlib/ElementaryConstants.h"
 
 namespace pentro {
 
 namespace {
 
-constexpr Real80 kDegToRad = 0.017453292519943295769L;
 constexpr std::size_t kResultTextLimit = 40;
 
 // A text longer than a line record holds would be cut into a different expression: refuse it.
@@ -18,8 +18,12 @@ void CheckFits(std::string_view text) {
 }  // namespace
 
 Calculator::Calculator(std::unique_ptr<FunctionEngines> engines)
-    : engines_(engines ? std::move(engines) : std::make_unique<CoreEngines>()),
-      evaluator_(state_, *engines_) {}
+    : owned_(engines ? std::move(engines) : std::make_unique<FunctionEngines>()),
+      engines_(*owned_),
+      evaluator_(state_, engines_) {}
+
+Calculator::Calculator(FunctionEngines& engines)
+    : engines_(engines), evaluator_(state_, engines_) {}
 
 void Calculator::StoreEdit(const EditText& edit) {
   CheckFits(edit.text);

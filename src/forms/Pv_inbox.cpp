@@ -1,6 +1,6 @@
 #include "forms/Pv_inbox.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"

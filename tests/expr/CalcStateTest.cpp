@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Exceptions.h"
 #include "expr/CalcStateImage.h"
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
 #include "expr/Lexer.h"
 
 namespace pentro {

@@ -124,7 +124,9 @@ class PanelStatusTest : public QObject {
     }
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     ModalWatch noError([](QWidget* modal) { modal->close(); });
     panel.LoadStatus(TCalPanel::DefaultStatusPath());
     panel.show();
@@ -184,7 +186,9 @@ class PanelStatusTest : public QObject {
     QFile::remove(path + QStringLiteral(".damaged"));
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     const QString message =
         ErrorShownBy(dialogs.errBox, [&] { panel.LoadStatus(TCalPanel::DefaultStatusPath()); });
     QCOMPARE(message, QStringLiteral("Incompatible .PNV file"));
@@ -297,7 +301,7 @@ class PanelStatusTest : public QObject {
     reseed->trigger();
     QCOMPARE(prompt, QStringLiteral("Random seed:"));
     QCOMPARE(prefill, QStringLiteral("0"));
-    QCOMPARE(p.panel.Calc().Core()->Generator().State(), 1);
+    QCOMPARE(p.session.Engines().Generator().State(), 1);
   }
 
  private:

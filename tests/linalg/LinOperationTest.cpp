@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LinOperation.h"
 #include "linalg/LinearAlgebra.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LuDecompose.h"
 #include "linalg/MatrixOps.h"
 #include "numlib/FpFlags.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LinearAlgebra.h"
 
 namespace pentro {

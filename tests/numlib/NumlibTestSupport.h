@@ -8,8 +8,8 @@
 #include <sstream>
 #include <type_traits>
 
-#include "expr/Exceptions.h"
-#include "expr/Real80.h"
+#include "base/Exceptions.h"
+#include "base/Real80.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {

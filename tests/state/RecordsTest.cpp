@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "StateTestSupport.h"
+#include "../support/StateTestSupport.h"
 #include "graph/GraphRecords.h"
 #include "numeric/RootsRecord.h"
 #include "state/PanelState.h"
