@@ -67,6 +67,11 @@ class Calculator {
   std::string ResultDisplayText(int kind, int digits) const;
 
  private:
+  // Stores edit into the current line and runs work on it; afterwards, after an error as well,
+  // edit shows the line as it stands.
+  template <typename Work>
+  void OnCurrentLine(EditText& edit, Work&& work);
+
   CalcState state_;
   std::unique_ptr<FunctionEngines> owned_;
   FunctionEngines& engines_;

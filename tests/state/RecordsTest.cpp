@@ -12,7 +12,6 @@ namespace pentro {
 namespace {
 
 using test::DrawnContext;
-using test::ErrorCodeOf;
 using test::Patch;
 using test::PatchReal;
 using test::UsedPanelState;

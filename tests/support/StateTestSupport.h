@@ -4,22 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "../support/ErrorCodeOf.h"
 #include "base/Exceptions.h"
 #include "base/Real80.h"
 #include "graph/GraphRecords.h"
 #include "state/PanelState.h"
 
 namespace pentro::test {
-
-// The catalogue code of the Error that f throws, 0 when it throws none.
-inline int ErrorCodeOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return 0;
-}
 
 // Writes a little-endian field of n bytes into an image.
 inline void Patch(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value,
