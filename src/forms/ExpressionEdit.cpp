@@ -29,12 +29,39 @@ QString Filtered(const QString& text) {
   return kept;
 }
 
+constexpr Qt::KeyboardModifiers kCommandKeys =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// True when the key carries a printable text.
+bool HasText(const QKeyEvent* event) {
+  const QString text = event->text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
 // True when the key would type its text into the line.
 bool TypesText(const QKeyEvent* event) {
-  constexpr Qt::KeyboardModifiers commandKeys =
-      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  const QString text = event->text();
-  return !text.isEmpty() && text.at(0).isPrint() && (event->modifiers() & commandKeys) == 0;
+  return HasText(event) && (event->modifiers() & kCommandKeys) == 0;
+}
+
+// The line edit's own bindings that a command key may carry (selecting, copying, undoing ...).
+bool IsEditingShortcut(const QKeyEvent* event) {
+  static constexpr QKeySequence::StandardKey kBindings[] = {
+      QKeySequence::SelectAll,
+      QKeySequence::Copy,
+      QKeySequence::Cut,
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::Delete,
+      QKeySequence::MoveToNextWord,
+      QKeySequence::MoveToPreviousWord,
+      QKeySequence::SelectNextWord,
+      QKeySequence::SelectPreviousWord,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfWord,
+  };
+  for (QKeySequence::StandardKey binding : kBindings)
+    if (event->matches(binding)) return true;
+  return false;
 }
 
 }  // namespace
@@ -87,6 +114,12 @@ void ExpressionEdit::keyPressEvent(QKeyEvent* event) {
   if (TypesText(event) && !isReadOnly()) {
     InsertTyped(event->text());
     event->accept();
+    return;
+  }
+  // A command key that nothing took is no typing: the line edit would insert the text of Alt
+  // with a letter or digit.
+  if (HasText(event) && (event->modifiers() & kCommandKeys) != 0 && !IsEditingShortcut(event)) {
+    event->ignore();
     return;
   }
   QLineEdit::keyPressEvent(event);

@@ -78,6 +78,34 @@ class KeyFilterTest : public QObject {
     QCOMPARE(edit.cursorPosition(), 2);
   }
 
+  void CommandKeysWithALetterOrDigitTypeNothing() {
+    ExpressionEdit edit;
+    edit.setText(QStringLiteral("12"));
+    edit.setCursorPosition(2);
+    struct Case {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      const char* text;
+    };
+    const Case cases[] = {
+        {Qt::Key_Q, Qt::AltModifier, "q"},
+        {Qt::Key_K, Qt::AltModifier, "k"},
+        {Qt::Key_9, Qt::AltModifier, "9"},
+        {Qt::Key_Y, Qt::AltModifier, "y"},
+        {Qt::Key_Q, Qt::MetaModifier, "q"},
+        {Qt::Key_9, Qt::ControlModifier, "9"},
+        {Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X"},
+    };
+    for (const Case& c : cases) {
+      QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+      QApplication::sendEvent(&edit, &key);
+      QCOMPARE(edit.text(), QStringLiteral("12"));
+    }
+    // The line's own bindings still work.
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit.selectedText(), QStringLiteral("12"));
+  }
+
   void TypedTextPassesTheFilter() {
     ExpressionEdit edit;
     QTest::keyClicks(&edit, QStringLiteral("2$+[3]_"));
