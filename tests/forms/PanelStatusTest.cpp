@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -251,6 +253,28 @@ class PanelStatusTest : public QObject {
     }
     QCOMPARE(p.panel.ResultText(), QStringLiteral("42"));
     QCOMPARE(p.Text(), QStringLiteral("7*6"));
+  }
+
+  void TheFirstFileDialogsOpenInTheStatusFolderWithNoName() {
+    QTemporaryDir fresh;
+    QVERIFY(testing::UseDataFolder(fresh));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!QFileInfo::exists(folder));
+    for (const char* item : {"mLoad", "mSave"}) {
+      PanelFixture p;
+      QString directory;
+      QString name = QStringLiteral("(none)");
+      ModalScript script({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        directory = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+      }});
+      p.panel.MenuItem(QString::fromLatin1(item))->trigger();
+      QCOMPARE(directory, QDir(folder).absolutePath());
+      QCOMPARE(name, QString());
+    }
+    QVERIFY(testing::UseDataFolder(home_));
   }
 
   void TheFileDialogsOfferBothSpellingsOfTheExtension() {

@@ -89,6 +89,9 @@ void TCalPanel::ShowError(const std::string& message) {
 }
 
 QString TCalPanel::ChooseStatusFile(bool save) {
+  // The folder exists before the dialog opens in it: given a missing folder, the dialog would
+  // open where the program started, with the folder's name as the file name.
+  QDir().mkpath(DataDirectory());
   QFileDialog dialog(
       this,
       save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
@@ -107,7 +110,6 @@ QString TCalPanel::ChooseStatusFile(bool save) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  QDir().mkpath(DataDirectory());
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString chosen = dialog.selectedFiles().constFirst();
     if (!save || !QFileInfo::exists(chosen)) return chosen;
