@@ -1,5 +1,6 @@
 // The main panel's controls, menus and popups, at their pixel places.
 
+#include "base/Exceptions.h"
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
@@ -160,6 +161,8 @@ void TCalPanel::BuildLineRow() {
     linePalette.setColor(QPalette::Inactive, role, linePalette.color(QPalette::Active, role));
   xLine->setPalette(linePalette);
   xLine->installEventFilter(this);
+  connect(xLine, &ExpressionEdit::pasteRefused, this,
+          [this] { Guard([] { throw Error(ErrorCode::IllegalSymbol); }); });
   SetHint(xLine, QStringLiteral("Enter Your Expression Here"));
 
   xConvert =
