@@ -181,6 +181,25 @@ class PanelStatusTest : public QObject {
     QFile::remove(folder);
   }
 
+  void TheSystemsLoadMessagesNameTheFile() {
+    const QString folder = QDir(home_.path()).filePath(QStringLiteral("folder.pnv"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString cut = QDir(home_.path()).filePath(QStringLiteral("cut.pnv"));
+    QVERIFY(WriteFile(cut, QByteArray("1.41")));
+    PanelFixture p;
+    const struct {
+      QString path;
+      QString message;
+    } cases[] = {
+        {folder, QStringLiteral("Is a directory: folder.pnv")},
+        {cut, QStringLiteral("Read beyond end of file: cut.pnv")},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(ErrorShownBy(p.dialogs.errBox, [&] { p.panel.LoadStatus(c.path); }), c.message);
+    QDir(folder).removeRecursively();
+    QFile::remove(cut);
+  }
+
   void ADamagedFileIsRefusedKeptAsideAndTheCalculatorStartsEmpty() {
     const QString path = TCalPanel::DefaultStatusPath();
     const QByteArray damaged = QByteArray("9.99") + QByteArray(59700, '\0');

@@ -258,6 +258,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   TPanelState& settings_ = session_.Settings();
   bool fontsLoaded_;
   bool firstShow_ = true;
+  // The name of the status file being loaded or saved, which the system's messages get.
+  QString statusFile_;
   QString clearBuffer_;
   VariableMode varMode_ = VariableMode::ComputeAndStore;
   bool formatListMode_ = false;
