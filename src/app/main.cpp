@@ -1,12 +1,14 @@
 #include "app/GuardedApplication.h"
 #include "forms/CommonDialogs.h"
-#include "forms/Pv_Main.h"
 #include "forms/Pv_about.h"
+#include "forms/SessionEvents.h"
+#include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/HintStyle.h"
 #include "platform/Sound.h"
+#include "session/Session.h"
 
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
@@ -27,7 +29,9 @@ int main(int argc, char* argv[]) {
   about.ShowSplash();
 
   pentro::CommonDialogs dialogs(about);
-  pentro::TCalPanel panel(dialogs, fonts.FontsLoaded());
+  pentro::Session session;
+  pentro::SessionEvents events;
+  pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
 

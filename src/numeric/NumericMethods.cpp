@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/MethodEvaluator.h"
 #include "numlib/FpFlags.h"
 

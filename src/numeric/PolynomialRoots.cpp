@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {

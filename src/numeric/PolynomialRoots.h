@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Closed-form roots of polynomial equations of degree 1 to 4 with real coefficients. The solvers
 // return r, the number of real roots: slots 0 .. r - 1 hold them, and each further pair of slots
