@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "expr/Calculator.h"
+#include "session/FunctionOfT.h"
 #include "graph/GraphEngine.h"
 #include "graph/RecordingCanvas.h"
 #include "graph/SvgCanvas.h"
+#include "stats/DataBuffer.h"
 
 namespace {
 
@@ -57,10 +60,11 @@ void PlotLine(benchmark::State& state, const char* line, long double xMin, long 
   pentro::Calculator calc;
   pentro::EditText edit{line, 0};
   calc.PrepareLineAsFunction(edit);
+  const pentro::RealFunction functionOfT = pentro::FunctionOfT(calc);
   long long evaluations = 0;
   const pentro::RealFunction f = [&](long double t) {
     ++evaluations;
-    return calc.EvalAtT(t);
+    return functionOfT(t);
   };
   const pentro::PollCallback poll = [] {};
   pentro::TGraphContext context;
@@ -120,9 +124,14 @@ void BM_PlotFullBuffer(benchmark::State& state) {
   state.SetLabel(CanvasName(static_cast<int>(state.range(0))));
   const pentro::PollCallback poll = [] {};
   engine.SetGraphRange(range, *canvas);
+  std::vector<pentro::GraphPoint> plotted;
   for (auto _ : state) {
+    // What a data plot does: the buffer's points taken over, a frame, the points.
+    plotted.clear();
+    for (int i = 1; i <= data.Count(); ++i)
+      plotted.push_back({data.X(i), data.Y(i)});
     engine.DrawFrame(*canvas);
-    engine.PlotPoints(*canvas, data, poll);
+    engine.PlotPoints(*canvas, plotted, poll);
   }
   state.counters["points"] = points;
 }

@@ -2,7 +2,7 @@
 // where the curve bends or jumps more than the tolerances allow.
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "graph/GraphColours.h"
 #include "graph/GraphEngine.h"
 #include "graph/PixelMath.h"

@@ -27,8 +27,9 @@ void GraphDocument::Finish() {
   graphPresent_ = true;
 }
 
-void GraphDocument::DrawHistogram(const THistogram& histogram) {
-  engine_.DrawHistogram(canvas_, histogram);
+void GraphDocument::DrawHistogram(Real80 lower, Real80 upper, Real80 binWidth,
+                                  std::span<const std::uint16_t> counts) {
+  engine_.DrawHistogram(canvas_, lower, upper, binWidth, counts);
   DropUndo();
   Finish();
 }

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "graph/GraphCanvas.h"
 #include "graph/GraphEngine.h"
 #include "graph/GraphRecords.h"
-#include "stats/Histogram.h"
 
 namespace pentro {
 
@@ -29,9 +29,10 @@ class GraphDocument {
   void BeginAddition();
   // The drawing of the command ended well: the canvas holds a graph.
   void Finish();
-  // Draws histogram as a new graph and finishes it; its errors ("No data in histogram", those
-  // of the range) change nothing.
-  void DrawHistogram(const THistogram& histogram);
+  // Draws a histogram as a new graph (GraphEngine::DrawHistogram) and finishes it; its errors
+  // ("No data in histogram", those of the range) change nothing.
+  void DrawHistogram(Real80 lower, Real80 upper, Real80 binWidth,
+                     std::span<const std::uint16_t> counts);
 
   // True while Undo has a picture to put back.
   bool UndoAvailable() const { return undoPicture_ != nullptr; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "graph/GraphColours.h"
 #include "graph/GraphTicks.h"
 #include "graph/PixelMath.h"
@@ -32,9 +32,9 @@ constexpr int kNoLabelEnd = -100;
 constexpr Real80 kHistogramHeadroom = 1.05L;
 
 // Point markers by number of points.
-constexpr int kLargeMarkerPoints = 64;
-constexpr int kSmallMarkerPoints = 512;
-constexpr int kPlusMarkerPoints = 2048;
+constexpr std::size_t kLargeMarkerPoints = 64;
+constexpr std::size_t kSmallMarkerPoints = 512;
+constexpr std::size_t kPlusMarkerPoints = 2048;
 
 struct AxisLimits {
   Real80 lo;
@@ -214,19 +214,18 @@ void GraphEngine::DrawFrame(GraphCanvas& canvas) {
   }
 }
 
-void GraphEngine::PlotPoints(GraphCanvas& canvas, const TDataBuffer& buffer,
+void GraphEngine::PlotPoints(GraphCanvas& canvas, std::span<const GraphPoint> points,
                              const PollCallback& progress) {
-  if (!buffer.IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
   const TGraphContext& c = context_;
   const TGraphRange& r = c.Range;
   SetGraphColour(kPointColour, true);
   const Rgb colour = Colour(kPointColour);
   const ClipGuard clip(canvas, PlotRect());
-  const int n = buffer.Count();
-  for (int i = 1; i <= n; ++i) {
-    if (!buffer.IsGoodPoint(i)) continue;
-    Real80 x = buffer.X(i);
-    Real80 y = buffer.Y(i);
+  const std::size_t n = points.size();
+  for (const GraphPoint& point : points) {
+    if (IsNotFinite(point.x) || IsNotFinite(point.y)) continue;
+    Real80 x = point.x;
+    Real80 y = point.y;
     // The logarithm of a value that is not positive fails: such a point is left out.
     const bool placeable = (!r.LogX || x > 0) && (!r.LogY || y > 0);
     if (placeable) {
@@ -254,15 +253,16 @@ void GraphEngine::PlotPoints(GraphCanvas& canvas, const TDataBuffer& buffer,
   }
 }
 
-void GraphEngine::DrawHistogram(GraphCanvas& canvas, const THistogram& histogram) {
+void GraphEngine::DrawHistogram(GraphCanvas& canvas, Real80 lower, Real80 upper, Real80 binWidth,
+                                std::span<const std::uint16_t> counts) {
   int largest = 0;
-  for (std::uint16_t count : histogram.Count)
+  for (std::uint16_t count : counts)
     largest = std::max<int>(largest, count);
   // Without a counted value the y range would be 0 .. 0.
   if (largest == 0) throw Error(ErrorCode::NoDataInHistogram);
   TGraphRange range;
-  range.XMin = histogram.Lower;
-  range.XMax = histogram.Upper;
+  range.XMin = lower;
+  range.XMax = upper;
   range.YMin = 0;
   range.YMax = NiceNumber(true, false, kHistogramHeadroom * largest);
   range.Entered = true;
@@ -274,10 +274,10 @@ void GraphEngine::DrawHistogram(GraphCanvas& canvas, const THistogram& histogram
   SetGraphColour(kNextCurveColour, true);
   const Rgb colour = Colour(colour_);
   int previousRight = c.Left;
-  for (std::size_t i = 0; i < histogram.Count.size(); ++i) {
-    const Real80 end = static_cast<Real80>(i + 1) * histogram.Width;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const Real80 end = static_cast<Real80>(i + 1) * binWidth;
     const int right = ToPixel(end / c.XScale) + c.Left;
-    const int top = c.Bottom - ToPixel(histogram.Count[i] / c.YScale);
+    const int top = c.Bottom - ToPixel(counts[i] / c.YScale);
     canvas.Frame({previousRight, top, right, c.Bottom}, colour);
     previousRight = right;
   }

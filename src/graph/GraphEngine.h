@@ -2,18 +2,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include "base/Poll.h"
+#include "base/Real80.h"
 #include "graph/GraphCanvas.h"
 #include "graph/GraphRecords.h"
 #include "numeric/RealFunction.h"
-#include "stats/DataBuffer.h"
-#include "stats/Histogram.h"
 
 namespace pentro {
 
-// A point of the graph in the units of its axes (not log10 units on a logarithmic axis).
+// A point of the graph in the units of its axes (not log10 units on a logarithmic axis); a data
+// point with a coordinate that is not finite (the data buffer's bad points) is not drawn.
 struct GraphPoint {
   Real80 x = 0;
   Real80 y = 0;
@@ -60,16 +60,19 @@ class GraphEngine {
   // no line is drawn across them. progress (may be empty) is called before each segment; what
   // it throws (SilentAbort) ends the plot and passes on.
   void PlotFunction(GraphCanvas& canvas, const RealFunction& f, const PollCallback& progress);
-  // Draws the good points of an X-Y buffer that lie within the range, limits included, in
-  // colour 5 (remembered): 5 x 5 squares up to 64 points, 3 x 3 squares up to 512, plus signs up
-  // to 2048, single pixels beyond. progress (may be empty) is called after each good point.
-  // Error 35 "Wrong statistical mode" for an X-only buffer.
-  void PlotPoints(GraphCanvas& canvas, const TDataBuffer& buffer, const PollCallback& progress);
-  // A new graph of histogram's bars: x over its limits, y from 0 to a round number above the
-  // largest count, frame, then each bin as the outline of a bar in the next curve colour.
-  // Error 38 "No data in histogram" when no value fell into a bin, before anything changes;
-  // SetGraphRange's errors likewise.
-  void DrawHistogram(GraphCanvas& canvas, const THistogram& histogram);
+  // Draws the good data points (the points of an X-Y data buffer in its order) that lie within
+  // the range, limits included, in colour 5 (remembered); the number of points, bad ones
+  // included, chooses the marker: 5 x 5 squares up to 64 points, 3 x 3 squares up to 512, plus
+  // signs up to 2048, single pixels beyond. progress (may be empty) is called after each good
+  // point.
+  void PlotPoints(GraphCanvas& canvas, std::span<const GraphPoint> points,
+                  const PollCallback& progress);
+  // A new graph of a histogram's bars: x from lower to upper, y from 0 to a round number above
+  // the largest count, frame, then bin k (counts[k - 1]) as the outline of a bar binWidth wide
+  // in the next curve colour. Error 38 "No data in histogram" when no value fell into a bin,
+  // before anything changes; SetGraphRange's errors likewise.
+  void DrawHistogram(GraphCanvas& canvas, Real80 lower, Real80 upper, Real80 binWidth,
+                     std::span<const std::uint16_t> counts);
 
   // The point at pixel column c, row r of the plot rectangle, border included; nothing outside.
   std::optional<GraphPoint> PixelToValue(int c, int r) const;

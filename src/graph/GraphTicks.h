@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // The tick values of a graph axis and the texts of their labels.
 namespace pentro {

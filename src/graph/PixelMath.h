@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "graph/GraphCanvas.h"
 
 // Conversions between graph units and whole pixels shared by the drawing routines.

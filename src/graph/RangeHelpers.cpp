@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/Elementary.h"
 
 namespace pentro {
@@ -63,7 +63,7 @@ void RoundRange(Real80& lo, Real80& hi, bool log) {
 }
 
 FunctionRange FindFunctionRange(const RealFunction& f, bool log, Real80 lo, Real80 hi,
-                                RandomGenerator& random, const PollCallback& progress) {
+                                const UniformDraw& uniform, const PollCallback& progress) {
   if (log && !(lo > 0 && hi > 0)) throw Error(ErrorCode::NonPositiveLogLimits);
   const Real80 a = log ? std::log(lo) : lo;
   const Real80 b = log ? std::log(hi) : hi;
@@ -89,7 +89,7 @@ FunctionRange FindFunctionRange(const RealFunction& f, bool log, Real80 lo, Real
   sample(a);
   sample(b);
   for (int i = 1; i <= kRangeParts; ++i)
-    sample(a + part * (random.Uniform() + i - 1));
+    sample(a + part * (uniform() + i - 1));
   return range;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include <functional>
+
+#include "base/Poll.h"
+#include "base/Real80.h"
 #include "numeric/RealFunction.h"
-#include "special/RandomGenerator.h"
 
 // Helpers for choosing the range of a graph: round numbers, rounded ranges, and the values a
 // function takes over an x range.
@@ -27,12 +28,16 @@ struct FunctionRange {
   Real80 max = 0;
 };
 
+// A uniform random number in (0, 1) (in the program: a draw of the expression language's
+// generator, which the draws advance).
+using UniformDraw = std::function<Real80()>;
+
 // Samples f at both limits and at one random point in each of 51 equal parts of lo .. hi (of
-// ln lo .. ln hi when log is set, f then taken at the exponential of the sample), drawing the
-// points from random. Samples where f fails or exceeds 1E1000 in magnitude are left out. progress
-// (may be empty) is called before every evaluation. Error 41 on a logarithmic range with a limit
-// that is not positive.
+// ln lo .. ln hi when log is set, f then taken at the exponential of the sample), the point
+// within its part drawn by uniform. Samples where f fails or exceeds 1E1000 in magnitude are
+// left out. progress (may be empty) is called before every evaluation. Error 41 on a logarithmic
+// range with a limit that is not positive.
 FunctionRange FindFunctionRange(const RealFunction& f, bool log, Real80 lo, Real80 hi,
-                                RandomGenerator& random, const PollCallback& progress = {});
+                                const UniformDraw& uniform, const PollCallback& progress = {});
 
 }  // namespace pentro

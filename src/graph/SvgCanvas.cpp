@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <span>
 
-#include "expr/Exceptions.h"
-#include "state/FileReplace.h"
+#include "base/Exceptions.h"
+#include "base/SafeFileWrite.h"
 
 namespace pentro {
 
@@ -317,10 +316,7 @@ std::string SvgCanvas::Document() const {
 }
 
 void SaveSvgFile(const std::filesystem::path& path, const SvgCanvas& canvas) {
-  const std::string document = canvas.Document();
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.data());
-  if (ReplaceFileContents(path, std::span<const std::uint8_t>(bytes, document.size())))
-    throw Error(ErrorCode::WriteError);
+  if (!SafeFileWrite(path, canvas.Document())) throw Error(ErrorCode::WriteError);
 }
 
 }  // namespace pentro

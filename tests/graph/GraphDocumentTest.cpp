@@ -114,22 +114,16 @@ TEST(GraphDocument, ARefusedRangeOrHistogramChangesNothing) {
   const std::vector<CanvasOp> picture = c.canvas.Ops();
   const TGraphContext context = c.context;
   EXPECT_EQ(CodeOf([&] { c.document.BeginNewGraph(Range(1, 1.0000001L)); }), 45);
-  THistogram empty;
-  empty.Lower = 0;
-  empty.Upper = 1;
-  empty.Bins = 2;
-  empty.Width = 0.5L;
-  empty.Count = {0, 0};
-  EXPECT_EQ(CodeOf([&] { c.document.DrawHistogram(empty); }), 38);
+  const std::vector<std::uint16_t> empty = {0, 0};
+  EXPECT_EQ(CodeOf([&] { c.document.DrawHistogram(0, 1, 0.5L, empty); }), 38);
   EXPECT_EQ(c.canvas.Ops(), picture);
   EXPECT_EQ(c.context, context);
   EXPECT_TRUE(c.graphPresent);
   EXPECT_TRUE(c.document.UndoAvailable());
 
   // A histogram is a new graph: finished, nothing to undo.
-  THistogram h = empty;
-  h.Count = {1, 2};
-  c.document.DrawHistogram(h);
+  const std::vector<std::uint16_t> counts = {1, 2};
+  c.document.DrawHistogram(0, 1, 0.5L, counts);
   EXPECT_TRUE(c.graphPresent);
   EXPECT_FALSE(c.document.UndoAvailable());
 }

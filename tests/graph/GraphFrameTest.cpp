@@ -5,7 +5,7 @@
 
 #include "GraphTestSupport.h"
 #include "numlib/Elementary.h"
-#include "state/Bytes.h"
+#include "base/Bytes.h"
 
 namespace pentro {
 namespace {

@@ -4,25 +4,23 @@
 #include <utility>
 #include <vector>
 
-#include "../stats/StatsTestSupport.h"
 #include "GraphTestSupport.h"
 
 namespace pentro {
 namespace {
 
 using test::CodeOf;
-using test::MakeBuffer;
 using test::TestGraph;
 using Kind = CanvasOp::Kind;
 
 const PollCallback kNoPoll;
 
 // n points on a grid inside 0 .. 1 x 0 .. 1, none on the limits.
-TDataBuffer GridPoints(int n) {
-  TDataBuffer buffer = MakeBuffer(BufferMode::XY);
+std::vector<GraphPoint> GridPoints(int n) {
+  std::vector<GraphPoint> points;
   for (int i = 0; i < n; ++i)
-    buffer.InsertPoint(i + 1, (i % 50 + 0.5L) / 50, (i / 50 + 0.5L) / 100);
-  return buffer;
+    points.push_back({(i % 50 + 0.5L) / 50, (i / 50 + 0.5L) / 100});
+  return points;
 }
 
 TEST(PlotPoints, TheMarkerFollowsTheNumberOfPoints) {
@@ -53,10 +51,10 @@ TEST(PlotPoints, TheMarkerFollowsTheNumberOfPoints) {
 TEST(PlotPoints, MarkersAreCentredOnThePointsAndLimitsAreIncluded) {
   TestGraph g;
   g.NewGraph(0, 1, 0, 1);
-  TDataBuffer buffer = MakeBuffer(BufferMode::XY);
   // On the corners of the range, in it, and outside it.
-  test::Append(buffer, {0, 1, 0.5L, 1.01L, 0.5L, 0.5L}, {0, 1, 0.5L, 0.5L, -0.01L, 1});
-  g.engine.PlotPoints(g.canvas, buffer, kNoPoll);
+  const std::vector<GraphPoint> points = {{0, 0},        {1, 1},         {0.5L, 0.5L},
+                                          {1.01L, 0.5L}, {0.5L, -0.01L}, {0.5L, 1}};
+  g.engine.PlotPoints(g.canvas, points, kNoPoll);
   std::set<std::pair<int, int>> centres;
   for (const CanvasOp& op : g.Ops(Kind::Frame, kPointColour))
     centres.insert({(op.x0 + op.x1) / 2, (op.y0 + op.y1) / 2});
@@ -71,9 +69,9 @@ TEST(PlotPoints, MarkersAreCentredOnThePointsAndLimitsAreIncluded) {
 TEST(PlotPoints, APointOnYMaxIsDrawnAmongThreeThousand) {
   TestGraph g;
   g.NewGraph(0, 1, 0, 1);
-  TDataBuffer buffer = GridPoints(2999);
-  buffer.InsertPoint(3000, 0.5L, 1);
-  g.engine.PlotPoints(g.canvas, buffer, kNoPoll);
+  std::vector<GraphPoint> points = GridPoints(2999);
+  points.push_back({0.5L, 1});
+  g.engine.PlotPoints(g.canvas, points, kNoPoll);
   bool onTop = false;
   for (const CanvasOp& op : g.Ops(Kind::Pixel, kPointColour))
     onTop = onTop || (op.x0 == (g.context.Left + g.context.Right) / 2 && op.y0 == g.context.Top);
@@ -83,11 +81,11 @@ TEST(PlotPoints, APointOnYMaxIsDrawnAmongThreeThousand) {
 TEST(PlotPoints, BadPointsAndPointsWithoutALogarithmAreLeftOut) {
   TestGraph g;
   g.NewGraph(0.1L, 10, 0.1L, 10, true, true);
-  TDataBuffer buffer = MakeBuffer(BufferMode::XY);
-  test::Append(buffer, {1, -1, 1, 0, 10}, {1, 1, -2, 1, 10});
-  buffer.InsertPoint(6, BadValue(), 1);
+  // The buffer's bad points hold BadValue.
+  const std::vector<GraphPoint> points = {{1, 1},   {-1, 1},         {1, -2},        {0, 1},
+                                          {10, 10}, {BadValue(), 1}, {1, BadValue()}};
   int polls = 0;
-  g.engine.PlotPoints(g.canvas, buffer, [&] { ++polls; });
+  g.engine.PlotPoints(g.canvas, points, [&] { ++polls; });
   const std::vector<CanvasOp> marks = g.Ops(Kind::Frame, kPointColour);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ((marks[0].x0 + marks[0].x1) / 2, (g.context.Left + g.context.Right) / 2);
@@ -96,14 +94,9 @@ TEST(PlotPoints, BadPointsAndPointsWithoutALogarithmAreLeftOut) {
   EXPECT_EQ(polls, 5);
 }
 
-TEST(PlotPoints, NeedsAnXYBufferAndCanBeInterrupted) {
+TEST(PlotPoints, AnInterruptionKeepsThePointsDrawn) {
   TestGraph g;
   g.NewGraph(0, 1, 0, 1);
-  const std::size_t before = g.canvas.Ops().size();
-  EXPECT_EQ(CodeOf([&] { g.engine.PlotPoints(g.canvas, MakeBuffer(BufferMode::XOnly), kNoPoll); }),
-            35);
-  EXPECT_EQ(g.canvas.Ops().size(), before);
-
   int polls = 0;
   const PollCallback stop = [&] {
     if (++polls == 10) throw SilentAbort();
@@ -122,21 +115,16 @@ TEST(PlotPoints, ACurveAfterThePointsTakesColourSix) {
   EXPECT_EQ(g.Ops(Kind::Line, 6).size(), 98u);
 }
 
-THistogram Histogram(Real80 lower, Real80 upper, std::vector<std::uint16_t> counts) {
-  THistogram h;
-  h.Lower = lower;
-  h.Upper = upper;
-  h.Bins = static_cast<int>(counts.size());
-  h.Width = (upper - lower) / h.Bins;
-  h.Count = std::move(counts);
-  return h;
+// Draws the histogram of counts in equal bins from lower to upper.
+void Draw(TestGraph& g, Real80 lower, Real80 upper, const std::vector<std::uint16_t>& counts) {
+  g.engine.DrawHistogram(g.canvas, lower, upper, (upper - lower) / counts.size(), counts);
 }
 
 TEST(DrawHistogram, BarsOverARoundCountRange) {
   TestGraph g;
   // Counts 1 and 2 of the values 0.5, 1.5, 1.7 over 0 .. 2: y from 0 to NiceNumber(1.05 * 2),
   // 2.5.
-  g.engine.DrawHistogram(g.canvas, Histogram(0, 2, {1, 2}));
+  Draw(g, 0, 2, {1, 2});
   EXPECT_EQ(g.context.Range.XMin, 0);
   EXPECT_EQ(g.context.Range.XMax, 2);
   EXPECT_EQ(g.context.Range.YMin, 0);
@@ -155,7 +143,7 @@ TEST(DrawHistogram, BarsOverARoundCountRange) {
 
 TEST(DrawHistogram, AnEmptyBinIsAFlatBarAndNoCountsAtAllIsAnError) {
   TestGraph g;
-  g.engine.DrawHistogram(g.canvas, Histogram(0, 4, {3, 0, 3, 3}));
+  Draw(g, 0, 4, {3, 0, 3, 3});
   const std::vector<CanvasOp> bars = g.Ops(Kind::Frame, kFirstCurveColour);
   ASSERT_EQ(bars.size(), 4u);
   EXPECT_EQ(bars[1].y0, g.context.Bottom);
@@ -163,14 +151,12 @@ TEST(DrawHistogram, AnEmptyBinIsAFlatBarAndNoCountsAtAllIsAnError) {
   // Without a counted value the y range would be 0 .. 0: refused before anything changes.
   const TGraphContext before = g.context;
   const std::size_t ops = g.canvas.Ops().size();
-  EXPECT_EQ(CodeOf([&] { g.engine.DrawHistogram(g.canvas, Histogram(0, 4, {0, 0, 0, 0})); }), 38);
+  EXPECT_EQ(CodeOf([&] { Draw(g, 0, 4, {0, 0, 0, 0}); }), 38);
+  EXPECT_EQ(CodeOf([&] { Draw(g, 0, 4, {}); }), 38);
   EXPECT_EQ(g.context, before);
   EXPECT_EQ(g.canvas.Ops().size(), ops);
   // Limits too close together are refused by the range.
-  EXPECT_EQ(CodeOf([&] {
-              g.engine.DrawHistogram(g.canvas, Histogram(1, 1.0000001L, {1, 1}));
-            }),
-            45);
+  EXPECT_EQ(CodeOf([&] { Draw(g, 1, 1.0000001L, {1, 1}); }), 45);
   EXPECT_EQ(g.context, before);
 }
 

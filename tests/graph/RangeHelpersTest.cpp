@@ -5,11 +5,17 @@
 
 #include "../numeric/NumericTestSupport.h"
 #include "graph/RangeHelpers.h"
+#include "special/RandomGenerator.h"
 
 namespace pentro {
 namespace {
 
 using test::CodeOf;
+
+// Draws of a generator, as the program's graphs take them from the expression language's.
+UniformDraw DrawsOf(RandomGenerator& random) {
+  return [&random] { return random.Uniform(); };
+}
 
 TEST(NiceNumber, RoundsToTheTableAwayFromOrTowardZero) {
   struct Case {
@@ -95,7 +101,7 @@ TEST(FindFunctionRange, SamplesBothEndsAndOnePointInEachPart) {
     args.push_back(t);
     return t * t;
   };
-  const FunctionRange r = FindFunctionRange(square, false, -1, 2, random);
+  const FunctionRange r = FindFunctionRange(square, false, -1, 2, DrawsOf(random));
   ASSERT_TRUE(r.found);
   ASSERT_EQ(args.size(), 53u);
   EXPECT_EQ(args[0], -1);
@@ -121,7 +127,7 @@ TEST(FindFunctionRange, LogarithmicSamplingAndFailingSamples) {
     args.push_back(t);
     return t;
   };
-  const FunctionRange r = FindFunctionRange(identity, true, 1, 100, random);
+  const FunctionRange r = FindFunctionRange(identity, true, 1, 100, DrawsOf(random));
   ASSERT_TRUE(r.found);
   EXPECT_EQ(r.min, 1);
   EXPECT_NEAR(static_cast<double>(r.max), 100, 1e-15);
@@ -133,18 +139,18 @@ TEST(FindFunctionRange, LogarithmicSamplingAndFailingSamples) {
   }
 
   const RealFunction failing = [](Real80) -> Real80 { throw Error(ErrorCode::Arithmetic); };
-  EXPECT_FALSE(FindFunctionRange(failing, false, 0, 1, random).found);
+  EXPECT_FALSE(FindFunctionRange(failing, false, 0, 1, DrawsOf(random)).found);
   // Only the samples that compute, and are not beyond 1E1000, count.
   const RealFunction partly = [](Real80 t) -> Real80 {
     if (t < 0) throw Arg_Exception();
     return t > 0.99L ? 1.0E1001L : t;
   };
-  const FunctionRange p = FindFunctionRange(partly, false, -1, 1, random);
+  const FunctionRange p = FindFunctionRange(partly, false, -1, 1, DrawsOf(random));
   ASSERT_TRUE(p.found);
   EXPECT_GE(p.min, 0);
   EXPECT_LE(p.max, 0.99L);
 
-  EXPECT_EQ(CodeOf([&] { FindFunctionRange(identity, true, 0, 1, random); }), 41);
+  EXPECT_EQ(CodeOf([&] { FindFunctionRange(identity, true, 0, 1, DrawsOf(random)); }), 41);
 }
 
 TEST(FindFunctionRange, AnInterruptionPassesOn) {
@@ -154,7 +160,7 @@ TEST(FindFunctionRange, AnInterruptionPassesOn) {
     if (++polls == 10) throw SilentAbort();
   };
   const RealFunction f = [](Real80 t) { return t; };
-  EXPECT_THROW(FindFunctionRange(f, false, 0, 1, random, stopAtTen), SilentAbort);
+  EXPECT_THROW(FindFunctionRange(f, false, 0, 1, DrawsOf(random), stopAtTen), SilentAbort);
   EXPECT_EQ(polls, 10);
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../linalg/TempDirFixture.h"
+#include "../support/TempDirFixture.h"
 #include "../numeric/NumericTestSupport.h"
 #include "graph/GraphEngine.h"
 #include "graph/RecordingCanvas.h"
