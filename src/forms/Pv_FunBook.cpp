@@ -5,6 +5,7 @@
 
 #include "expr/TokenTable.h"
 #include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
@@ -125,6 +126,7 @@ TFunBook::TFunBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
   setObjectName(QStringLiteral("FunBook"));
   setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();

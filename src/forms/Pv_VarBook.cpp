@@ -5,6 +5,7 @@
 
 #include "expr/TokenTable.h"
 #include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
@@ -103,6 +104,7 @@ TVarBook::TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
   setObjectName(QStringLiteral("VarBook"));
   setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();
