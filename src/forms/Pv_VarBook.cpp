@@ -12,11 +12,14 @@
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "numlib/NumberText.h"
+#include "platform/Fonts.h"
 #include "session/Session.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -234,6 +237,19 @@ void TVarBook::BuildParamPage() {
   xParBox = MakeList(xParamPage, "xParBox", kParametersStale);
   xParBox->viewport()->installEventFilter(this);
   panel_.SetHint(xParBox, QStringLiteral("Statistical Parameters"));
+  // An empty list says what it is for.
+  xParHint = new QLabel(QStringLiteral("Param and Regres show the sample parameters here"),
+                        xParBox->viewport());
+  xParHint->setObjectName(QStringLiteral("xParHint"));
+  xParHint->setWordWrap(true);
+  xParHint->setAlignment(Qt::AlignCenter);
+  xParHint->setFont(FaceFont(Face::Prop, kButtonTextHeight));
+  auto* hintPlace = new QVBoxLayout(xParBox->viewport());
+  hintPlace->setContentsMargins(6, 6, 6, 6);
+  hintPlace->addWidget(xParHint);
+  QPalette hintPalette = xParHint->palette();
+  hintPalette.setColor(QPalette::WindowText, kParametersStale);
+  xParHint->setPalette(hintPalette);
   connect(xParBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
     xParBox->clearSelection();
@@ -364,6 +380,7 @@ void TVarBook::ListParameters(bool switchPage) {
     item->setData(Qt::UserRole, c);
   }
   xParBox->verticalScrollBar()->setValue(std::max(0, xParBox->count() - kParameterLinesShown));
+  xParHint->setVisible(xParBox->count() == 0);
   if (switchPage) setCurrentIndex(static_cast<int>(VariableBookPage::Param));
 }
 

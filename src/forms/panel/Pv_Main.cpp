@@ -10,6 +10,7 @@
 #include "forms/Pv_FunBook.h"
 #include "forms/Pv_VarBook.h"
 #include "forms/panel/LineInsertion.h"
+#include "forms/panel/Iconizer.h"
 #include "forms/panel/PanelGeometry.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
@@ -146,11 +147,9 @@ void TCalPanel::BuildPanel() {
   xBevel->installEventFilter(this);
   SetHint(xBevel, QStringLiteral("Click and Drag Here"));
 
-  xIconizer = new QFrame(frameArea_);
+  xIconizer = new TIconizer(frameArea_);
   xIconizer->setObjectName(QStringLiteral("xIconizer"));
   xIconizer->setGeometry(1, 1, kContentInset - 2, kContentInset - 2);
-  xIconizer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xIconizer->setCursor(Qt::PointingHandCursor);
   xIconizer->installEventFilter(this);
   SetHint(xIconizer, QStringLiteral("Click Here to Minimize"));
 
