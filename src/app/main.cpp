@@ -10,10 +10,14 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
+#include <csignal>
+
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
 // reverse order of construction: the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
+  // A file size limit makes a save fail with its message instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
