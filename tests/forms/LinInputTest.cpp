@@ -80,6 +80,9 @@ class LinInputTest : public QObject {
       QTest::keyClick(editor->CellEdit(), Qt::Key_Return);
       QVERIFY(editor->CellEdit() == nullptr);
       QCOMPARE(grid->item(1, 2)->text().trimmed(), QStringLiteral("6"));
+      QTest::keyClick(grid, Qt::Key_Down);
+      Type(editor, QStringLiteral("-2.5E-9"));
+      QTest::keyClick(editor->CellEdit(), Qt::Key_Return);
       // Opened and committed again without a change, a third keeps all its digits.
       grid->setCurrentCell(0, 0);
       QTest::keyClick(grid, Qt::Key_F2);
@@ -89,6 +92,7 @@ class LinInputTest : public QObject {
     });
     QCOMPARE(caption, QStringLiteral(" Matrix a"));
     QCOMPARE(Linear().Matrix(LinObject::A).Get(2, 3), 6.0L);
+    QCOMPARE(Linear().Matrix(LinObject::A).Get(3, 3), -2.5E-9L);
     QCOMPARE(Linear().Matrix(LinObject::A).Get(1, 1), 1.0L / 3);
   }
 

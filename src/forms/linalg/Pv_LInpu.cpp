@@ -36,7 +36,7 @@ constexpr int kPopupWidth = 24;
 constexpr int kGridTextHeight = 13;
 constexpr int kRowHeight = 18;
 constexpr int kMargin = 6;
-constexpr int kButtonWidth = 72;
+constexpr int kButtonWidth = 64;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonPitch = 27;
 
@@ -255,18 +255,37 @@ void TLinInput::ResetGrid() {
   const int gridWidth = headerPixels + visible * columnPixels + frame;
   const int gridHeight = (IsMatrix() ? kRowHeight : 0) + n * kRowHeight + frame;
   xGrid->setGeometry(kMargin, kMargin, gridWidth, gridHeight);
-  const int buttonsLeft = kMargin + gridWidth + kMargin;
-  const int arrowWidth = (kButtonWidth - 2) / 2;
-  xLeft->setGeometry(buttonsLeft, kMargin, arrowWidth, kButtonHeight - 2);
-  xRight->setGeometry(buttonsLeft + kButtonWidth - arrowWidth, kMargin, arrowWidth,
-                      kButtonHeight - 2);
-  int y = kMargin + kButtonPitch;
-  for (QPushButton* b : {xZero, xUndo, xFormat, xSizeButton, xOK, xCancel}) {
-    b->setGeometry(buttonsLeft, y, kButtonWidth, kButtonHeight);
-    y += kButtonPitch;
+  // A wide grid has the buttons in a row below it; a narrow one has them in pairs beside it
+  // (the arrows, Zero and Undo, Format and Size, OK and Cancel).
+  QPushButton* const buttons[] = {xZero, xUndo, xFormat, xSizeButton, xOK, xCancel};
+  constexpr int kGap = 4;
+  constexpr int kArrowWidth = 32;
+  constexpr int kRowWidth = 2 * kArrowWidth + kGap + 6 * (kButtonWidth + kGap) + kMargin;
+  if (gridWidth >= kRowWidth) {
+    const int y = kMargin + gridHeight + kMargin;
+    xLeft->setGeometry(kMargin, y, kArrowWidth, kButtonHeight);
+    xRight->setGeometry(kMargin + kArrowWidth + kGap, y, kArrowWidth, kButtonHeight);
+    int x = kMargin + gridWidth;
+    for (int k = 5; k >= 0; --k) {
+      x -= kButtonWidth;
+      buttons[k]->setGeometry(x, y, kButtonWidth, kButtonHeight);
+      x -= k == 4 ? kGap + kMargin : kGap;
+    }
+    setFixedSize(kMargin + gridWidth + kMargin, y + kButtonHeight + kMargin);
+  } else {
+    const int buttonsLeft = kMargin + gridWidth + kMargin;
+    const int secondLeft = buttonsLeft + kButtonWidth + kGap;
+    xLeft->setGeometry(buttonsLeft, kMargin, kButtonWidth, kButtonHeight);
+    xRight->setGeometry(secondLeft, kMargin, kButtonWidth, kButtonHeight);
+    int y = kMargin + kButtonPitch;
+    for (int k = 0; k < 6; k += 2) {
+      buttons[k]->setGeometry(buttonsLeft, y, kButtonWidth, kButtonHeight);
+      buttons[k + 1]->setGeometry(secondLeft, y, kButtonWidth, kButtonHeight);
+      y += kButtonPitch;
+    }
+    setFixedSize(secondLeft + kButtonWidth + kMargin,
+                 std::max(gridHeight + 2 * kMargin, y - kButtonPitch + kButtonHeight + kMargin));
   }
-  setFixedSize(buttonsLeft + kButtonWidth + kMargin,
-               std::max(gridHeight + 2 * kMargin, y - kButtonPitch + kButtonHeight + kMargin));
   if (xGrid->currentRow() < 0 || xGrid->currentRow() >= n || xGrid->currentColumn() >= columns)
     xGrid->setCurrentCell(0, 0);
   if (isVisible()) KeepOnScreen(this);
