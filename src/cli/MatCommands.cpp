@@ -4,7 +4,6 @@
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
 #include "cli/CommandWords.h"
-#include "cli/Glyphs.h"
 #include "linalg/LinEntry.h"
 #include "linalg/PliFile.h"
 #include "session/LinearCommands.h"
