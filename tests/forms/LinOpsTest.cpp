@@ -5,11 +5,14 @@
 #include "forms/linalg/Pv_LinOp.h"
 #include "linalg/PliFile.h"
 #include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "platform/Sound.h"
 #include "support/PanelFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +255,38 @@ class LinOpsTest : public QObject {
     emit p_->events.menuBarChanged(true);
     QVERIFY(!lin_->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!lin_->findChild<TDragBar*>(QStringLiteral("xBevel"))->isEnabled());
+  }
+
+  void ClearAllZeroesTheObjectsAndEmptiesTheOperation() {
+    p_->panel.Settings().Warnings = false;
+    Linear().SetAllSizes(4);
+    Linear().Vector(LinObject::U).Set(4, 1);
+    QTest::keyClick(lin_.get(), 'u');
+    p_->panel.ResetAll();
+    QCOMPARE(LineText(), QString());
+    QCOMPARE(Linear().CommonSize(), 4);
+    QCOMPARE(Linear().Vector(LinObject::U).Get(4), 0.0L);
+    QVERIFY(Button("xa")->isEnabled());
+  }
+
+  void ThePanelSoundsAndOpensItsHelpTopic() {
+    HelpWindow help(QStringLiteral(":/help"));
+    SoundBank sounds;
+    QSignalSpy played(&sounds, &SoundBank::played);
+    lin_->hide();
+    lin_->ShowPanel();
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.at(0).at(0).toInt(), static_cast<int>(Sound::Show));
+    Linear().Vector(LinObject::U).Set(1, 1);
+    QTest::keyClick(lin_.get(), 'u');
+    QTest::keyClick(lin_.get(), '=');
+    QVERIFY(ChooseFromPopup(QStringLiteral("v")));
+    QCOMPARE(played.last().at(0).toInt(), static_cast<int>(Sound::Done));
+    QCOMPARE(Linear().Vector(LinObject::V).Get(1), 1.0L);
+    QTest::keyClick(lin_.get(), Qt::Key_F1);
+    QCOMPARE(help.CurrentTopic(), QStringLiteral("Linear_Algebra"));
+    QVERIFY(help.HasTopic(QStringLiteral("Linear_Algebra")));
+    QVERIFY(help.HasTopic(QStringLiteral("Vector_And_Matrix_Editor")));
   }
 
   void ALoadOfTheStatusFileEmptiesTheOperation() {

@@ -93,7 +93,6 @@ void TLinInput::BuildControls() {
   xGrid->setContextMenuPolicy(Qt::NoContextMenu);
   xGrid->installEventFilter(this);
   xGrid->viewport()->installEventFilter(this);
-  hooks_.SetHint(xGrid, QStringLiteral("Right-Click for Full Precision"));
 
   xCellEdit = new ExpressionEdit(xGrid->viewport());
   xCellEdit->setObjectName(QStringLiteral("xCellEdit"));
@@ -128,10 +127,6 @@ void TLinInput::BuildControls() {
   xSizeButton = button("xSizeButton", "Si&ze");
   xOK = button("xOK", "&OK");
   xCancel = button("xCancel", "&Cancel");
-  hooks_.SetHint(xZero, QStringLiteral("Set All Values to Zero"));
-  hooks_.SetHint(xUndo, QStringLiteral("Restore the Values"));
-  hooks_.SetHint(xFormat, QStringLiteral("Set Display Format"));
-  hooks_.SetHint(xSizeButton, QStringLiteral("Matrix and Vector Size"));
   connect(xZero, &QPushButton::clicked, this, &TLinInput::xZeroClick);
   connect(xUndo, &QPushButton::clicked, this, &TLinInput::xUndoClick);
   connect(xOK, &QPushButton::clicked, this, &TLinInput::accept);
