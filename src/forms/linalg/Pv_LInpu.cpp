@@ -124,7 +124,7 @@ void TLinInput::BuildControls() {
   xZero = button("xZero", "&Zero");
   xUndo = button("xUndo", "&Undo");
   xFormat = button("xFormat", "&Format");
-  xSizeButton = button("xSizeButton", "Si&ze");
+  xSizeButton = button("xSizeButton", "&Size");
   xOK = button("xOK", "&OK");
   xCancel = button("xCancel", "&Cancel");
   connect(xZero, &QPushButton::clicked, this, &TLinInput::xZeroClick);
