@@ -2,6 +2,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/linalg/Pv_LinOp.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -38,6 +39,11 @@ int main(int argc, char* argv[]) {
   pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
+
+  pentro::TLinOps linOps(session, dialogs, events, panel);
+  QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
+  linearItem->setEnabled(true);
+  QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();
