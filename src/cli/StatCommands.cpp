@@ -1,13 +1,15 @@
 // The commands of pentrovane-cli that work on a function of t or on the data buffer.
 #include <ostream>
 
+#include "base/Exceptions.h"
 #include "cli/CliSession.h"
-#include "cli/Glyphs.h"
-#include "expr/Exceptions.h"
+#include "cli/CommandWords.h"
+#include "expr/Glyphs.h"
 #include "numeric/NumericInput.h"
 #include "numeric/PolynomialRoots.h"
+#include "session/FunctionOfT.h"
+#include "session/StatCommands.h"
 #include "stats/DataFiles.h"
-#include "stats/StatCommands.h"
 
 namespace pentro {
 
@@ -70,7 +72,8 @@ bool CliSession::PrepareFunction() {
   return true;
 }
 
-bool CliSession::RunNumericCommand(std::string_view name, const std::vector<std::string>& args) {
+bool CliSession::NumericMethod(std::string_view name, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
   for (const NumericCommand& command : kNumericCommands) {
     if (command.name != name) continue;
     std::vector<Real80> values;
@@ -82,16 +85,15 @@ bool CliSession::RunNumericCommand(std::string_view name, const std::vector<std:
     std::array<Real80, 3> fields{};
     for (std::size_t i = 0; i < values.size(); ++i)
       fields[i] = values[i];
-    const RealFunction f = [this](Real80 t) { return calc_.EvalAtT(t); };
-    const Real80 result = ComputeNumeric(command.op, f, poll_, fields);
+    const Real80 result = ComputeNumeric(command.op, FunctionOfT(calc_), session_.Poll(), fields);
     calc_.StoreValueAsResult(tok::kT, result);
-    PrintResult();
-    return true;
+    return PrintResult();
   }
   return false;
 }
 
-bool CliSession::RunRoots(const std::vector<std::string>& args) {
+bool CliSession::Roots(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
   std::vector<Real80> values;
   if (args.size() < 2 || args.size() > 5) {
     err_ << "usage: :roots C0 C1 [C2 [C3 [C4]]] (coefficients of t^0 .. t^4)\n";
@@ -118,8 +120,9 @@ bool CliSession::RunRoots(const std::vector<std::string>& args) {
   return true;
 }
 
-bool CliSession::RunData(const std::vector<std::string>& args) {
-  TDataBuffer& data = calc_.Core()->Data();
+bool CliSession::Data(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  TDataBuffer& data = session_.Engines().Data();
   const std::string_view what = args.empty() ? std::string_view() : std::string_view(args[0]);
   if (what == "load" && args.size() == 2) {
     const std::optional<BufferMode> mode = DataFileMode(args[1]);
@@ -148,8 +151,7 @@ bool CliSession::RunData(const std::vector<std::string>& args) {
     for (const FillItem& item : kFillItems) {
       if (item.name != args[1]) continue;
       if (!PrepareFunction()) return false;
-      const RealFunction f = [this](Real80 t) { return calc_.EvalAtT(t); };
-      if (!data.FillFromFunction(f, item.kind, poll_))
+      if (!data.FillFromFunction(FunctionOfT(calc_), item.kind, session_.Poll()))
         throw Error(ErrorCode::SomePointsNotComputed);
       return true;
     }
@@ -158,14 +160,15 @@ bool CliSession::RunData(const std::vector<std::string>& args) {
   return false;
 }
 
-bool CliSession::RunParam() {
-  CoreEngines& core = *calc_.Core();
-  ApplySampleParameters(core.Data(), calc_.State());
+bool CliSession::Param(std::string_view name, std::string_view rest) {
+  if (!rest.empty()) return UnknownCommand(name);
+  ApplySampleParameters(session_.Engines().Data(), calc_.State());
   ListStatVariables();
   return true;
 }
 
-bool CliSession::RunRegress(const std::vector<std::string>& args) {
+bool CliSession::Regress(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
   std::vector<Real80> values;
   if (args.size() != 1) {
     err_ << "usage: :regress DEGREE (1..9)\n";
@@ -174,7 +177,7 @@ bool CliSession::RunRegress(const std::vector<std::string>& args) {
   if (!FieldValues(args, values)) return false;
   const Real80 d = values[0];
   if (!(d >= 1 && d <= 9 && d == static_cast<int>(d))) throw Error(ErrorCode::IllegalParameters);
-  CoreEngines& core = *calc_.Core();
+  CoreEngines& core = session_.Engines();
   ApplyRegression(core.Data(), core.Linear(), calc_.State(), static_cast<int>(d));
   ListStatVariables();
   return true;

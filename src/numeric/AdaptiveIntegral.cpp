@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/GaussKronrod.h"
 
 namespace pentro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "numeric/MethodEvaluator.h"
 
 // The 31-point Kronrod rule with its embedded 15-point Gauss rule on one piece of an integral,

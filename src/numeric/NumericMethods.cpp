@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/AdaptiveIntegral.h"
 #include "numeric/MethodEvaluator.h"
 #include "numlib/FpFlags.h"

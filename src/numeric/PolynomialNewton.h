@@ -3,7 +3,7 @@
 #include <complex>
 #include <span>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Newton's method on a polynomial with real coefficients, to polish a root found another way.
 // c[k] multiplies t^k; the leading coefficient c[n] is not 0.

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/PolynomialNewton.h"
 #include "numlib/FpFlags.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Roots of polynomial equations of degree 1 to 4 with real coefficients: the closed forms, then
 // each root polished by Newton's method on the polynomial itself, the smaller ones found anew

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Logarithms of the factors x^a e^-x / gamma(a) and x^a (1-x)^b / B(a, b) that lead the
 // incomplete gamma and beta functions and their densities. For shapes beyond 10 the large terms

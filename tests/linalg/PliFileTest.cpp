@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "TempDirFixture.h"
-#include "expr/Exceptions.h"
+#include "../support/TempDirFixture.h"
+#include "base/Exceptions.h"
 #include "linalg/PliFile.h"
 
 namespace pentro {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "NumericTestSupport.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/AdaptiveIntegral.h"
 #include "numeric/NumericMethods.h"
 

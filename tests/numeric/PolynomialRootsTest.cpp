@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NumericTestSupport.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/PolynomialRoots.h"
 
 namespace pentro {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "units/ConversionChoices.h"
 #include "units/PhysicalConstants.h"
 #include "units/UnitConversion.h"
