@@ -185,6 +185,19 @@ class ConvPanelTest : public QObject {
     QCOMPARE(p.fixture.panel.ResultText(), QStringLiteral("3.6E+06"));
   }
 
+  void AltNOnTheLineOpensTheDialog() {
+    ConvertPanel p;
+    p.Result(QStringLiteral("1"));
+    bool opened = false;
+    ModalScript script({[&](QWidget* dialog) {
+      opened = dialog == &p.conv;
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }});
+    QTest::keyClick(p.fixture.Line(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(script.Taken() == 1, 2000);
+    QVERIFY(opened);
+  }
+
   void F1OpensTheHelpTopic() {
     HelpWindow help;
     ConvertPanel p;
