@@ -2,6 +2,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "forms/numeric/Pv_inbx2.h"
@@ -14,10 +15,14 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
+#include <csignal>
+
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
 // reverse order of construction: the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
+  // A file size limit makes a save fail with its message instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
@@ -55,6 +60,11 @@ int main(int argc, char* argv[]) {
   // "Co&nvert": the unit conversion of the last result.
   pentro::TConvPanel convPanel(session, hooks);
   hooks.SetConvertCommand([&convPanel] { convPanel.xConvertClick(); });
+
+  pentro::TLinOps linOps(session, dialogs, events, panel);
+  QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
+  linearItem->setEnabled(true);
+  QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();
