@@ -43,6 +43,8 @@ QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int r
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromLatin1(name));
   combo->setMaxVisibleItems(kItemsShown);
+  // A list that drops down below the box, so that it shows at most kItemsShown entries.
+  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   combo->setGeometry(kComboLeft, kRowTop + row * kRowPitch, kComboWidth, kRowHeight);
   label = new QLabel(QString::fromLatin1(caption), parent);
   label->setBuddy(combo);
