@@ -87,8 +87,7 @@ bool CliSession::NumericMethod(std::string_view name, std::string_view rest) {
     for (std::size_t i = 0; i < values.size(); ++i)
       fields[i] = values[i];
     RunNumericCommand(calc_, command.op, fields, session_.Poll());
-    PrintResult();
-    return true;
+    return PrintResult();
   }
   return false;
 }
