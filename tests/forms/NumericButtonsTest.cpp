@@ -243,6 +243,28 @@ class NumericButtonsTest : public QObject {
     QVERIFY(p.fixture.panel.isEnabled());
   }
 
+  void TheKeyboardAloneRunsAnOperation() {
+    NumericPanel p;
+    p.fixture.Type(QStringLiteral("t*t"));
+    // Alt+Right three times highlights Sum; Alt+Enter presses it.
+    for (int i = 0; i < 3; ++i)
+      p.fixture.Key(Qt::Key_Right, Qt::AltModifier);
+    bool firstFocused = false;
+    ModalScript script({[&](QWidget* dialog) {
+      firstFocused = p.limitsBox.Field(0)->hasFocus();
+      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    }});
+    p.fixture.Key(Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(script.Taken(), std::size_t{1});
+    QVERIFY(firstFocused);
+    QCOMPARE(p.fixture.panel.ResultText(), QStringLiteral("14"));
+  }
+
   void TheConstantsPopupMakesAConstantTheLastResult() {
     PanelFixture fixture;
     auto* menu = fixture.panel.findChild<QMenu*>(QStringLiteral("pConstMenu"));
