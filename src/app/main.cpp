@@ -3,7 +3,11 @@
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/linalg/Pv_LinOp.h"
+#include "forms/numeric/NumericButtons.h"
+#include "forms/numeric/Pv_InBx3.h"
+#include "forms/numeric/Pv_inbx2.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/units/Pv_uconv.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -39,6 +43,23 @@ int main(int argc, char* argv[]) {
   pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
+  pentro::PanelHooks& hooks = panel;
+
+  // Integ, Deriv, Sum and Zero: the limits dialog (shared with the histogram) and the
+  // derivative dialog.
+  pentro::TInBox3 inBox3(session.Calc().FieldReader(), dialogs.errBox);
+  pentro::TDerivBox derivBox(session.Calc().FieldReader(), dialogs.errBox);
+  pentro::TNumericButtons numeric(session, dialogs, hooks, inBox3, derivBox);
+  for (const auto& [button, op] :
+       {std::pair{pentro::PanelOperation::Integ, pentro::NumericOperation::Integral},
+        std::pair{pentro::PanelOperation::Deriv, pentro::NumericOperation::Derivative},
+        std::pair{pentro::PanelOperation::Sum, pentro::NumericOperation::Sum},
+        std::pair{pentro::PanelOperation::Zero, pentro::NumericOperation::Zero}})
+    hooks.SetOperationCommand(button, [&numeric, op = op] { numeric.xNumericClick(op); });
+
+  // "Co&nvert": the unit conversion of the last result.
+  pentro::TConvPanel convPanel(session, hooks);
+  hooks.SetConvertCommand([&convPanel] { convPanel.xConvertClick(); });
 
   pentro::TLinOps linOps(session, dialogs, events, panel);
   QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);

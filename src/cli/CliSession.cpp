@@ -10,7 +10,7 @@
 #include "cli/CommandWords.h"
 #include "expr/Glyphs.h"
 #include "expr/Lexer.h"
-#include "numlib/FpFlags.h"
+#include "session/ConvertCommand.h"
 #include "units/PhysicalConstants.h"
 #include "units/UnitConversion.h"
 #include "units/UnitTable.h"
@@ -353,15 +353,7 @@ bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
     err_ << "There is no result to convert\n";
     return false;
   }
-  try {
-    const Real80 v =
-        FpGuarded([&] { return ConvertUnit(*category, *from, *to, state.Value(last)); });
-    // The converted value is a computed result: the limits of results apply to it.
-    calc_.StoreValueAsResult(last, ApplyResultLimits(v));
-  } catch (const ArithmeticFault&) {
-    err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
-    return false;
-  }
+  ConvertLastResult(calc_, *category, *from, *to);
   return PrintResult();
 }
 

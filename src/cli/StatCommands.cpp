@@ -8,6 +8,7 @@
 #include "numeric/NumericInput.h"
 #include "numeric/PolynomialRoots.h"
 #include "session/FunctionOfT.h"
+#include "session/NumericCommand.h"
 #include "session/StatCommands.h"
 #include "stats/DataFiles.h"
 
@@ -85,8 +86,7 @@ bool CliSession::NumericMethod(std::string_view name, std::string_view rest) {
     std::array<Real80, 3> fields{};
     for (std::size_t i = 0; i < values.size(); ++i)
       fields[i] = values[i];
-    const Real80 result = ComputeNumeric(command.op, FunctionOfT(calc_), session_.Poll(), fields);
-    calc_.StoreValueAsResult(tok::kT, result);
+    RunNumericCommand(calc_, command.op, fields, session_.Poll());
     return PrintResult();
   }
   return false;

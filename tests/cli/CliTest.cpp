@@ -102,6 +102,11 @@ TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
   const CliRun none = Cli("':convert Length miles kilometers'");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(Cli("'1' ':convert Length miles parsnips'").status, 1);
+  // A converted value beyond the limits of results is refused and the result stays.
+  const CliRun beyond = Cli("'1E998' ':convert Length parsecs Angstroms' 't'");
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.err, "Result out of range\n");
+  EXPECT_EQ(beyond.out, "1E+998\n1E+998\n");
   EXPECT_NE(Cli("':units Speed'").out.find("knots\n"), std::string::npos);
 }
 
