@@ -2,6 +2,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/data/Pv_dated.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
   pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
+
+  pentro::TDataEdit dataEdit(session, dialogs, events, panel);
+  panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();

@@ -255,6 +255,7 @@ void ResetAll(StatusBlocks& blocks, StatusHost& host) {
   p.GraphShown = false;
   p.Operation = 0;
   blocks.linear.ClearValues();
+  host.Changed(SessionChange::BufferChanged);
   host.ClearPanels();
   host.RefreshPanel();
 }
