@@ -113,6 +113,7 @@ void TDataEdit::BuildControls() {
   xGrid = new TDataGrid(this);
   xGrid->setModel(model_);
   xGrid->setFont(hooks_.DisplayFont());
+  xGrid->installEventFilter(this);
   connect(xGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { UpdateState(); });
   connect(xGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -341,6 +342,16 @@ void TDataEdit::moveEvent(QMoveEvent* event) {
 }
 
 bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == xGrid && editing_ && event->type() == QEvent::KeyPress) {
+    // While a cell edit is open the keys are the edit's, wherever the focus went; a key that
+    // the edit passed on to its parents ends here.
+    if (forwarding_) return true;
+    forwarding_ = true;
+    xCellEdit->setFocus();
+    QCoreApplication::sendEvent(xCellEdit, event);
+    forwarding_ = false;
+    return true;
+  }
   if (watched != xCellEdit) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -385,7 +396,11 @@ void TDataEdit::Command(const std::function<void()>& work) {
 }
 
 void TDataEdit::OpenEdit(const QString& typed, bool replace) {
-  if (editing_) return;
+  if (editing_) {
+    // A key that reached the grid while its edit is open belongs to the edit.
+    if (replace) xCellEdit->InsertTyped(typed);
+    return;
+  }
   const QModelIndex index = xGrid->currentIndex();
   if (!index.isValid()) return;
   editRow_ = index.row();

@@ -174,6 +174,7 @@ class TDataEdit : public QWidget {
   bool menuBar_ = true;
   int lastScroll_ = 0;
   bool scrollGuard_ = false;
+  bool forwarding_ = false;
   QString folder_;
   FileChooser chooser_;
 };
