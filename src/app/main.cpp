@@ -1,5 +1,6 @@
 #include "app/GuardedApplication.h"
 #include "forms/CommonDialogs.h"
+#include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/data/Pv_dated.h"
@@ -10,6 +11,8 @@
 #include "platform/HintStyle.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
+
+#include <QToolButton>
 
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
@@ -38,6 +41,12 @@ int main(int argc, char* argv[]) {
 
   pentro::TDataEdit dataEdit(session, dialogs, events, panel);
   panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
+  panel.SetHint(panel.OperationButton(static_cast<int>(pentro::PanelOperation::Data)),
+                QStringLiteral("Edit Data Points"));
+  panel.SetOperationCommand(pentro::PanelOperation::Eval, [&dataEdit, &panel] {
+    pentro::PopupAt(dataEdit.EvalMenu(),
+                    panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
+  });
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();

@@ -448,6 +448,11 @@ class DataEditTest : public QObject {
     emit f.fx.events.bufferChanged();
     QCOMPARE(f.editor.Model()->columnCount(), 2);
     QCOMPARE(f.editor.Model()->rowCount(), 3);
+    // A long computation disables the editor until it ends.
+    f.fx.dialogs.busyBee.BusyStart();
+    QVERIFY(!f.editor.isEnabled());
+    f.fx.dialogs.busyBee.BusyStop();
+    QVERIFY(f.editor.isEnabled());
     // Without the menu bar the editor has no title bar.
     emit f.fx.events.menuBarChanged(false);
     QVERIFY(f.editor.windowFlags().testFlag(Qt::FramelessWindowHint));

@@ -42,7 +42,7 @@ void TDataGrid::keyPressEvent(QKeyEvent* event) {
   if (plain && key == Qt::Key_Space) {
     if (hooks_.valuePopup && currentIndex().isValid())
       hooks_.valuePopup(currentIndex(),
-                        viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+                        viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft()));
     return;
   }
   if (plain && key == Qt::Key_Insert) {

@@ -195,6 +195,7 @@ void TDataEdit::BuildPopups() {
   const auto popup = [this](const char* name) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(name));
+    connect(menu, &QMenu::aboutToHide, this, [this] { Refocus(); });
     return menu;
   };
   const auto item = [this](QMenu* menu, const char* caption, std::function<void()> work) {
@@ -393,6 +394,17 @@ void TDataEdit::Command(const std::function<void()>& work) {
   if (!CommitCell()) return;
   hooks_.Guard(work);
   UpdateState();
+  Refocus();
+}
+
+void TDataEdit::Refocus() {
+  if (!isVisible()) return;
+  // After a dialog the keyboard comes back here, also where no window manager hands it back.
+  activateWindow();
+  if (editing_)
+    xCellEdit->setFocus();
+  else
+    xGrid->setFocus();
 }
 
 void TDataEdit::OpenEdit(const QString& typed, bool replace) {
@@ -430,12 +442,13 @@ bool TDataEdit::CommitCell() {
   if (!editing_) {
     if (!errorPending_) return true;
     dialogs_.errBox.Show_Text(cantLeave);
+    Refocus();
     return false;
   }
   const QString text = xCellEdit->text().trimmed().left(kCellEditLimit);
   if (errorPending_ && text == failedText_) {
     dialogs_.errBox.Show_Text(cantLeave);
-    xCellEdit->setFocus();
+    Refocus();
     return false;
   }
   const bool append = model_->IsAppendRow(editRow_);
@@ -461,7 +474,7 @@ bool TDataEdit::CommitCell() {
       xCellEdit->setCursorPosition(field.caret);
       failedText_ = xCellEdit->text().trimmed();
       dialogs_.errBox.Display(std::current_exception());
-      xCellEdit->setFocus();
+      Refocus();
       return false;
     }
   }
@@ -471,7 +484,7 @@ bool TDataEdit::CommitCell() {
                       value);
     } catch (...) {
       dialogs_.errBox.Display(std::current_exception());
-      xCellEdit->setFocus();
+      Refocus();
       return false;
     }
     model_->RowChanged(editRow_);

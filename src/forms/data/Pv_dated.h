@@ -109,6 +109,8 @@ class TDataEdit : public QWidget {
   void ApplyMenuBar(bool shown);
   // Runs a command after ending the open edit, showing any error it raises.
   void Command(const std::function<void()>& work);
+  // The editor takes the keyboard back after a dialog or a message.
+  void Refocus();
   // Opens an edit of the current cell.
   void OpenEdit(const QString& typed, bool replace);
   void PlaceCellEdit();
