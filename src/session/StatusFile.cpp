@@ -255,7 +255,6 @@ void ResetAll(StatusBlocks& blocks, StatusHost& host) {
   p.GraphShown = false;
   p.Operation = 0;
   blocks.linear.ClearValues();
-  host.Changed(SessionChange::BufferChanged);
   host.ClearPanels();
   host.RefreshPanel();
 }

@@ -70,6 +70,8 @@ void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
 
 void TCalPanel::ClearPanels() {
   SelectOperation(0);
+  // Clear all emptied the data buffer: the data editor follows.
+  emit events_.bufferChanged();
 }
 
 void TCalPanel::Changed(SessionChange change) {
