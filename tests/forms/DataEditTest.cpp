@@ -417,6 +417,27 @@ class DataEditTest : public QObject {
              QStringLiteral("Write error, file not saved"));
   }
 
+  void LoadingMoreThanFitsKeepsWhatFits() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("many.xy"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      for (int i = 1; i <= 4000; ++i)
+        file.write(QByteArray::number(i) + " 1\n");
+    }
+    Fixture f;
+    f.editor.SetFileChooser([&](bool) { return path; });
+    QCOMPARE(f.Error([&] { f.editor.FileMenu()->actions().at(0)->trigger(); }),
+             QStringLiteral("Data buffer full"));
+    QCOMPARE(f.buffer.Count(), 3200);
+    // A full buffer has no row for appending, and nothing to insert.
+    QCOMPARE(f.editor.Model()->rowCount(), 3200);
+    QVERIFY(!f.Button("xbInsert")->isEnabled());
+    QCOMPARE(f.editor.IndexPanel()->text(), QStringLiteral("#1 of 3200"));
+  }
+
   void EvalFillsThePointsFromTheLine() {
     Fixture f(BufferMode::XOnly);
     f.buffer.SetPointCount(5);

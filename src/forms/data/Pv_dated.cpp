@@ -101,6 +101,7 @@ TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& ev
   });
   ApplyBufferMode(buffer_.Mode());
   ResetGrid();
+  if (!session_.Settings().MenuBar) ApplyMenuBar(false);
 }
 
 TDataEdit::~TDataEdit() = default;
