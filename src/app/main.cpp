@@ -1,7 +1,9 @@
 #include "app/GuardedApplication.h"
 #include "forms/CommonDialogs.h"
+#include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/data/Pv_dated.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
 #include "forms/numeric/Pv_InBx3.h"
@@ -14,6 +16,8 @@
 #include "platform/HintStyle.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
+
+#include <QToolButton>
 
 #include <csignal>
 
@@ -65,6 +69,15 @@ int main(int argc, char* argv[]) {
   QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
   linearItem->setEnabled(true);
   QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+
+  pentro::TDataEdit dataEdit(session, dialogs, events, panel);
+  panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
+  panel.SetHint(panel.OperationButton(static_cast<int>(pentro::PanelOperation::Data)),
+                QStringLiteral("Edit Data Points"));
+  panel.SetOperationCommand(pentro::PanelOperation::Eval, [&dataEdit, &panel] {
+    pentro::PopupAt(dataEdit.EvalMenu(),
+                    panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
+  });
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();

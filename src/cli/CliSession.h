@@ -88,6 +88,7 @@ class CliSession {
   bool PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
   bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
+  bool PointValues(const std::vector<std::string>& args, std::vector<Real80>& values);
   bool PrepareFunction();
   void ListStatVariables();
   std::string ValueText(Real80 x) const;

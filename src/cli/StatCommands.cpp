@@ -10,7 +10,6 @@
 #include "session/FunctionOfT.h"
 #include "session/NumericCommand.h"
 #include "session/StatCommands.h"
-#include "stats/DataFiles.h"
 
 namespace pentro {
 
@@ -28,18 +27,6 @@ constexpr NumericCommand kNumericCommands[] = {
     {"sum", NumericOperation::Sum, 3, ":sum FIRST LAST STEP"},
     {"zero", NumericOperation::Zero, 3, ":zero X1 X2 ACCURACY"},
     {"deriv", NumericOperation::Derivative, 2, ":deriv X H"},
-};
-
-struct FillItem {
-  std::string_view name;
-  FillKind kind;
-};
-
-constexpr FillItem kFillItems[] = {
-    {"all-x", FillKind::AllX},
-    {"bad-x", FillKind::BadX},
-    {"all-y", FillKind::AllY},
-    {"bad-y", FillKind::BadY},
 };
 
 }  // namespace
@@ -118,46 +105,6 @@ bool CliSession::Roots(std::string_view, std::string_view rest) {
     out_ << "t" << i + 2 << " = " << re << " - " << im << "i\n";
   }
   return true;
-}
-
-bool CliSession::Data(std::string_view, std::string_view rest) {
-  const std::vector<std::string> args = SplitArgs(rest);
-  TDataBuffer& data = session_.Engines().Data();
-  const std::string_view what = args.empty() ? std::string_view() : std::string_view(args[0]);
-  if (what == "load" && args.size() == 2) {
-    const std::optional<BufferMode> mode = DataFileMode(args[1]);
-    if (!mode) {
-      err_ << "A data file is named .x (X values) or .xy (X-Y pairs)\n";
-      return false;
-    }
-    if (data.Mode() != *mode) data.SetBufferMode(*mode);
-    ReadDataFile(data, args[1]);
-    out_ << data.Count() << " points\n";
-    return true;
-  }
-  if (what == "save" && args.size() == 2) {
-    WriteDataFile(data, args[1]);
-    return true;
-  }
-  if (what == "size" && args.size() == 2) {
-    std::vector<Real80> values;
-    if (!FieldValues({args[1]}, values)) return false;
-    if (!(values[0] >= -9.2e18L && values[0] <= 9.2e18L))
-      throw Error(ErrorCode::IllegalValueOnInput);
-    data.ResizeFromInput(static_cast<std::int64_t>(values[0]));
-    return true;
-  }
-  if (what == "eval" && args.size() == 2) {
-    for (const FillItem& item : kFillItems) {
-      if (item.name != args[1]) continue;
-      if (!PrepareFunction()) return false;
-      if (!data.FillFromFunction(FunctionOfT(calc_), item.kind, session_.Poll()))
-        throw Error(ErrorCode::SomePointsNotComputed);
-      return true;
-    }
-  }
-  err_ << "usage: :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n";
-  return false;
 }
 
 bool CliSession::Param(std::string_view name, std::string_view rest) {
