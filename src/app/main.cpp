@@ -2,13 +2,17 @@
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/hexer/Pv_Hexer.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/roots/Pv_Root.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/HintStyle.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
+
+#include <QAction>
 
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
@@ -34,6 +38,21 @@ int main(int argc, char* argv[]) {
   pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
+
+  // The tool panels, opened from their menu items.
+  const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
+    QAction* action = panel.MenuItem(item);
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window, [&window] {
+      window.show();
+      window.raise();
+      window.activateWindow();
+    });
+  };
+  pentro::TRootPanel roots(session, dialogs, events, panel);
+  opens(pentro::PanelMenuItem::PolynomialRoots, roots);
+  pentro::THexPan hexer(session.Records().hex, session.Settings(), dialogs, events, panel);
+  opens(pentro::PanelMenuItem::ComputerMath, hexer);
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();
