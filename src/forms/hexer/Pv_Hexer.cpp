@@ -59,6 +59,7 @@ constexpr int kButtonTextHeight = 13;
 constexpr int kMaxListItems = kHexStackSize;
 
 const QColor kDisplayText(0, 255, 0);
+const QColor kDisplaySelection(0, 64, 128);
 
 QRect KeyRect(int left, int pitch, int width, int row, int column) {
   return {left + column * pitch, kRowTop + row * kRowPitch, width, kKeyHeight};
@@ -184,6 +185,9 @@ void THexPan::BuildPanel() {
   QPalette palette = xLine->palette();
   palette.setColor(QPalette::Base, Qt::black);
   palette.setColor(QPalette::Text, kDisplayText);
+  // The entry shown is selected at rest, so that typing replaces it: a quiet selection.
+  palette.setColor(QPalette::Highlight, kDisplaySelection);
+  palette.setColor(QPalette::HighlightedText, kDisplayText);
   xLine->setPalette(palette);
   xLine->SetFilter([this](char c) { return BaseFilter(c); });
   xLine->SetOverflow(
@@ -486,8 +490,12 @@ void THexPan::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (!placed_) {
     placed_ = true;
+    // Where it was last, else over the window that opened it.
     const TWindowPos& at = settings_.HexerPos;
-    if (static_cast<long long>(at.Left) + at.Top > 0) move(at.Left, at.Top);
+    if (at.IsSet())
+      move(at.Left, at.Top);
+    else
+      CenterForm(this);
   }
   PlaySound(Sound::Show);
   KeepOnScreen(this);

@@ -583,8 +583,12 @@ void TRootPanel::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (!placed_) {
     placed_ = true;
+    // Where it was last, else over the window that opened it.
     const TWindowPos& at = session_.Settings().RootsPos;
-    if (at.IsSet()) move(at.Left, at.Top);
+    if (at.IsSet())
+      move(at.Left, at.Top);
+    else
+      CenterForm(this);
   }
   PlaySound(Sound::Show);
   KeepOnScreen(this);
