@@ -8,7 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "cli/CommandWords.h"
-#include "cli/Glyphs.h"
+#include "expr/Glyphs.h"
 #include "expr/Lexer.h"
 #include "numlib/FpFlags.h"
 #include "units/PhysicalConstants.h"

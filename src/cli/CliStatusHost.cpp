@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/FileReplace.h"
-#include "cli/Glyphs.h"
+#include "expr/Glyphs.h"
 
 namespace pentro {
 

@@ -4,7 +4,7 @@
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
 #include "cli/CommandWords.h"
-#include "cli/Glyphs.h"
+#include "expr/Glyphs.h"
 #include "numeric/NumericInput.h"
 #include "numeric/RootsCommands.h"
 #include "session/FunctionOfT.h"

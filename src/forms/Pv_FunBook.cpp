@@ -5,6 +5,7 @@
 
 #include "expr/TokenTable.h"
 #include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
@@ -125,6 +126,7 @@ TFunBook::TFunBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
   setObjectName(QStringLiteral("FunBook"));
   setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();
@@ -273,6 +275,10 @@ void TFunBook::BuildUserPage() {
     const UserCommand& command = kUserCommands[i];
     QToolButton* button = MakeButton(page, Latin1(command.name), Latin1(command.caption),
                                      Cell(4, static_cast<int>(i), kQuarterWidth));
+    // Four commands in a row: a size smaller, so that "Define" keeps clear of its edges.
+    QFont commandFont = button->font();
+    commandFont.setPixelSize(kButtonTextHeight - 1);
+    button->setFont(commandFont);
     panel_.SetHint(button, Latin1(command.hint));
     const auto mode = static_cast<UserMode>(i + 1);
     connect(button, &QToolButton::clicked, this,

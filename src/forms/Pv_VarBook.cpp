@@ -5,17 +5,21 @@
 
 #include "expr/TokenTable.h"
 #include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "numlib/NumberText.h"
+#include "platform/Fonts.h"
 #include "session/Session.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -103,6 +107,7 @@ TVarBook::TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
   setObjectName(QStringLiteral("VarBook"));
   setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();
@@ -232,6 +237,19 @@ void TVarBook::BuildParamPage() {
   xParBox = MakeList(xParamPage, "xParBox", kParametersStale);
   xParBox->viewport()->installEventFilter(this);
   panel_.SetHint(xParBox, QStringLiteral("Statistical Parameters"));
+  // An empty list says what it is for.
+  xParHint = new QLabel(QStringLiteral("Param and Regres show the sample parameters here"),
+                        xParBox->viewport());
+  xParHint->setObjectName(QStringLiteral("xParHint"));
+  xParHint->setWordWrap(true);
+  xParHint->setAlignment(Qt::AlignCenter);
+  xParHint->setFont(FaceFont(Face::Prop, kButtonTextHeight));
+  auto* hintPlace = new QVBoxLayout(xParBox->viewport());
+  hintPlace->setContentsMargins(6, 6, 6, 6);
+  hintPlace->addWidget(xParHint);
+  QPalette hintPalette = xParHint->palette();
+  hintPalette.setColor(QPalette::WindowText, kParametersStale);
+  xParHint->setPalette(hintPalette);
   connect(xParBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
     xParBox->clearSelection();
@@ -362,6 +380,7 @@ void TVarBook::ListParameters(bool switchPage) {
     item->setData(Qt::UserRole, c);
   }
   xParBox->verticalScrollBar()->setValue(std::max(0, xParBox->count() - kParameterLinesShown));
+  xParHint->setVisible(xParBox->count() == 0);
   if (switchPage) setCurrentIndex(static_cast<int>(VariableBookPage::Param));
 }
 

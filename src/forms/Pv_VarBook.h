@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QLabel;
 class QListWidget;
 class QFrame;
 class QMenu;
@@ -78,6 +79,7 @@ class TVarBook : public QTabWidget {
   QWidget* xParamPage = nullptr;
   QListWidget* xVarBox = nullptr;
   QListWidget* xParBox = nullptr;
+  QLabel* xParHint = nullptr;
   std::array<QToolButton*, 3> varsCommands_{};
   std::array<QToolButton*, 3> browserCommands_{};
   QToolButton* xvDigits = nullptr;

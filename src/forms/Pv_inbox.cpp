@@ -68,6 +68,8 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
   bPrompt->setFont(FaceFont(Face::Prop, kPromptHeight));
   bPrompt->setTextFormat(Qt::PlainText);
   bEdit->setObjectName(QStringLiteral("bEdit"));
+  connect(bEdit, &ExpressionEdit::pasteRefused, this,
+          [this] { errBox_.Display(Error(ErrorCode::IllegalSymbol)); });
   bEdit->setFont(FaceFont(Face::Mono, kEditTextHeight));
   QPalette blackOnWhite = bEdit->palette();
   blackOnWhite.setColor(QPalette::Base, Qt::white);

@@ -1,5 +1,6 @@
 // The main panel's controls, menus and popups, at their pixel places.
 
+#include "base/Exceptions.h"
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
@@ -9,6 +10,7 @@
 #include "forms/Pv_FunBook.h"
 #include "forms/Pv_VarBook.h"
 #include "forms/panel/LineInsertion.h"
+#include "forms/panel/Iconizer.h"
 #include "forms/panel/PanelGeometry.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
@@ -32,6 +34,19 @@ constexpr int kCaptionLimit = 80;
 constexpr int kFlashMilliseconds = 500;
 constexpr int kButtonTextHeight = 13;
 constexpr int kKeyTextHeight = 15;
+// The minus, the exponents and the angle marks are small marks of a text size: their keys
+// draw them larger to be seen.
+constexpr int kMinusKeyTextHeight = 18;
+constexpr int kExponentKeyTextHeight = 21;
+constexpr int kPrimeKeyTextHeight = 21;
+
+// The text height of a keypad key's caption.
+int KeyTextHeight(std::string_view text) {
+  if (text == "-") return kMinusKeyTextHeight;
+  if (text == "{" || text == "}") return kExponentKeyTextHeight;
+  if (text == "'" || text == "\"") return kPrimeKeyTextHeight;
+  return kKeyTextHeight;
+}
 
 // The expression row.
 constexpr QRect kLineRect{6, 7, 544, 21};
@@ -42,6 +57,11 @@ constexpr QRect kConvertRect{6, kRowTop, 56, kRowHeight};
 constexpr QRect kFormatRect{63, kRowTop, 56, kRowHeight};
 constexpr QRect kResultRect{122, kRowTop, 254, kRowHeight};
 constexpr QRect kLinePanelRect{378, kRowTop, 177, kRowHeight};
+// The line arrows end where the expression row does, inside the content frame.
+constexpr int kLineArrowLeft = 162;
+constexpr int kLineArrowWidth = kLineRect.right() + 1 - kLinePanelRect.left() - kLineArrowLeft;
+constexpr QRect kLineArrowUpRect{kLineArrowLeft, 0, kLineArrowWidth, kRowHeight / 2};
+constexpr QRect kLineArrowDownRect{kLineArrowLeft, kRowHeight / 2, kLineArrowWidth, kRowHeight / 2};
 // The books and keypads, from y = 64.
 constexpr int kPadTop = 64;
 constexpr int kPadHeight = 150;
@@ -127,11 +147,9 @@ void TCalPanel::BuildPanel() {
   xBevel->installEventFilter(this);
   SetHint(xBevel, QStringLiteral("Click and Drag Here"));
 
-  xIconizer = new QFrame(frameArea_);
+  xIconizer = new TIconizer(frameArea_);
   xIconizer->setObjectName(QStringLiteral("xIconizer"));
   xIconizer->setGeometry(1, 1, kContentInset - 2, kContentInset - 2);
-  xIconizer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xIconizer->setCursor(Qt::PointingHandCursor);
   xIconizer->installEventFilter(this);
   SetHint(xIconizer, QStringLiteral("Click Here to Minimize"));
 
@@ -160,6 +178,8 @@ void TCalPanel::BuildLineRow() {
     linePalette.setColor(QPalette::Inactive, role, linePalette.color(QPalette::Active, role));
   xLine->setPalette(linePalette);
   xLine->installEventFilter(this);
+  connect(xLine, &ExpressionEdit::pasteRefused, this,
+          [this] { Guard([] { throw Error(ErrorCode::IllegalSymbol); }); });
   SetHint(xLine, QStringLiteral("Enter Your Expression Here"));
 
   xConvert =
@@ -216,18 +236,16 @@ void TCalPanel::BuildLineRow() {
   SetHint(xRadians, QStringLiteral("Radian / Degree Mode"));
   connect(xRadians, &QToolButton::clicked, this, [this] { Guard([this] { xRadiansClick(); }); });
   xLineNum = MakeButton(xMidPanel2, QStringLiteral("xLineNum"), QStringLiteral("1"),
-                        QRect(139, 0, 25, kRowHeight));
+                        QRect(139, 0, 22, kRowHeight));
   xLineNum->setFont(DisplayFont());
   SetHint(xLineNum, QStringLiteral("Line No. / Go to Line 1"));
   connect(xLineNum, &QToolButton::clicked, this, [this] { Guard([this] { GoToLine(1); }); });
-  xPrevLine = MakeButton(xMidPanel2, QStringLiteral("xPrevLine"), QString(),
-                         QRect(165, 0, 12, kRowHeight / 2));
+  xPrevLine = MakeButton(xMidPanel2, QStringLiteral("xPrevLine"), QString(), kLineArrowUpRect);
   xPrevLine->setArrowType(Qt::UpArrow);
   SetHint(xPrevLine, QStringLiteral("Previous Line"));
   connect(xPrevLine, &QToolButton::clicked, this,
           [this] { Guard([this] { GoToLine(calc_.State().currentLine - 1); }); });
-  xNextLine = MakeButton(xMidPanel2, QStringLiteral("xNextLine"), QString(),
-                         QRect(165, kRowHeight / 2, 12, kRowHeight / 2));
+  xNextLine = MakeButton(xMidPanel2, QStringLiteral("xNextLine"), QString(), kLineArrowDownRect);
   xNextLine->setArrowType(Qt::DownArrow);
   SetHint(xNextLine, QStringLiteral("Next Line"));
   connect(xNextLine, &QToolButton::clicked, this,
@@ -252,8 +270,10 @@ void TCalPanel::BuildKeypads() {
   const auto place = [this, sixth](QFrame* pad, const KeypadKey& key) {
     const QRect geometry(key.column * sixth, key.row * kKeyPitch, key.span * sixth - 1,
                          kKeyPitch - 1);
-    QToolButton* button = MakeButton(pad, Latin1(key.name), Latin1(key.text), geometry);
-    button->setFont(ButtonFont(kKeyTextHeight));
+    // The minus sign, not the hyphen, as the caption of the minus key.
+    const QString caption = key.text == "-" ? QStringLiteral("\u2212") : Latin1(key.text);
+    QToolButton* button = MakeButton(pad, Latin1(key.name), caption, geometry);
+    button->setFont(ButtonFont(KeyTextHeight(key.text)));
     SetHint(button, Latin1(key.hint));
     const std::string text(key.text);
     connect(button, &QToolButton::clicked, this, [this, text] { InsertFromButton(text); });

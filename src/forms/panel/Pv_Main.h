@@ -97,6 +97,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void SetListFormat(int kind, int digits);
   // The text the result display shows.
   QString ResultText() const;
+  // Puts the result display's text on the clipboard as a person reads it (F12).
+  void CopyResult() const;
 
   // --- Operations and popups.
   // Moves the operation highlight to button k (0 none, 1..12), skipping disabled buttons.
@@ -256,6 +258,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   TPanelState& settings_ = session_.Settings();
   bool fontsLoaded_;
   bool firstShow_ = true;
+  // The name of the status file being loaded or saved, which the system's messages get.
+  QString statusFile_;
   QString clearBuffer_;
   VariableMode varMode_ = VariableMode::ComputeAndStore;
   bool formatListMode_ = false;

@@ -1,5 +1,6 @@
 // The main panel's keyboard: the panel sees every key before the expression line does.
 
+#include "expr/Glyphs.h"
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
@@ -140,12 +141,19 @@ bool TCalPanel::FormKeyDown(QKeyEvent* event) {
       if (!settings_.MenuBar) mainPopUp_->popup(ScreenOrigin(xMainPanel));
       return true;
     case Qt::Key_F12:
-      QApplication::clipboard()->setText(xResult->text());
+      CopyResult();
       return true;
     default:
       // The glyph keys type their symbols in the line itself.
       return false;
   }
+}
+
+void TCalPanel::CopyResult() const {
+  const QByteArray latin1 = xResult->text().toLatin1();
+  const std::string shown = LanguageToGlyphs(std::string_view(latin1.data(), latin1.size()));
+  QApplication::clipboard()->setText(
+      QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 bool TCalPanel::FormKeyPress(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 // The main panel's working state: clearing it, the status file and its File-menu commands.
 
+#include "base/ErrorCatalogue.h"
 #include "forms/CommonDialogs.h"
 #include "forms/panel/Pv_Main.h"
 
@@ -15,6 +16,20 @@
 namespace pentro {
 
 namespace {
+
+// True for a message of the error catalogue (its "@" filled in or not).
+bool IsCatalogueMessage(const std::string& message) {
+  for (int code = 1; code <= kLastErrorCode; ++code) {
+    const std::string_view text = MessageOfCode(code);
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos
+            ? message == text
+            : message.size() >= text.size() && message.starts_with(text.substr(0, at)) &&
+                  message.ends_with(text.substr(at + 1)))
+      return true;
+  }
+  return false;
+}
 
 std::filesystem::path FileSystemPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -40,15 +55,19 @@ void TCalPanel::ResetAll() {
 }
 
 void TCalPanel::LoadStatus(const QString& path) {
+  statusFile_ = QFileInfo(path).fileName();
   Guard([this, &path] { session_.Load(FileSystemPath(path), *this); });
+  statusFile_.clear();
 }
 
 bool TCalPanel::SaveStatus(const QString& path) {
   bool saved = false;
+  statusFile_ = QFileInfo(path).fileName();
   Guard([this, &path, &saved] {
     QDir().mkpath(QFileInfo(path).absolutePath());
     saved = session_.Save(FileSystemPath(path), *this).Ok();
   });
+  statusFile_.clear();
   return saved;
 }
 
@@ -84,11 +103,18 @@ void TCalPanel::Changed(SessionChange change) {
 }
 
 void TCalPanel::ShowError(const std::string& message) {
-  dialogs_.errBox.Show_Text(
-      QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  // The system's messages ("Is a directory") do not say which file they are about; the
+  // catalogue's name their file's kind.
+  if (!statusFile_.isEmpty() && !IsCatalogueMessage(message))
+    text += QStringLiteral(": ") + statusFile_;
+  dialogs_.errBox.Show_Text(text);
 }
 
 QString TCalPanel::ChooseStatusFile(bool save) {
+  // The folder exists before the dialog opens in it: given a missing folder, the dialog would
+  // open where the program started, with the folder's name as the file name.
+  QDir().mkpath(DataDirectory());
   QFileDialog dialog(
       this,
       save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
@@ -107,7 +133,6 @@ QString TCalPanel::ChooseStatusFile(bool save) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  QDir().mkpath(DataDirectory());
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const QString chosen = dialog.selectedFiles().constFirst();
     if (!save || !QFileInfo::exists(chosen)) return chosen;
