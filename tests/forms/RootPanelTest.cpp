@@ -7,7 +7,9 @@
 #include "platform/HelpWindow.h"
 #include "support/PanelFixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -270,6 +272,44 @@ class RootPanelTest : public QObject {
     QCOMPARE(help_.CurrentTopic(), QStringLiteral("Polynomial_Equations"));
     QVERIFY(help_.HasTopic(QStringLiteral("Polynomial_Equations")));
     help_.hide();
+  }
+
+  void TheRecordGoesWithTheStatusFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RootFixture f;
+    f.Enter(0, QStringLiteral("-1"));
+    f.Enter(3, QStringLiteral("1"));
+    f.pan.SolveButton()->click();
+    QCOMPARE(f.record.RealCount, 1);
+    const std::string path = folder.filePath(QStringLiteral("roots.pnv")).toStdString();
+    StatusHost host;
+    QVERIFY(f.main.session.Save(path, host).Ok());
+    Session other;
+    QVERIFY(other.Load(path, host).Ok());
+    QVERIFY(other.Records().roots == f.record);
+    QCOMPARE(other.Records().roots.Roots[0], 1.0L);
+  }
+
+  void TheRootsCanBeReachedFromTheKeyboard() {
+    RootFixture f;
+    f.Enter(0, QStringLiteral("-4"));
+    f.Enter(1, QStringLiteral("2"));
+    QCOMPARE(f.pan.SolveButton()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    f.pan.SolveButton()->click();
+    QCOMPARE(f.Lines().size(), 1);
+    QTest::keyClick(f.Grid(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.pan.RootList());
+    QTest::keyClick(f.pan.RootList(), Qt::Key_Down);
+    QTest::keyClick(f.pan.RootList(), Qt::Key_Return);
+    QMenu* menu = OpenPopup();
+    QVERIFY(menu == f.pan.VariableMenu());
+    QTest::keyClick(menu, Qt::Key_B);
+    const CalcState& state = f.main.session.Calc().State();
+    QVERIFY(state.IsDefined(tok::kFirstLetter + 1));
+    QCOMPARE(state.Value(tok::kFirstLetter + 1), 2.0L);
+    QTest::keyClick(f.pan.RootList(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Grid()));
   }
 
   void TheFrameFollowsTheMenuBar() {
