@@ -3,6 +3,7 @@
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/hexer/Pv_Hexer.h"
+#include "forms/linalg/Pv_LinOp.h"
 #include "forms/panel/Pv_Main.h"
 #include "forms/roots/Pv_Root.h"
 #include "platform/AppInfo.h"
@@ -14,10 +15,14 @@
 
 #include <QAction>
 
+#include <csignal>
+
 // The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
 // splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
 // reverse order of construction: the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
+  // A file size limit makes a save fail with its message instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
@@ -39,7 +44,12 @@ int main(int argc, char* argv[]) {
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
 
-  // The tool panels, opened from their menu items.
+  pentro::TLinOps linOps(session, dialogs, events, panel);
+  QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
+  linearItem->setEnabled(true);
+  QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+
+  // The polynomial-roots and computer-math panels, opened from their menu items.
   const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
     QAction* action = panel.MenuItem(item);
     action->setEnabled(true);

@@ -168,6 +168,7 @@ const CliSession::Command CliSession::kCommands[] = {
     {"data", &CliSession::Data},
     {"param", &CliSession::Param},
     {"regress", &CliSession::Regress},
+    {"mat", &CliSession::Matrices},
     {"reseed", &CliSession::Reseed},
     {"convert", &CliSession::ConvertResult},
     {"units", &CliSession::Units},
@@ -445,6 +446,11 @@ bool CliSession::Help(std::string_view, std::string_view) {
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
+          "  :mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE\n"
+          "                             the matrices a b c and vectors u v w (.pli files)\n"
+          "  :mat OPERATION             computes as the linear-algebra panel: a + b = c,\n"
+          "                             det a = D, a / u = w (* product, . dot, x cross,\n"
+          "                             / solve, det trn inv)\n"
           "  :reseed N                  restarts the random generators from seed N\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"

@@ -71,6 +71,10 @@ class CliSession {
   bool Data(std::string_view name, std::string_view rest);
   bool Param(std::string_view name, std::string_view rest);
   bool Regress(std::string_view name, std::string_view rest);
+  // :mat, the matrices and vectors (MatCommands.cpp).
+  bool Matrices(std::string_view name, std::string_view rest);
+  bool MatOperation(std::string_view words);
+  void PrintObject(LinObject object);
   bool Reseed(std::string_view name, std::string_view rest);
   bool ConvertResult(std::string_view name, std::string_view rest);
   bool Units(std::string_view name, std::string_view rest);

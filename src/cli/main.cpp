@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
   }
 
   std::signal(SIGINT, OnInterrupt);
+  // A file size limit makes a write fail with its message instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   session.SetPoll([] {
     if (interrupted != 0) {
       interrupted = 0;

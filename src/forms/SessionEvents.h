@@ -24,7 +24,7 @@ class SessionEvents : public QObject {
   void settingsApplied();
   // The data buffer was replaced as a whole (a load, a reset): its mode and contents.
   void bufferChanged();
-  // The matrices and vectors were replaced as a whole (a load).
+  // The matrices and vectors were replaced as a whole (a load, or Clear all).
   void objectsLoaded();
   // The menu bar was switched on or off; the tool panels follow.
   void menuBarChanged(bool shown);

@@ -170,6 +170,8 @@ class Load {
 std::string WriteFaultMessage(const FileWriteFault& fault) {
   if (fault.stage == FileWriteFault::Stage::Write)
     return CatalogueMessage(ErrorCode::ErrorWritingStatus);
+  if (fault.stage == FileWriteFault::Stage::NotAFile)
+    return CatalogueMessage(ErrorCode::ErrorOpeningFile);
   return FileSystemError::FromErrno(fault.error).Message();
 }
 

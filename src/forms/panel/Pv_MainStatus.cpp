@@ -89,6 +89,8 @@ void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
 
 void TCalPanel::ClearPanels() {
   SelectOperation(0);
+  // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
+  emit events_.objectsLoaded();
 }
 
 void TCalPanel::Changed(SessionChange change) {
