@@ -227,6 +227,18 @@ class HexPanTest : public QObject {
     QCOMPARE(f.state.Depth(), error.isEmpty() ? 1 : 0);
   }
 
+  void APasteOfWhichNothingPassesLeavesTheEntryShown() {
+    HexFixture f(kBits8);
+    RunKeys(f, {"3", "<Enter>"});
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    f.Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!f.pan.EntryPending());
+    // The operation works on the stack as it was, without a copy of the entry shown.
+    f.Type(QStringLiteral("~"));
+    QCOMPARE(f.state.Depth(), 1);
+    QCOMPARE(f.Shown(), QStringLiteral("FC"));
+  }
+
   void APasteLongerThanTheDisplayIsRefusedWhole() {
     HexFixture f(kBits32, kBinary);
     f.Type(QStringLiteral("1"));

@@ -48,13 +48,18 @@ bool HexDisplay::InsertTyped(const QString& text) {
   return true;
 }
 
-void HexDisplay::PasteFiltered() {
-  if (isReadOnly()) return;
-  if (!InsertTyped(QApplication::clipboard()->text(QClipboard::Clipboard))) {
+void HexDisplay::PasteText(const QString& text) {
+  // A paste of which nothing passes changes nothing: what is shown stays what it was.
+  if (isReadOnly() || Filtered(text).isEmpty()) return;
+  if (!InsertTyped(text)) {
     if (refused_) refused_();
     return;
   }
   emit pasted();
+}
+
+void HexDisplay::PasteFiltered() {
+  PasteText(QApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 bool HexDisplay::event(QEvent* event) {
@@ -107,10 +112,7 @@ void HexDisplay::mouseReleaseEvent(QMouseEvent* event) {
       rect().contains(event->position().toPoint())) {
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    if (InsertTyped(clipboard->text(QClipboard::Selection)))
-      emit pasted();
-    else if (refused_)
-      refused_();
+    PasteText(clipboard->text(QClipboard::Selection));
   }
   event->accept();
 }

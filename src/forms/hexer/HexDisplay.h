@@ -44,6 +44,8 @@ class HexDisplay : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Inserts pasted text as typed; a paste that does not fit is refused.
+  void PasteText(const QString& text);
   // The caret position where an insertion lands (the start of the selection, if any).
   int InsertionPoint() const;
 
