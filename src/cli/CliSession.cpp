@@ -82,8 +82,9 @@ bool CliSession::RunOneLine(std::string_view input) {
     }
     return Compute(code, Trim(text.substr(eq + 1)));
   }
-  if (text.empty()) return true;
-  return Compute(tok::kT, text);
+  // An empty line is no line; one of blanks only is an empty expression, as on the panel.
+  if (line.find_first_not_of("\r\n") == std::string::npos) return true;
+  return Compute(tok::kT, text.empty() ? std::string_view(line) : text);
 }
 
 bool CliSession::Compute(int variable, std::string_view expression) {
@@ -100,8 +101,7 @@ bool CliSession::Compute(int variable, std::string_view expression) {
     throw;
   }
   if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 std::string CliSession::ValueText(Real80 x) const {
@@ -118,7 +118,7 @@ std::string CliSession::ValueText(Real80 x) const {
   return ResultText(format_.kind, 23, format_.digits, x);
 }
 
-void CliSession::PrintResult() {
+bool CliSession::PrintResult() {
   const CalcState& state = calc_.State();
   try {
     if (precise_) {
@@ -130,9 +130,11 @@ void CliSession::PrintResult() {
       out_ << LanguageToTerminal(calc_.ResultDisplayText(format_.kind, format_.digits)) << '\n';
     }
   } catch (const Error& e) {
-    // The value is stored; only this format cannot show it.
+    // The value is stored; only this format cannot show it, which fails the line.
     err_ << e.Message() << '\n';
+    return false;
   }
+  return true;
 }
 
 void CliSession::ReportError(const std::string& message, const EditText& edit) {
@@ -307,8 +309,7 @@ bool CliSession::Constant(std::string_view, std::string_view rest) {
     return false;
   }
   calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 bool CliSession::StatusFileCommand(std::string_view name, std::string_view rest) {
@@ -362,8 +363,7 @@ bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
     err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
     return false;
   }
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 bool CliSession::Units(std::string_view, std::string_view rest) {

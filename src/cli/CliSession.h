@@ -85,7 +85,8 @@ class CliSession {
   bool Functions(std::string_view name, std::string_view rest);
   bool Help(std::string_view name, std::string_view rest);
   bool Compute(int variable, std::string_view expression);
-  void PrintResult();
+  // Prints the result display's text; false (after the message) when the format cannot show it.
+  bool PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
   bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
   bool PrepareFunction();

@@ -87,8 +87,7 @@ bool CliSession::NumericMethod(std::string_view name, std::string_view rest) {
       fields[i] = values[i];
     const Real80 result = ComputeNumeric(command.op, FunctionOfT(calc_), session_.Poll(), fields);
     calc_.StoreValueAsResult(tok::kT, result);
-    PrintResult();
-    return true;
+    return PrintResult();
   }
   return false;
 }
