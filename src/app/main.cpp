@@ -4,11 +4,13 @@
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/data/Pv_dated.h"
+#include "forms/hexer/Pv_Hexer.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "forms/numeric/Pv_inbx2.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/roots/Pv_Root.h"
 #include "forms/units/Pv_uconv.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -17,6 +19,7 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
+#include <QAction>
 #include <QToolButton>
 
 #include <csignal>
@@ -78,6 +81,21 @@ int main(int argc, char* argv[]) {
     pentro::PopupAt(dataEdit.EvalMenu(),
                     panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
   });
+
+  // The polynomial-roots and computer-math panels, opened from their menu items.
+  const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
+    QAction* action = panel.MenuItem(item);
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, &window, [&window] {
+      window.show();
+      window.raise();
+      window.activateWindow();
+    });
+  };
+  pentro::TRootPanel roots(session, dialogs, events, panel);
+  opens(pentro::PanelMenuItem::PolynomialRoots, roots);
+  pentro::THexPan hexer(session.Records().hex, session.Settings(), dialogs, events, panel);
+  opens(pentro::PanelMenuItem::ComputerMath, hexer);
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();

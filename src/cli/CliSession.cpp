@@ -166,6 +166,7 @@ const CliSession::Command CliSession::kCommands[] = {
     {"zero", &CliSession::NumericMethod},
     {"deriv", &CliSession::NumericMethod},
     {"roots", &CliSession::Roots},
+    {"int", &CliSession::IntCommand},
     {"data", &CliSession::Data},
     {"param", &CliSession::Param},
     {"regress", &CliSession::Regress},
@@ -427,7 +428,12 @@ bool CliSession::Help(std::string_view, std::string_view) {
           "  :sum FIRST LAST STEP       sum of the previous line over t\n"
           "  :zero X1 X2 ACCURACY       zero of the previous line between X1 and X2\n"
           "  :deriv X H                 derivative of the previous line at X, first step H\n"
-          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0\n"
+          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0, kept as the\n"
+          "                             roots panel keeps them\n"
+          "  :int [COMMAND]             computer math: enter N..., add sub mul div mod and or\n"
+          "                             xor not neg, shr shl ror rol on off N, pop swap clear,\n"
+          "                             sto rcl R, show [BASE], base bin|oct|dec|hex,\n"
+          "                             bits 8|16|32, signed, unsigned\n"
           "  :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n"
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
           "  :data sort [x|y] | swap | purge | clear | mode x|xy | show [FROM TO]\n"

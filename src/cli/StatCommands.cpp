@@ -6,7 +6,7 @@
 #include "cli/CommandWords.h"
 #include "expr/Glyphs.h"
 #include "numeric/NumericInput.h"
-#include "numeric/PolynomialRoots.h"
+#include "numeric/RootsCommands.h"
 #include "session/FunctionOfT.h"
 #include "session/NumericCommand.h"
 #include "session/StatCommands.h"
@@ -87,20 +87,24 @@ bool CliSession::Roots(std::string_view, std::string_view rest) {
     return false;
   }
   if (!FieldValues(args, values)) return false;
-  PolynomialCoefficients c{};
-  int degree = 0;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    c[k] = values[k];
-    if (values[k] != 0) degree = static_cast<int>(k);
+  // The coefficients go into the roots panel's record as the panel's cells do, then Solve.
+  TRootsRecord& record = session_.Records().roots;
+  for (std::size_t k = 0; k < record.Coefficients.size(); ++k)
+    record.Coefficients[k] = k < values.size() ? values[k] : Real80{0};
+  record.Degree = static_cast<std::uint16_t>(CoefficientDegree(record));
+  try {
+    SolveRootsRecord(record);
+  } catch (const ArithmeticFault&) {
+    err_ << MessageOfCode(static_cast<int>(ErrorCode::Arithmetic)) << '\n';
+    return false;
   }
-  if (degree == 0) throw Error(ErrorCode::IllegalCoefficients);
-  RootSlots roots{};
-  const int real = SolvePolynomial(degree, c, roots);
+  const int real = record.RealCount;
+  const int rows = record.RootRows;
   for (int i = 0; i < real; ++i)
-    out_ << "t" << i + 1 << " = " << ValueText(roots[i]) << '\n';
-  for (int i = real; i + 1 < degree + 1 && i + 1 < kMaxRootDegree + 1; i += 2) {
-    const std::string re = ValueText(roots[i]);
-    const std::string im = ValueText(roots[i + 1]);
+    out_ << "t" << i + 1 << " = " << ValueText(record.Roots[static_cast<std::size_t>(i)]) << '\n';
+  for (int i = real; i + 1 < rows; i += 2) {
+    const std::string re = ValueText(record.Roots[static_cast<std::size_t>(i)]);
+    const std::string im = ValueText(record.Roots[static_cast<std::size_t>(i + 1)]);
     out_ << "t" << i + 1 << " = " << re << " + " << im << "i\n";
     out_ << "t" << i + 2 << " = " << re << " - " << im << "i\n";
   }
