@@ -275,11 +275,7 @@ bool CliSession::RunCommand(std::string_view command) {
         return false;
       }
       if (!FieldValues(SplitArgs(rest), values)) return false;
-      const Real80 seed = values[0];
-      // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
-      if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
-        throw Error(ErrorCode::WrongNumberFormat);
-      calc_.Core()->Generator().Reseed(static_cast<long long>(seed));
+      calc_.Core()->Generator().ReseedWhole(values[0]);
     } else if (word == "convert") {
       return Convert(SplitArgs(rest));
     } else if (word == "units") {

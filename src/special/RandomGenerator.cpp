@@ -97,6 +97,14 @@ Real80 RandomGenerator::Poisson(Real80 mean) {
   }
 }
 
+void RandomGenerator::ReseedWhole(Real80 seed) {
+  if (!std::isfinite(seed) || seed != std::trunc(seed)) throw Error(ErrorCode::WrongNumberFormat);
+  // fmod is exact, so even a seed beyond the 64-bit range keeps its true residue.
+  Real80 r = std::fmod(seed, static_cast<Real80>(kModulus));
+  if (r < 0) r += kModulus;
+  state_ = static_cast<std::int32_t>(r);
+}
+
 void RandomGenerator::Reseed(long long seed) {
   long long r = seed % kModulus;
   if (r < 0) r += kModulus;
