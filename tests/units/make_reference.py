@@ -2,9 +2,8 @@
 """Prints the reference tables of UnitConversionTest.cpp with mpmath (Debian's python3-mpmath).
 
 The factors are taken as the exact decimals (or exact quotients) of the unit table (the parsec,
-648000/pi au, as its 32-digit decimal); each
-expected conversion is the exact result, printed to 25 digits, of converting the extended value
-nearest 7.3. Run with /usr/bin/python3 and paste the output over the tables.
+648000/pi au, as its 32-digit decimal); each expected conversion is the exact result, printed to
+25 digits, of converting the extended value nearest 7.3. Run with /usr/bin/python3 and paste the output over the tables.
 """
 from fractions import Fraction
 
