@@ -259,14 +259,14 @@ TEST(InverseDistribution, LongSolutionsCallThePollAndCanBeAborted) {
   SpecialFunctions sf;
   int polls = 0;
   sf.SetPoll([&] { ++polls; });
-  const Real80 x = Eval(sf, C::Ipgam, 0.3L, 1E9L);
+  const Real80 x = Eval(sf, C::Ipbet, 0.3L, 1E8L, 1E8L);
   EXPECT_GT(polls, 0);
 
   SpecialFunctions aborted;
   aborted.SetPoll([] { throw SilentAbort(); });
-  EXPECT_THROW(Eval(aborted, C::Ipgam, 0.3L, 1E9L), SilentAbort);
+  EXPECT_THROW(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), SilentAbort);
   aborted.SetPoll({});
-  EXPECT_EQ(Eval(aborted, C::Ipgam, 0.3L, 1E9L), x);
+  EXPECT_EQ(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), x);
 }
 
 TEST(SafeNewton, FindsARootInsideItsBracket) {
