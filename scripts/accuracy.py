@@ -259,15 +259,27 @@ def gamma_x_inverse(a, lower, upper, start):
                  mp.mpf('1e-5000'), mp.mpf('1e8') * (a + 10), start)
 
 
+def complement_of(tail, target):
+    """1 - tail(v) with as many more digits as the target of the complement is small: tail(v) is
+    accurate for a tiny v, where 1 - v would round to 1."""
+    extra = 30 + max(0, int(-mp.log10(target)))
+
+    def complement(v):
+        with mp.extradps(extra):
+            value = 1 - tail(v)
+        return +value
+    return complement
+
+
 def beta_x_inverse(a, b, lower, upper, start):
     """(x, 1 - x) with I_x(a, b) = lower, solved for whichever of x and 1 - x is below 1/2."""
     mid = reg_beta(a, b, mp.mpf(1) / 2)
     if lower <= mid:
-        x = solve(lambda x: reg_beta(a, b, x), lambda x: reg_beta(b, a, 1 - x), lower, upper,
-                  mp.mpf('1e-5000'), mp.mpf(1) / 2, start)
+        x = solve(lambda x: reg_beta(a, b, x), complement_of(lambda x: reg_beta(a, b, x), upper),
+                  lower, upper, mp.mpf('1e-5000'), mp.mpf(1) / 2, start)
         return x, 1 - x
-    w = solve(lambda w: reg_beta(b, a, w), lambda w: reg_beta(a, b, 1 - w), upper, lower,
-              mp.mpf('1e-5000'), mp.mpf(1) / 2, None if start is None else 1 - start)
+    w = solve(lambda w: reg_beta(b, a, w), complement_of(lambda w: reg_beta(b, a, w), lower), upper,
+              lower, mp.mpf('1e-5000'), mp.mpf(1) / 2, None if start is None else 1 - start)
     return 1 - w, w
 
 
@@ -531,15 +543,18 @@ FUNCTIONS = [
     ('lgm', [(x,) for x in ['1E-10', '0.5', '0.9', '1.1', '1.9', '2.1', '3', '7.5', '10', '10.5', '20',
                             '100.25', '1E5', '1E10', '1E100', '1E900', '-0.5', '-2.7', '-10.3', '-20.25',
                             '-100.5', '-12345.6']], ref_lgm, False),
-    ('!', [(x,) for x in ['0', '0.5', '5', '10.5', '20', '100', '1000', '-0.5', '-1.5', '-2.25']],
+    ('!', [(x,) for x in ['0', '0.5', '5', '10.5', '20', '100', '449', '127.7', '-0.5', '-1.5',
+                          '-2.25']],
      lambda x: mp.gamma(x + 1), False),
     ('bet', [(a, b) for a, b in [('2', '3'), ('0.5', '0.5'), ('10', '20'), ('30', '25'), ('100', '200'),
                                  ('0.1', '100'), ('1E-3', '5'), ('-0.5', '60'), ('-0.5', '2'),
-                                 ('500', '500'), ('2000', '0.5'), ('1E-5', '1E-5'), ('3.7', '45.6')]],
+                                 ('500', '500'), ('2000', '0.5'), ('1E-5', '1E-5'), ('3.7', '45.6'),
+                                 ('1E5', '20.25'), ('1E-300', '1E-300')]],
      mp.beta, False),
     ('com', [(n, k) for n, k in [('5', '2'), ('60', '30'), ('60', '61.5'), ('100', '50'), ('1000', '500'),
                                  ('10.5', '3.2'), ('49', '20'), ('30', '0.5'), ('1E4', '10'),
-                                 ('200', '199.5'), ('3000', '1500'), ('20', '-0.5')]],
+                                 ('200', '199.5'), ('3000', '1500'), ('20', '-0.5'), ('1E6', '3'),
+                                 ('1023.7', '511.3')]],
      mp.binomial, False),
 
     ('fgau', grid(['-40', '-9', '-1', '0', '0.5', '3', '9', '20', '35'], ['0'], ['1']) +
@@ -581,10 +596,10 @@ FUNCTIONS = [
     ('fstu', grid(['-30', '-3', '-1', '0', '0.5', '2', '10', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3',
                                                                       '1E6', '1E18']), ref_fstu, False),
     ('pstu', grid(['-1E5', '-30', '-3', '-1', '-0.1', '0', '0.5', '2', '10'], ['0.1', '1', '2.5', '10',
-                                                                              '30', '1E3', '1E6']),
+                                                                              '30', '1E3', '1E6', '1E9']),
      ref_pstu, False),
     ('qstu', grid(['-3', '-0.5', '0', '0.1', '1', '3', '30', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3',
-                                                                      '1E6']), ref_qstu, False),
+                                                                      '1E6', '1E9']), ref_qstu, False),
     ('astu', grid(['1E-10', '0.1', '1', '3', '30', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3', '1E6']),
      ref_astu, False),
     ('ipstu', grid(PROBABILITIES[2:], ['0.5', '1', '2.5', '10', '30', '1E3', '1E6']), ref_ipstu, True),
@@ -606,7 +621,8 @@ FUNCTIONS = [
      [('0', '100', '0.5'), ('5E5', '1E6', '0.5'), ('4.9E5', '1E6', '0.5')], ref_pbin, False),
     ('qbin', grid(['0', '1', '2', '5', '10.5', '29'], ['30', '100'], ['0.01', '0.5', '0.9']) +
      [('99', '100', '0.5'), ('5E5', '1E6', '0.5'), ('5.1E5', '1E6', '0.5')], ref_qbin, False),
-    ('ipbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']), ref_ipbin, True),
+    ('ipbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']) + [('1E-20', '10', '0.05')],
+     ref_ipbin, True),
     ('iqbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']), ref_iqbin, True),
 
     ('fpoi', grid(['0', '1', '2.5', '10', '30', '100'], ['0.01', '1', '3.5', '30', '100']) +
@@ -622,13 +638,16 @@ FUNCTIONS = [
                   ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.501', '1E6', '1E6')],
      lambda x, a, b: beta_density(x, a, b), False),
     ('pbet', grid(['1E-5', '0.1', '0.5', '0.9', '0.99999'], ['1E-3', '0.5', '1', '2', '10', '100'],
-                  ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.499', '1E6', '1E6')],
+                  ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.499', '1E6', '1E6'),
+                                             ('0.5', '1E-300', '1E-300'), ('0.9', '1E-300', '1E-300')],
      lambda x, a, b: reg_beta(a, b, x), False),
     ('qbet', grid(['1E-5', '0.1', '0.5', '0.9', '0.99999'], ['1E-3', '0.5', '1', '2', '10', '100'],
                   ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.501', '1E6', '1E6')],
      lambda x, a, b: reg_beta(b, a, 1 - x), False),
-    ('ipbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2], ref_ipbet, True),
-    ('iqbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2], ref_iqbet, True),
+    ('ipbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2] +
+     grid(PROBABILITIES, ['1E-3'], ['0.5', '3']), ref_ipbet, True),
+    ('iqbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2] +
+     grid(PROBABILITIES, ['1E-3'], ['0.5', '3']), ref_iqbet, True),
 ]
 
 

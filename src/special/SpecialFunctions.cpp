@@ -263,8 +263,9 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   }
   Real80 r = PairValue(PairMul(h, pre));
   Real80 rest = 1 - r;
-  // A small working shape a puts I close to 1 here: its complement is taken directly.
-  if (a < 1 && r > 0.5L) rest = SmallShapeBetaUpper(a, b, p);
+  // A small working shape a puts I close to 1 here: its complement is taken directly, where the
+  // terms of its logarithm, about a ln x, are small enough not to cancel away its digits.
+  if (a < 1 && r > 0.5L && std::fabs(a * p.lnx.hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
   if (exchanged) return {rest, r};
   return {r, rest};
 }
