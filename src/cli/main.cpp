@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "cli/CliSession.h"
-#include "expr/Exceptions.h"
-#include "state/FileReplace.h"
 
 namespace {
 
@@ -83,6 +82,8 @@ int main(int argc, char** argv) {
   }
 
   std::signal(SIGINT, OnInterrupt);
+  // A file size limit makes a write fail with its message instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   session.SetPoll([] {
     if (interrupted != 0) {
       interrupted = 0;
@@ -90,12 +91,7 @@ int main(int argc, char** argv) {
     }
   });
   bool allSucceeded = true;
-  bool statusRefused = false;
-  if (statusFile) {
-    const pentro::StatusReport report = session.LoadStatusFile(*statusFile);
-    allSucceeded = report.Ok();
-    statusRefused = report.fileRefused;
-  }
+  if (statusFile) allSucceeded = session.LoadStatusFile(*statusFile).Ok();
   // An angle option given with a status file overrides the file's angle mode.
   if (angleMode) session.Calc().State().angleMode = static_cast<std::uint8_t>(*angleMode);
 
@@ -125,15 +121,8 @@ int main(int argc, char** argv) {
       if (session.QuitRequested()) break;
     }
   }
-  if (statusFile) {
-    // A file that could not be read is kept beside the new one rather than lost.
-    if (statusRefused) {
-      if (const auto kept = pentro::KeepDamagedStatusFile(*statusFile))
-        std::cerr << "pentrovane-cli: the unreadable status file is kept as " << kept->string()
-                  << '\n';
-    }
-    allSucceeded = session.SaveStatusFile(*statusFile).Ok() && allSucceeded;
-  }
+  // A file that could not be read is kept beside the new one rather than lost.
+  if (statusFile) allSucceeded = session.SaveStatusFile(*statusFile).Ok() && allSucceeded;
   std::cout.flush();
   return allSucceeded ? 0 : 1;
 }

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Parser.h"
 #include "numlib/Elementary.h"
+#include "numlib/ElementaryConstants.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {
 
 namespace {
-
-constexpr Real80 kRadToDeg = 57.2957795130823208767L;
 
 bool IsConditional(int c) {
   return c >= tok::kIfz && c <= tok::kIfn;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // The elementary functions of the expression language. Each works in radians. A floating-point
 // failure (invalid operation, division by zero, overflow) is left in the <cfenv> flags for the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Arithmetic on unevaluated sums hi + lo of two extended values (|lo| at most half an ulp of hi),
 // which carry about 128 significant bits. The functions whose result is the exponential or the

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/ElementaryConstants.h"
 #include "numlib/NumberText.h"
 #include "numlib/TextHelpers.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/Elementary.h"
 
 // Logarithms, powers of fixed bases, the cube root and the general power.

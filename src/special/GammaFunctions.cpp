@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 

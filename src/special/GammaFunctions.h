@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "numlib/ExtendedPair.h"
 
 // Euler's gamma function and its relatives, as pure functions of their arguments. Domain errors

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "expr/Exceptions.h"
-#include "expr/Real80.h"
+#include "base/Exceptions.h"
+#include "base/Real80.h"
 #include "special/DistributionMemos.h"
 #include "special/SpecialFunctions.h"
 #include "special/Tails.h"

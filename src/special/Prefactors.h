@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "numlib/ExtendedPair.h"
 
 // Logarithms of the factors x^a e^-x / gamma(a) and x^a (1-x)^b / B(a, b) that lead the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/GammaFunctions.h"
 #include "special/Prefactors.h"
 

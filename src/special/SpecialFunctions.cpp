@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/GammaFunctions.h"
 
 namespace pentro {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include "base/Poll.h"
+#include "base/Real80.h"
 #include "special/DistributionMemos.h"
 #include "special/Prefactors.h"
 #include "special/Tails.h"

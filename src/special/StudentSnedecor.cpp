@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
 #include "special/Prefactors.h"

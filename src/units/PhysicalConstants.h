@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // The physical constants offered for the last result, in SI units (UTF-8 names): the CODATA 2018
 // values, exact where the SI of 2019 defines them (Avogadro, Boltzmann, the electron charge,

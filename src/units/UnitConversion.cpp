@@ -1,6 +1,6 @@
 #include "units/UnitConversion.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/FpFlags.h"
 #include "units/NameMatch.h"
 #include "units/UnitTable.h"

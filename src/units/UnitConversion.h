@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Conversion between the units of one category of the unit table. Categories are numbered
 // 1..11 and units 1-based within their category, the base unit first; an index outside these

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // The unit table of the conversion: eleven categories, each a row with factor 0 carrying the
 // category's name, followed by its units. A unit's factor is its size in the category's base

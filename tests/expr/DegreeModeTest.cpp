@@ -4,7 +4,7 @@
 #include <string>
 
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 namespace {

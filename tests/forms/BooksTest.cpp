@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +70,33 @@ class BooksTest : public QObject {
     p_->panel.Settings().Warnings = false;
   }
   void cleanup() { p_.reset(); }
+
+  // --- Both books.
+
+  void EveryTabOfBothBooksShowsWholeInsideItsBook() {
+    for (PanelLayout layout : {PanelLayout::Minimal, PanelLayout::Basic, PanelLayout::Advanced}) {
+      PanelFixture p(layout);
+      for (QTabWidget* book : {static_cast<QTabWidget*>(p.panel.FunctionBook()),
+                               static_cast<QTabWidget*>(p.panel.VariableBook())}) {
+        QTabBar* bar = book->tabBar();
+        const QRect inBook(bar->mapTo(book, QPoint(0, 0)), bar->size());
+        QVERIFY(book->rect().contains(inBook));
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+          const QRect tab = bar->tabRect(i);
+          QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+          QString label = bar->tabText(i);
+          label.remove(QLatin1Char('&'));
+          QVERIFY2(metrics.horizontalAdvance(label) < tab.width(), qPrintable(label));
+        }
+        // Choosing the last page keeps the first tab where it was.
+        const QRect first = bar->tabRect(0);
+        book->setCurrentIndex(bar->count() - 1);
+        QCOMPARE(bar->tabRect(0), first);
+        book->setCurrentIndex(0);
+      }
+    }
+  }
 
   // --- The variable book.
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "expr/Exceptions.h"
-#include "special/GammaFunctions.h"
 #include "Near.h"
+#include "base/Exceptions.h"
+#include "special/GammaFunctions.h"
 
 namespace pentro {
 namespace {

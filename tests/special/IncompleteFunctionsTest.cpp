@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Near.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/GammaFunctions.h"
 #include "special/SpecialFunctions.h"
 

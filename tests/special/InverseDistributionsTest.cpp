@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Near.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/Distributions.h"
 #include "special/InverseSolver.h"
 

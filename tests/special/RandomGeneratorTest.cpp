@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Near.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/RandomGenerator.h"
 
 namespace pentro {

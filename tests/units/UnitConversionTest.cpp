@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "units/ConversionChoices.h"
 #include "units/PhysicalConstants.h"
 #include "units/UnitConversion.h"
