@@ -821,7 +821,7 @@ def write_report(elementary, special, path, label):
         '  1 use forms that do not cancel; whole powers beyond the square, `ten`, `two` and `cur`',
         "  use the library's `powl`, `exp10l`, `exp2l` and `cbrtl`, which work in more than",
         '  extended precision; `log` is exact at the powers of ten; `mod` is the exact `fmod`',
-        '  remainder; `hav`, `ft` and `hrs` keep their sums exactly.',
+        '  remainder; `hav`, `ft` and `hrs` use forms whose sums do not cancel.',
         '- The Chebyshev tables of gamma(1 + f) (30 coefficients) and of the Stirling correction',
         '  (10) hold 22 digits. Whole arguments give correctly rounded factorials and binomial',
         '  coefficients.',
