@@ -291,11 +291,7 @@ bool CliSession::Reseed(std::string_view, std::string_view rest) {
     return false;
   }
   if (!FieldValues(args, values)) return false;
-  const Real80 seed = values[0];
-  // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
-  if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
-    throw Error(ErrorCode::WrongNumberFormat);
-  session_.Engines().Generator().Reseed(static_cast<long long>(seed));
+  session_.Engines().Generator().ReseedWhole(values[0]);
   return true;
 }
 
