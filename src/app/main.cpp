@@ -11,17 +11,61 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
-#include <csignal>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
 
-// The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
-// splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
-// reverse order of construction: the windows, the fonts, then the help pages.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The window icon, from the renderings of the program's icon in the resources.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/pentrovane-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+// The status file named on the command line, or the default one. --help and --version print
+// and end the program here.
+QString StatusPathFromCommandLine(const QCoreApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Pentrovane, a scientific calculator."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A status file (.pnv) to open instead of the default one; the work is "
+                     "saved back to it at exit."),
+      QStringLiteral("[FILE]"));
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fputs("pentrovane: one status file at most\n", stderr);
+    std::exit(1);
+  }
+  return files.isEmpty() ? pentro::TCalPanel::DefaultStatusPath()
+                         : QFileInfo(files.front()).absoluteFilePath();
+}
+
+}  // namespace
+
+// The desktop program. Start-up: title and version, the command line, the help pages, the
+// sounds, the fonts, the splash, the windows, the status file of the last run (or the one named
+// on the command line); then the event loop. Shutdown runs in reverse order of construction:
+// the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
   // A file size limit makes a save fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));
+  QApplication::setWindowIcon(ProgramIcon());
+  const QString statusPath = StatusPathFromCommandLine(app);
   // The tooltip pause of the program.
   QApplication::setStyle(new pentro::HintStyle);
   // The program ends when the main panel agrees to close, not when its last window does.
@@ -45,7 +89,8 @@ int main(int argc, char* argv[]) {
   linearItem->setEnabled(true);
   QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
 
-  panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
+  panel.SetStatusPath(statusPath);
+  panel.LoadStatus(statusPath);
   panel.show();
   const int status = QApplication::exec();
   // The windows go next; nothing may be reported through them any more.

@@ -462,7 +462,7 @@ TEST(PhysicalConstants, AreFoundByNameWithoutRegardToCase) {
   EXPECT_EQ(FindConstant("AVOGADRO CONST. [1/KMOL]"), 0);
   EXPECT_EQ(FindConstant("Gravity constant [N\u00B7m\u00B2/kg\u00B2]"), 4);
   EXPECT_EQ(FindConstant("gravity constant [n\x7Fm{/kg{]"), 4);  // the ASCII stand-ins
-  EXPECT_EQ(FindConstant("Speed of lights"), std::nullopt);  // not a prefix of a name
+  EXPECT_EQ(FindConstant("Speed of lights"), std::nullopt);      // not a prefix of a name
 }
 
 TEST(ConversionChoices, StartWithTheInitialFromAndToOfEachCategory) {
