@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Real80.h"
+
 #include <QFont>
 #include <QString>
 
@@ -61,6 +63,11 @@ class PanelHooks {
   virtual void LoadEdit() = 0;
   // Gives the expression line the keyboard focus.
   virtual void FocusLine() = 0;
+  // The expression line shows lime until the flash timer ends, as after a computation.
+  virtual void FlashLine() = 0;
+  // Stores x into variable c and t as the last result and shows it, with the "done" sound when
+  // asked; throws Error 14 when the remembered format cannot show the value (it is stored).
+  virtual void StoreValueAsResult(int c, bool sound, Real80 x) = 0;
 
   // --- Commands and popups.
   // Runs a handler; any exception it raises is shown in the error box.

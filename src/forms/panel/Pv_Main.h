@@ -76,7 +76,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // Deletes the character before the caret.
   void Backspace();
   // The edit box shows the line lime until the flash timer fires.
-  void FlashLine();
+  void FlashLine() override;
 
   // --- Computing. These report their errors in the error box.
   // Computes the line into variable c (t or a letter) and shows it as the last result.
@@ -85,7 +85,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void VerifyLine();
   // Stores x into c and t as the last result and shows it, with the "done" sound when asked;
   // throws Error 14 when the remembered format cannot show the value (it is stored).
-  void StoreValueAsResult(int c, bool sound, Real80 x);
+  void StoreValueAsResult(int c, bool sound, Real80 x) override;
   // Stores x into c alone; the result display keeps the last result.
   void SetVariableAndList(int c, Real80 x);
 
