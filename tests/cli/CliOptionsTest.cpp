@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "CliRunner.h"
@@ -52,6 +53,22 @@ TEST(CliOptions, HelpAndVersionPrintAndEndWithoutComputing) {
   EXPECT_EQ(version.status, 0);
   // After a LINE, --help is a line.
   EXPECT_EQ(Cli("1 --help").status, 1);
+}
+
+TEST(CliOptions, EveryOptionOfTheHelpIsInTheManualAndTheManPage) {
+  const std::string manual = cli_test::ReadFile(PENTRO_SOURCE_DIR "/docs/CLI.md");
+  const std::string page = cli_test::ReadFile(PENTRO_SOURCE_DIR "/docs/man/pentrovane-cli.1.scd");
+  const std::string help = Cli("--help").out;
+  // The options are the words that begin the lines of the help's option list.
+  const std::regex option(R"(\n  (-[-a-z]*))");
+  int count = 0;
+  for (auto m = std::sregex_iterator(help.begin(), help.end(), option); m != std::sregex_iterator();
+       ++m, ++count) {
+    const std::string name = (*m)[1];
+    EXPECT_NE(manual.find("`" + name), std::string::npos) << name << " in docs/CLI.md";
+    EXPECT_NE(page.find("*" + name), std::string::npos) << name << " in the man page";
+  }
+  EXPECT_GE(count, 9);
 }
 
 TEST(CliOptions, StandardInputIsReadWhenNoLineIsGiven) {
