@@ -377,7 +377,10 @@ bool CliSession::Units(std::string_view, std::string_view rest) {
       out_ << CategoryName(c) << '\n';
     return true;
   }
-  const std::optional<int> category = args.size() == 1 ? FindCategory(args[0]) : std::nullopt;
+  const NameLookup lookup = args.size() == 1 ? LookUpCategory(args[0]) : NameLookup{};
+  const std::optional<int> category = lookup.found;
+  if (!category && args.size() == 1 && PrintNameChoices(err_, args[0], lookup, CategoryName))
+    return false;
   if (!category) {
     err_ << "usage: :units [CATEGORY]\n";
     return false;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Exceptions.h"
 #include "cli/CliOptions.h"
@@ -81,7 +82,10 @@ int main(int argc, char** argv) {
     // A terminal gets a prompt, line editing in the user's character set, completion and a
     // history of the session's lines. Only the character type follows the locale: numbers are
     // always written with a point.
-    std::setlocale(LC_CTYPE, "");
+    // A locale of plain ASCII (none set, as in many containers) takes UTF-8, what terminals send.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (ctype == nullptr || std::string_view(ctype) == "C" || std::string_view(ctype) == "POSIX")
+      std::setlocale(LC_CTYPE, "C.UTF-8");
     pentro::TerminalInput input(session.Calc().State());
     while (true) {
       std::cout << std::flush;

@@ -14,10 +14,14 @@ namespace {
 
 class Terminal {
  public:
-  explicit Terminal(const char* option) {
+  // A terminal whose user's locale is LANG (nullptr: none set).
+  explicit Terminal(const char* option, const char* lang = "C.UTF-8") {
     pid_ = forkpty(&fd_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
-      setenv("LANG", "C.UTF-8", 1);
+      if (lang != nullptr)
+        setenv("LANG", lang, 1);
+      else
+        unsetenv("LANG");
       unsetenv("LC_ALL");
       unsetenv("LC_CTYPE");
       setenv("TERM", "vt100", 1);
@@ -77,22 +81,25 @@ bool Shows(const std::string& shown, const std::string& text) {
 }
 
 TEST(TerminalCli, GlyphsTypedAtThePromptReachTheCalculator) {
-  Terminal t("--deg");
-  ASSERT_TRUE(t.Started());
-  t.UntilPrompt();
-  struct Case {
-    const char* typed;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"30\u2032\r", "\r\n0.5\r\n"},       // 30 minutes of arc are half a degree
-      {"2\u00B73\r", "Illegal sequence"},  // the implicit product's sign is not typed
-      // mpmath: pi^2 = 9.86960440108935861883...
-      {"\u03C0\u00B2\r", "\r\n9.869604401089359\r\n"},
-  };
-  for (const Case& c : cases)
-    EXPECT_TRUE(Shows(t.Type(c.typed), c.shown)) << c.typed;
-  EXPECT_EQ(t.EndOfInput(), 1);  // one line failed
+  // A UTF-8 locale, and none at all, where the terminal's UTF-8 is taken.
+  for (const char* lang : {"C.UTF-8", static_cast<const char*>(nullptr)}) {
+    Terminal t("--deg", lang);
+    ASSERT_TRUE(t.Started());
+    t.UntilPrompt();
+    struct Case {
+      const char* typed;
+      const char* shown;
+    };
+    const Case cases[] = {
+        {"30\u2032\r", "\r\n0.5\r\n"},       // 30 minutes of arc are half a degree
+        {"2\u00B73\r", "Illegal sequence"},  // the implicit product's sign is not typed
+        // mpmath: pi^2 = 9.86960440108935861883...
+        {"\u03C0\u00B2\r", "\r\n9.869604401089359\r\n"},
+    };
+    for (const Case& c : cases)
+      EXPECT_TRUE(Shows(t.Type(c.typed), c.shown)) << c.typed << (lang ? lang : " without LANG");
+    EXPECT_EQ(t.EndOfInput(), 1);  // one line failed
+  }
 }
 
 TEST(TerminalCli, TabCompletesNamesAndCtrlCDiscardsTheLineBeingTyped) {
