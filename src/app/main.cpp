@@ -16,13 +16,13 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/HintStyle.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 
 #include <QAction>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QIcon>
 #include <QToolButton>
 
 #include <csignal>
@@ -30,14 +30,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The window icon, from the renderings of the program's icon in the resources.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/pentrovane-%1.png").arg(size), QSize(size, size));
-  return icon;
-}
 
 // The status file named on the command line, or the default one. --help and --version print
 // and end the program here.
@@ -74,7 +66,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(pentro::ProgramIcon());
   const QString statusPath = StatusPathFromCommandLine(app);
   // The tooltip pause of the program.
   QApplication::setStyle(new pentro::HintStyle);
