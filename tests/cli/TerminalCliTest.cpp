@@ -107,6 +107,8 @@ TEST(TerminalCli, TabCompletesNamesAndCtrlCDiscardsTheLineBeingTyped) {
   ASSERT_TRUE(t.Started());
   t.UntilPrompt();
   EXPECT_TRUE(Shows(t.Type("asi\t1\r"), "\r\n90\r\n"));  // "asin "
+  t.Type(":def pqrs t+1\r");
+  EXPECT_TRUE(Shows(t.Type("pqr\t(2)\r"), "\r\n3\r\n"));  // a user function
   EXPECT_TRUE(Shows(t.Type("A = 4\r"), "A = 4"));
   EXPECT_TRUE(Shows(t.Type("sqr \t4\r"), "\r\n2\r\n"));  // no name, no file names: nothing
   EXPECT_TRUE(Shows(t.Type("sqr \tA\r"), "\r\n2\r\n"));
