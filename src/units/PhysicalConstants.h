@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Real80.h"
+#include "units/NameMatch.h"
 
 // The physical constants offered for the last result, in SI units (UTF-8 names): the CODATA 2018
 // values, exact where the SI of 2019 defines them (Avogadro, Boltzmann, the electron charge,
@@ -34,7 +35,9 @@ inline constexpr std::array<PhysicalConstant, kPhysicalConstantCount> kPhysicalC
 }};
 
 // The number of the constant with this name, matched without regard to case ("·" and "²" may
-// also be given as the program's ASCII stand-ins).
+// also be given as the program's ASCII stand-ins), or by an unambiguous prefix (LookUpName).
 std::optional<int> FindConstant(std::string_view name);
+// The same lookup, with the constants that an ambiguous prefix names.
+NameLookup LookUpConstant(std::string_view name);
 
 }  // namespace pentro

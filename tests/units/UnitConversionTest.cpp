@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "units/ConversionChoices.h"
@@ -510,7 +511,7 @@ TEST(PhysicalConstants, AreFoundByNameWithoutRegardToCase) {
   EXPECT_EQ(FindConstant("AVOGADRO CONST. [1/KMOL]"), 0);
   EXPECT_EQ(FindConstant("Gravity constant [N\u00B7m\u00B2/kg\u00B2]"), 4);
   EXPECT_EQ(FindConstant("gravity constant [n\x7Fm{/kg{]"), 4);  // the ASCII stand-ins
-  EXPECT_EQ(FindConstant("Speed of light"), std::nullopt);
+  EXPECT_EQ(FindConstant("Speed of lights"), std::nullopt);      // not a prefix of a name
 }
 
 TEST(ConversionChoices, StartWithTheInitialFromAndToOfEachCategory) {
@@ -537,6 +538,39 @@ TEST(ConversionChoices, RememberTheLastConfirmedConversionPerCategory) {
   EXPECT_THROW(choices.Remember(12, 1, 1), Error);
   EXPECT_EQ(choices.Category(), length);
   EXPECT_EQ(choices.From(kTemperature), 1);
+}
+
+TEST(UnitNames, AnUnambiguousPrefixWithoutBracketsOrGlyphsNamesOneEntry) {
+  const int length = static_cast<int>(UnitCategory::Length);
+  struct Case {
+    const char* name;
+    std::optional<int> constant;
+  };
+  const Case constants[] = {
+      {"planck", 5},
+      {"speed of light", 8},
+      {"SPEED OF LIGHT m/s", 8},
+      {"gravity constant nm/kg", 4},  // "·" and "²" left out as well as the brackets
+      {"electron", std::nullopt},     // charge or mass
+      {"electron m", 3},
+      {"boltzmann constant [J/K]", 1},
+      {"", std::nullopt},
+      {"x", std::nullopt},
+  };
+  for (const Case& c : constants)
+    EXPECT_EQ(FindConstant(c.name), c.constant) << c.name;
+
+  EXPECT_EQ(LookUpConstant("electron").choices, (std::vector<int>{2, 3}));
+  EXPECT_EQ(FindCategory("temp"), kTemperature);
+  EXPECT_EQ(LookUpCategory("p").choices, (std::vector<int>{6, 7}));  // Power, Pressure
+  EXPECT_EQ(FindUnit(length, "miles"), 10);  // a whole name beats the longer "miles (naut)"
+  EXPECT_EQ(FindUnit(length, "miles naut"), 11);
+  EXPECT_EQ(LookUpUnit(length, "mil").choices, (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(FindUnit(length, "light"), 9);
+  EXPECT_EQ(FindUnit(kTemperature, "celsius"), 1);
+  EXPECT_EQ(FindUnit(kTemperature, "fahr"), 3);
+  EXPECT_EQ(FindUnit(7, "torrs 0c"), 9);
+  EXPECT_TRUE(LookUpUnit(length, "furlongs").choices.empty());
 }
 
 }  // namespace
