@@ -78,9 +78,10 @@ TEST(CliOptions, StandardInputIsReadWhenNoLineIsGiven) {
 }
 
 TEST(CliOptions, ConstantsAndUnitsAreNamedByAnUnambiguousPrefix) {
-  EXPECT_EQ(Cli("':const planck'").out, "6.626176E-34\n");
+  // CODATA 2018 and the light year of 9460730472580800 m, both exact.
+  EXPECT_EQ(Cli("':const planck'").out, "6.62607015E-34\n");
   EXPECT_EQ(Cli("':const \"speed of light\"'").out, "2.99792458E+08\n");
-  EXPECT_EQ(Cli("'1' ':convert len \"light y\" kilom'").out, "1\n9.46055E+12\n");
+  EXPECT_EQ(Cli("'1' ':convert len \"light y\" kilom'").out, "1\n9.4607304725808E+12\n");
   EXPECT_EQ(Cli("'100' ':convert temp celsius fahr'").out, "100\n212\n");
   const CliRun constant = Cli("':const electron'");
   EXPECT_EQ(constant.status, 1);
