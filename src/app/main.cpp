@@ -3,6 +3,7 @@
 #include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
 #include "forms/hexer/Pv_Hexer.h"
 #include "forms/linalg/Pv_LinOp.h"
@@ -116,6 +117,9 @@ int main(int argc, char* argv[]) {
     pentro::PopupAt(dataEdit.EvalMenu(),
                     panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
   });
+  // Param, and the states and captions of the statistics buttons; installed after the commands
+  // they enable.
+  pentro::TDataButtons dataButtons(session, dialogs, events, hooks);
 
   // The polynomial-roots and computer-math panels, opened from their menu items.
   const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {

@@ -167,6 +167,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void InsertFromButton(std::string_view text) override;
   QAction* MenuItem(PanelMenuItem item) const override;
   void SetOperationCommand(PanelOperation button, std::function<void()> command) override;
+  void EnableOperation(PanelOperation button, bool enabled) override;
+  void SetOperationCaption(PanelOperation button, const QString& caption,
+                           const QString& hint) override;
   void SetConvertCommand(std::function<void()> command) override;
   void SetHint(QWidget* control, const QString& hint) override;
   QFont DisplayFont() const override;
