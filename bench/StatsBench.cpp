@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expr/Calculator.h"
+#include "session/Session.h"
 #include "stats/Regression.h"
 
 namespace {
@@ -25,8 +26,9 @@ void BM_RegressionDegree9(benchmark::State& state) {
 BENCHMARK(BM_RegressionDegree9)->Unit(benchmark::kMillisecond);
 
 void BM_FillBothSeries(benchmark::State& state) {
-  pentro::Calculator calc;
-  pentro::TDataBuffer& data = calc.Core()->Data();
+  pentro::Session session;
+  pentro::Calculator& calc = session.Calc();
+  pentro::TDataBuffer& data = session.Engines().Data();
   data.SetPointCount(kPoints);
   pentro::EditText edit{"sin t*exp(-t/500)", 0};
   calc.PrepareLineAsFunction(edit);

@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "base/Exceptions.h"
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
-#include "state/StatusFile.h"
+#include "session/Session.h"
 
 namespace pentro::fuzz {
 
-// A program's state for one fuzz input: a calculator and the workspace around it.
+// A program's state for one fuzz input: a session's calculator and the workspace around it.
 struct FuzzProgram {
-  Calculator calc;
-  Workspace ws;
-  StatusBlocks blocks = ws.Blocks(calc);
+  Session session;
+  Calculator& calc = session.Calc();
+  Workspace& ws = session.Records();
+  StatusBlocks& blocks = session.Blocks();
 };
 
 // Runs f and lets through only the exceptions the program shows to the user; anything else

@@ -75,18 +75,18 @@ void Records(FuzzProgram& p) {
 }
 
 void Objects(FuzzProgram& p, int order) {
-  p.calc.Core()->Linear().SetAllSizes(order);
+  p.session.Engines().Linear().SetAllSizes(order);
   for (int i = 1; i <= order; ++i) {
-    p.calc.Core()->Linear().Vector(pentro::LinObject::V).At(i) = i;
-    p.calc.Core()->Linear().Matrix(pentro::LinObject::B).At(i, order + 1 - i) = -0.5L * i;
+    p.session.Engines().Linear().Vector(pentro::LinObject::V).At(i) = i;
+    p.session.Engines().Linear().Matrix(pentro::LinObject::B).At(i, order + 1 - i) = -0.5L * i;
   }
 }
 
 void Points(FuzzProgram& p, pentro::BufferMode mode, int count) {
-  p.calc.Core()->Data().SetBufferMode(mode);
-  p.calc.Core()->Data().SetPointCount(count);
+  p.session.Engines().Data().SetBufferMode(mode);
+  p.session.Engines().Data().SetPointCount(count);
   for (int i = 1; i <= count; ++i)
-    p.calc.Core()->Data().PutPoint(i, i, i % 7 == 0 ? pentro::BadValue() : 1.0L / i);
+    p.session.Engines().Data().PutPoint(i, i, i % 7 == 0 ? pentro::BadValue() : 1.0L / i);
 }
 
 bool Write(const std::filesystem::path& path, const std::function<void(FuzzProgram&)>& fill) {

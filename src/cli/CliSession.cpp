@@ -6,11 +6,13 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/Glyphs.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
+#include "cli/CommandWords.h"
+#include "cli/NameChoices.h"
+#include "expr/Glyphs.h"
 #include "expr/Lexer.h"
+#include "session/ConvertCommand.h"
 #include "units/PhysicalConstants.h"
-#include "numlib/FpFlags.h"
 #include "units/UnitConversion.h"
 #include "units/UnitTable.h"
 
@@ -20,48 +22,6 @@ namespace {
 
 constexpr std::array<std::string_view, kResultFormatCount> kFormatNames = {
     "default", "fixed", "exp", "fraction", "dms", "deg", "min", "sec", "ftin", "lboz", "hms"};
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
-// Splits off the first blank-separated word of s.
-std::string_view NextWord(std::string_view& s) {
-  s = Trim(s);
-  std::size_t n = 0;
-  while (n < s.size() && s[n] != ' ' && s[n] != '\t')
-    ++n;
-  const std::string_view word = s.substr(0, n);
-  s = Trim(s.substr(n));
-  return word;
-}
-
-// Splits command arguments at blanks; a quoted argument ("..." or '...') may hold blanks.
-std::vector<std::string> SplitArgs(std::string_view s) {
-  std::vector<std::string> args;
-  std::size_t i = 0;
-  while (true) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-      ++i;
-    if (i >= s.size()) break;
-    std::string arg;
-    if (s[i] == '"' || s[i] == '\'') {
-      const char quote = s[i++];
-      while (i < s.size() && s[i] != quote)
-        arg.push_back(s[i++]);
-      if (i < s.size()) ++i;
-    } else {
-      while (i < s.size() && s[i] != ' ' && s[i] != '\t')
-        arg.push_back(s[i++]);
-    }
-    args.push_back(std::move(arg));
-  }
-  return args;
-}
 
 // The code of a variable written by its name ("t", a letter in either case, "mx", ...), or 0.
 int VariableCode(const CalcState& state, std::string_view name) {
@@ -123,8 +83,9 @@ bool CliSession::RunOneLine(std::string_view input) {
     }
     return Compute(code, Trim(text.substr(eq + 1)));
   }
-  if (text.empty()) return true;
-  return Compute(tok::kT, text);
+  // An empty line is no line; one of blanks only is an empty expression, as on the panel.
+  if (line.find_first_not_of("\r\n") == std::string::npos) return true;
+  return Compute(tok::kT, text.empty() ? std::string_view(line) : text);
 }
 
 bool CliSession::Compute(int variable, std::string_view expression) {
@@ -141,8 +102,7 @@ bool CliSession::Compute(int variable, std::string_view expression) {
     throw;
   }
   if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 std::string CliSession::ValueText(Real80 x) const {
@@ -159,7 +119,7 @@ std::string CliSession::ValueText(Real80 x) const {
   return ResultText(format_.kind, 23, format_.digits, x);
 }
 
-void CliSession::PrintResult() {
+bool CliSession::PrintResult() {
   const CalcState& state = calc_.State();
   try {
     if (precise_) {
@@ -171,9 +131,11 @@ void CliSession::PrintResult() {
       out_ << LanguageToTerminal(calc_.ResultDisplayText(format_.kind, format_.digits)) << '\n';
     }
   } catch (const Error& e) {
-    // The value is stored; only this format cannot show it.
+    // The value is stored; only this format cannot show it, which fails the line.
     err_ << e.Message() << '\n';
+    return false;
   }
+  return true;
 }
 
 void CliSession::ReportError(const std::string& message, const EditText& edit) {
@@ -191,149 +153,206 @@ int CliSession::FunctionCode(std::string_view name) const {
   return 0;
 }
 
+const CliSession::Command CliSession::kCommands[] = {
+    {"quit", &CliSession::Quit},
+    {"q", &CliSession::Quit},
+    {"deg", &CliSession::AngleMode},
+    {"rad", &CliSession::AngleMode},
+    {"format", &CliSession::SetResultFormat},
+    {"def", &CliSession::Define},
+    {"show", &CliSession::Show},
+    {"kill", &CliSession::Kill},
+    {"integ", &CliSession::NumericMethod},
+    {"sum", &CliSession::NumericMethod},
+    {"zero", &CliSession::NumericMethod},
+    {"deriv", &CliSession::NumericMethod},
+    {"roots", &CliSession::Roots},
+    {"int", &CliSession::IntCommand},
+    {"data", &CliSession::Data},
+    {"param", &CliSession::Param},
+    {"regress", &CliSession::Regress},
+    {"mat", &CliSession::Matrices},
+    {"reseed", &CliSession::Reseed},
+    {"convert", &CliSession::ConvertResult},
+    {"units", &CliSession::Units},
+    {"const", &CliSession::Constant},
+    {"load", &CliSession::StatusFileCommand},
+    {"save", &CliSession::StatusFileCommand},
+    {"clear", &CliSession::Clear},
+    {"vars", &CliSession::Variables},
+    {"funcs", &CliSession::Functions},
+    {"help", &CliSession::Help},
+    {"?", &CliSession::Help},
+};
+
 bool CliSession::RunCommand(std::string_view command) {
-  CalcState& state = calc_.State();
   std::string_view rest = command;
-  const std::string_view word = NextWord(rest);
-  try {
-    if (word == "quit" || word == "q") {
-      quit_ = true;
-    } else if (word == "deg" && rest.empty()) {
-      state.angleMode = 1;
-    } else if (word == "rad" && rest.empty()) {
-      state.angleMode = 0;
-    } else if (word == "format") {
-      const std::string_view kind = NextWord(rest);
-      const std::string_view digits = NextWord(rest);
-      const std::optional<CliFormat> format =
-          rest.empty() ? ParseFormat(kind, digits) : std::nullopt;
-      if (!format) {
-        err_ << "usage: :format KIND [DIGITS], KIND one of default fixed exp fraction dms deg min "
-                "sec ftin lboz hms, DIGITS 1..16\n";
-        return false;
-      }
-      format_ = *format;
-    } else if (word == "def") {
-      const std::string name(NextWord(rest));
-      if (name.empty() || rest.empty()) {
-        err_ << "usage: :def NAME EXPR\n";
-        return false;
-      }
-      int code = FunctionCode(name);
-      for (int c = tok::kFirstUser; code == 0 && c <= tok::kLastUser; ++c)
-        if (state.Function(c).name.empty()) code = c;
-      if (code == 0) {
-        err_ << "All twelve user functions are in use; :kill one first\n";
-        return false;
-      }
-      state.SetUserFunctionName(code, name);
-      EditText edit{std::string(rest), static_cast<int>(rest.size())};
-      try {
-        calc_.StoreEdit(edit);
-        state.DefineUserFunction(code);
-      } catch (const Error& e) {
-        // A function that was only just named keeps no name without a body.
-        if (!state.Function(code).defined) state.Function(code).name.clear();
-        ReportError(e.Message(), edit.text.size() <= kLineTextCapacity ? calc_.LoadEdit() : edit);
-        return false;
-      }
-    } else if (word == "show") {
-      const int code = FunctionCode(rest);
-      if (code == 0 || !state.Function(code).defined) {
-        err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedUserFunction, 0, rest).Message())
-             << '\n';
-        return false;
-      }
-      state.ShowUserFunction(code);
-      out_ << LanguageToTerminal(calc_.LoadEdit().text) << '\n';
-    } else if (word == "kill") {
-      if (const int code = FunctionCode(rest); code != 0) {
-        state.KillUserFunction(code);
-      } else if (const int var = VariableCode(state, rest); var != 0) {
-        state.Undefine(var);
-      } else {
-        err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedVariable, 0, rest).Message())
-             << '\n';
-        return false;
-      }
-    } else if (RunNumericCommand(word, SplitArgs(rest))) {
-      return true;
-    } else if (word == "integ" || word == "sum" || word == "zero" || word == "deriv") {
-      return false;
-    } else if (word == "roots") {
-      return RunRoots(SplitArgs(rest));
-    } else if (word == "data") {
-      return RunData(SplitArgs(rest));
-    } else if (word == "param" && rest.empty()) {
-      return RunParam();
-    } else if (word == "regress") {
-      return RunRegress(SplitArgs(rest));
-    } else if (word == "reseed") {
-      std::vector<Real80> values;
-      if (SplitArgs(rest).size() != 1) {
-        err_ << "usage: :reseed N (a whole number)\n";
-        return false;
-      }
-      if (!FieldValues(SplitArgs(rest), values)) return false;
-      const Real80 seed = values[0];
-      // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
-      if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
-        throw Error(ErrorCode::WrongNumberFormat);
-      calc_.Core()->Generator().Reseed(static_cast<long long>(seed));
-    } else if (word == "convert") {
-      return Convert(SplitArgs(rest));
-    } else if (word == "units") {
-      return ListUnits(SplitArgs(rest));
-    } else if (word == "const") {
-      const std::vector<std::string> args = SplitArgs(rest);
-      const std::optional<int> k = args.size() == 1 ? FindConstant(args[0]) : std::nullopt;
-      if (!k) {
-        err_ << "usage: :const NAME, NAME one of:\n";
-        for (const PhysicalConstant& c : kPhysicalConstants)
-          err_ << "  " << c.name << '\n';
-        return false;
-      }
-      calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
-      PrintResult();
-    } else if (word == "load" || word == "save") {
-      const std::vector<std::string> args = SplitArgs(rest);
-      if (args.size() != 1 || args[0].empty()) {
-        err_ << "usage: :" << word << " FILE\n";
-        return false;
-      }
-      return (word == "load" ? LoadStatusFile(args[0]) : SaveStatusFile(args[0])).Ok();
-    } else if (word == "clear" && rest.empty()) {
-      ResetAll(blocks_, statusHost_);
-    } else if (word == "vars" && rest.empty()) {
-      ListVariables();
-    } else if (word == "funcs" && rest.empty()) {
-      ListFunctions();
-    } else if (word == "help" || word == "?") {
-      PrintHelp();
-    } else {
-      err_ << "unknown command :" << word << " (:help lists the commands)\n";
+  const std::string_view name = NextWord(rest);
+  for (const Command& c : kCommands) {
+    if (c.name != name) continue;
+    try {
+      return (this->*c.run)(name, rest);
+    } catch (const Error& e) {
+      err_ << LanguageToTerminal(e.Message()) << '\n';
       return false;
     }
+  }
+  return UnknownCommand(name);
+}
+
+bool CliSession::UnknownCommand(std::string_view name) {
+  err_ << "unknown command :" << name << " (:help lists the commands)\n";
+  return false;
+}
+
+bool CliSession::Quit(std::string_view, std::string_view) {
+  quit_ = true;
+  return true;
+}
+
+bool CliSession::AngleMode(std::string_view name, std::string_view rest) {
+  if (!rest.empty()) return UnknownCommand(name);
+  calc_.State().angleMode = name == "deg" ? 1 : 0;
+  return true;
+}
+
+bool CliSession::SetResultFormat(std::string_view, std::string_view rest) {
+  const std::string_view kind = NextWord(rest);
+  const std::string_view digits = NextWord(rest);
+  const std::optional<CliFormat> format = rest.empty() ? ParseFormat(kind, digits) : std::nullopt;
+  if (!format) {
+    err_ << "usage: :format KIND [DIGITS], KIND one of default fixed exp fraction dms deg min "
+            "sec ftin lboz hms, DIGITS 1..16\n";
+    return false;
+  }
+  format_ = *format;
+  return true;
+}
+
+bool CliSession::Define(std::string_view, std::string_view rest) {
+  CalcState& state = calc_.State();
+  const std::string name(NextWord(rest));
+  if (name.empty() || rest.empty()) {
+    err_ << "usage: :def NAME EXPR\n";
+    return false;
+  }
+  int code = FunctionCode(name);
+  for (int c = tok::kFirstUser; code == 0 && c <= tok::kLastUser; ++c)
+    if (state.Function(c).name.empty()) code = c;
+  if (code == 0) {
+    err_ << "All twelve user functions are in use; :kill one first\n";
+    return false;
+  }
+  state.SetUserFunctionName(code, name);
+  EditText edit{std::string(rest), static_cast<int>(rest.size())};
+  try {
+    calc_.StoreEdit(edit);
+    state.DefineUserFunction(code);
   } catch (const Error& e) {
-    err_ << LanguageToTerminal(e.Message()) << '\n';
+    // A function that was only just named keeps no name without a body.
+    if (!state.Function(code).defined) state.Function(code).name.clear();
+    ReportError(e.Message(), edit.text.size() <= kLineTextCapacity ? calc_.LoadEdit() : edit);
     return false;
   }
   return true;
 }
 
+bool CliSession::Show(std::string_view, std::string_view rest) {
+  CalcState& state = calc_.State();
+  const int code = FunctionCode(rest);
+  if (code == 0 || !state.Function(code).defined) {
+    err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedUserFunction, 0, rest).Message())
+         << '\n';
+    return false;
+  }
+  state.ShowUserFunction(code);
+  out_ << LanguageToTerminal(calc_.LoadEdit().text) << '\n';
+  return true;
+}
+
+bool CliSession::Kill(std::string_view, std::string_view rest) {
+  CalcState& state = calc_.State();
+  if (const int code = FunctionCode(rest); code != 0) {
+    state.KillUserFunction(code);
+  } else if (const int var = VariableCode(state, rest); var != 0) {
+    state.Undefine(var);
+  } else {
+    err_ << LanguageToTerminal(Token_Error(ErrorCode::UndefinedVariable, 0, rest).Message())
+         << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool CliSession::Reseed(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  std::vector<Real80> values;
+  if (args.size() != 1) {
+    err_ << "usage: :reseed N (a whole number)\n";
+    return false;
+  }
+  if (!FieldValues(args, values)) return false;
+  session_.Engines().Generator().ReseedWhole(values[0]);
+  return true;
+}
+
+bool CliSession::Constant(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  const NameLookup lookup = args.size() == 1 ? LookUpConstant(args[0]) : NameLookup{};
+  const std::optional<int> k = lookup.found;
+  if (!k && args.size() == 1 && PrintNameChoices(err_, args[0], lookup, [](int i) {
+        return kPhysicalConstants[static_cast<std::size_t>(i)].name;
+      }))
+    return false;
+  if (!k) {
+    err_ << "usage: :const NAME, NAME one of:\n";
+    for (const PhysicalConstant& c : kPhysicalConstants)
+      err_ << "  " << c.name << '\n';
+    return false;
+  }
+  calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
+  return PrintResult();
+}
+
+bool CliSession::StatusFileCommand(std::string_view name, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  if (args.size() != 1 || args[0].empty()) {
+    err_ << "usage: :" << name << " FILE\n";
+    return false;
+  }
+  return (name == "load" ? LoadStatusFile(args[0]) : SaveStatusFile(args[0])).Ok();
+}
+
+bool CliSession::Clear(std::string_view name, std::string_view rest) {
+  if (!rest.empty()) return UnknownCommand(name);
+  session_.Reset(statusHost_);
+  return true;
+}
+
 StatusReport CliSession::LoadStatusFile(const std::string& path) {
-  return LoadStatus(path, blocks_, statusHost_);
+  return session_.Load(path, statusHost_);
 }
 
 StatusReport CliSession::SaveStatusFile(const std::string& path) {
-  return SaveStatus(path, blocks_, statusHost_);
+  SaveReport report = session_.Save(path, statusHost_);
+  if (report.keptDamaged)
+    err_ << "pentrovane-cli: the unreadable status file is kept as " << report.keptDamaged->string()
+         << '\n';
+  return report;
 }
 
-bool CliSession::Convert(const std::vector<std::string>& args) {
-  const std::optional<int> category = args.size() == 3 ? FindCategory(args[0]) : std::nullopt;
-  const std::optional<int> from = category ? FindUnit(*category, args[1]) : std::nullopt;
-  const std::optional<int> to = category ? FindUnit(*category, args[2]) : std::nullopt;
-  if (!from || !to) {
+bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  const NameLookup categories = args.size() == 3 ? LookUpCategory(args[0]) : NameLookup{};
+  const std::optional<int> category = categories.found;
+  const NameLookup from = category ? LookUpUnit(*category, args[1]) : NameLookup{};
+  const NameLookup to = category ? LookUpUnit(*category, args[2]) : NameLookup{};
+  auto unitName = [&category](int u) { return UnitName(*category, u); };
+  if (args.size() == 3 && (PrintNameChoices(err_, args[0], categories, CategoryName) ||
+                           (!from.found && PrintNameChoices(err_, args[1], from, unitName)) ||
+                           (!to.found && PrintNameChoices(err_, args[2], to, unitName))))
+    return false;
+  if (!from.found || !to.found) {
     err_ << "usage: :convert CATEGORY FROM TO (:units lists the names; quote names with blanks)\n";
     return false;
   }
@@ -343,26 +362,21 @@ bool CliSession::Convert(const std::vector<std::string>& args) {
     err_ << "There is no result to convert\n";
     return false;
   }
-  try {
-    const Real80 v =
-        FpGuarded([&] { return ConvertUnit(*category, *from, *to, state.Value(last)); });
-    // The converted value is a computed result: the limits of results apply to it.
-    calc_.StoreValueAsResult(last, ApplyResultLimits(v));
-  } catch (const ArithmeticFault&) {
-    err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
-    return false;
-  }
-  PrintResult();
-  return true;
+  ConvertLastResult(calc_, *category, *from.found, *to.found);
+  return PrintResult();
 }
 
-bool CliSession::ListUnits(const std::vector<std::string>& args) {
+bool CliSession::Units(std::string_view, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
   if (args.empty()) {
     for (int c = 1; c <= kUnitCategoryCount; ++c)
       out_ << CategoryName(c) << '\n';
     return true;
   }
-  const std::optional<int> category = args.size() == 1 ? FindCategory(args[0]) : std::nullopt;
+  const NameLookup lookup = args.size() == 1 ? LookUpCategory(args[0]) : NameLookup{};
+  const std::optional<int> category = lookup.found;
+  if (!category && args.size() == 1 && PrintNameChoices(err_, args[0], lookup, CategoryName))
+    return false;
   if (!category) {
     err_ << "usage: :units [CATEGORY]\n";
     return false;
@@ -372,7 +386,8 @@ bool CliSession::ListUnits(const std::vector<std::string>& args) {
   return true;
 }
 
-void CliSession::ListVariables() {
+bool CliSession::Variables(std::string_view name, std::string_view rest) {
+  if (!rest.empty()) return UnknownCommand(name);
   const CalcState& state = calc_.State();
   for (int c = tok::kT; c <= tok::kLastStat; ++c) {
     if (!state.IsDefined(c)) continue;
@@ -384,9 +399,11 @@ void CliSession::ListVariables() {
     }
     out_ << state.TokenName(c) << " = " << value << '\n';
   }
+  return true;
 }
 
-void CliSession::ListFunctions() {
+bool CliSession::Functions(std::string_view name, std::string_view rest) {
+  if (!rest.empty()) return UnknownCommand(name);
   const CalcState& state = calc_.State();
   for (int c = tok::kFirstUser; c <= tok::kLastUser; ++c) {
     const UserFunction& f = state.Function(c);
@@ -401,9 +418,10 @@ void CliSession::ListFunctions() {
     }
     out_ << '\n';
   }
+  return true;
 }
 
-void CliSession::PrintHelp() {
+bool CliSession::Help(std::string_view, std::string_view) {
   out_ << "Each line is an expression computed into t, or V = EXPR computed into the letter "
           "variable V.\n"
           "Commands:\n"
@@ -421,11 +439,24 @@ void CliSession::PrintHelp() {
           "  :sum FIRST LAST STEP       sum of the previous line over t\n"
           "  :zero X1 X2 ACCURACY       zero of the previous line between X1 and X2\n"
           "  :deriv X H                 derivative of the previous line at X, first step H\n"
-          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0\n"
+          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0, kept as the\n"
+          "                             roots panel keeps them\n"
+          "  :int [COMMAND]             computer math: enter N..., add sub mul div mod and or\n"
+          "                             xor not neg, shr shl ror rol on off N, pop swap clear,\n"
+          "                             sto rcl R, show [BASE], base bin|oct|dec|hex,\n"
+          "                             bits 8|16|32, signed, unsigned\n"
           "  :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n"
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
+          "  :data sort [x|y] | swap | purge | clear | mode x|xy | show [FROM TO]\n"
+          "  :data insert N X [Y] | delete N | set N X [Y]\n"
+          "                             edits the points as the data editor does (? = bad)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
+          "  :mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE\n"
+          "                             the matrices a b c and vectors u v w (.pli files)\n"
+          "  :mat OPERATION             computes as the linear-algebra panel: a + b = c,\n"
+          "                             det a = D, a / u = w (* product, . dot, x cross,\n"
+          "                             / solve, det trn inv)\n"
           "  :reseed N                  restarts the random generators from seed N\n"
           "  :vars                      lists the defined variables\n"
           "  :funcs                     lists the user functions\n"
@@ -434,6 +465,7 @@ void CliSession::PrintHelp() {
           "  :clear                     clears lines, variables, user functions and data\n"
           "  :help                      this list\n"
           "  :quit                      ends the session\n";
+  return true;
 }
 
 }  // namespace pentro

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "cli/Glyphs.h"
-#include "expr/Exceptions.h"
-#include "state/FileReplace.h"
+#include "base/Exceptions.h"
+#include "base/FileReplace.h"
+#include "expr/Glyphs.h"
 
 namespace pentro {
 

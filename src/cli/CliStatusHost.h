@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/StatusHost.h"
+#include "session/StatusHost.h"
 
 namespace pentro {
 

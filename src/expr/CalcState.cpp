@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Lexer.h"
 #include "expr/Parser.h"
 

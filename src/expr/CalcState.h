@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Real80.h"
 #include "expr/CodeSet.h"
-#include "expr/Real80.h"
 #include "expr/TokenSequence.h"
 #include "expr/TokenTable.h"
 

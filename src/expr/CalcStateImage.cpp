@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/SequenceCheck.h"
 
 namespace pentro {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "expr/CalcState.h"
-#include "state/Bytes.h"
 
 namespace pentro {
 

@@ -1,13 +1,13 @@
 #include "expr/Calculator.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Parser.h"
+#include "numlib/ElementaryConstants.h"
 
 namespace pentro {
 
 namespace {
 
-constexpr Real80 kDegToRad = 0.017453292519943295769L;
 constexpr std::size_t kResultTextLimit = 40;
 
 // A text longer than a line record holds would be cut into a different expression: refuse it.
@@ -18,8 +18,12 @@ void CheckFits(std::string_view text) {
 }  // namespace
 
 Calculator::Calculator(std::unique_ptr<FunctionEngines> engines)
-    : engines_(engines ? std::move(engines) : std::make_unique<CoreEngines>()),
-      evaluator_(state_, *engines_) {}
+    : owned_(engines ? std::move(engines) : std::make_unique<FunctionEngines>()),
+      engines_(*owned_),
+      evaluator_(state_, engines_) {}
+
+Calculator::Calculator(FunctionEngines& engines)
+    : engines_(engines), evaluator_(state_, engines_) {}
 
 void Calculator::StoreEdit(const EditText& edit) {
   CheckFits(edit.text);
@@ -31,30 +35,30 @@ EditText Calculator::LoadEdit() const {
   return {view.text, view.caret};
 }
 
-bool Calculator::ComputeIntoVariable(int c, EditText& edit) {
-  if (edit.text.empty()) return false;
+template <typename Work>
+void Calculator::OnCurrentLine(EditText& edit, Work&& work) {
+  // A text the line cannot hold is refused before anything changes, and the edit text stays.
+  StoreEdit(edit);
   try {
-    StoreEdit(edit);
-    const Real80 x = evaluator_.EvaluateLine(state_.CurrentLine());
-    edit = LoadEdit();
-    StoreValueAsResult(c, x);
+    work(state_.CurrentLine());
   } catch (const Error&) {
-    if (edit.text.size() <= kLineTextCapacity) edit = LoadEdit();
+    edit = LoadEdit();
     throw;
   }
+  edit = LoadEdit();
+}
+
+bool Calculator::ComputeIntoVariable(int c, EditText& edit) {
+  if (edit.text.empty()) return false;
+  Real80 x = 0;
+  OnCurrentLine(edit, [&](Line& line) { x = evaluator_.EvaluateLine(line); });
+  StoreValueAsResult(c, x);
   return true;
 }
 
 bool Calculator::VerifyLine(EditText& edit) {
   if (edit.text.empty()) return false;
-  try {
-    StoreEdit(edit);
-    CheckSyntax(state_.CurrentLine(), state_);
-    edit = LoadEdit();
-  } catch (const Error&) {
-    if (edit.text.size() <= kLineTextCapacity) edit = LoadEdit();
-    throw;
-  }
+  OnCurrentLine(edit, [&](Line& line) { CheckSyntax(line, state_); });
   return true;
 }
 
@@ -64,15 +68,7 @@ void Calculator::StoreValueAsResult(int c, Real80 x) {
 }
 
 void Calculator::PrepareLineAsFunction(EditText& edit) {
-  CheckFits(edit.text);
-  StoreEdit(edit);
-  try {
-    evaluator_.PrepareFunctionOfT(state_.CurrentLine());
-  } catch (...) {
-    edit = LoadEdit();
-    throw;
-  }
-  edit = LoadEdit();
+  OnCurrentLine(edit, [&](Line& line) { evaluator_.PrepareFunctionOfT(line); });
 }
 
 Real80 Calculator::FieldValue(NumberField& field) {

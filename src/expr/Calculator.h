@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Poll.h"
 #include "expr/CalcState.h"
-#include "expr/CoreEngines.h"
 #include "expr/Evaluator.h"
 #include "expr/FunctionEngines.h"
-#include "expr/Poll.h"
 #include "numlib/NumberText.h"
 
 namespace pentro {
@@ -24,15 +23,18 @@ struct EditText {
 // pentrovane-cli drive one of these.
 class Calculator {
  public:
-  // A calculator on the program's engines, or on the given ones (tests).
+  // A calculator whose function table has no engines beyond the elementary functions (the
+  // others raise "Operation not implemented"), or one that owns the given engines.
   explicit Calculator(std::unique_ptr<FunctionEngines> engines = nullptr);
+  // A calculator on engines that outlive it (the program's, owned by its session).
+  explicit Calculator(FunctionEngines& engines);
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
 
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
   Evaluator& Eval() { return evaluator_; }
-  FunctionEngines& Engines() { return *engines_; }
-  // The program's engines; null when the calculator was built on others.
-  CoreEngines* Core() { return dynamic_cast<CoreEngines*>(engines_.get()); }
+  FunctionEngines& Engines() { return engines_; }
 
   // Edit text and caret into the current line.
   void StoreEdit(const EditText& edit);
@@ -59,14 +61,20 @@ class Calculator {
   NumberFieldReader FieldReader();
 
   // The callback that long computations of the engines poll now and then.
-  void SetPoll(PollCallback poll) { engines_->SetPoll(std::move(poll)); }
+  void SetPoll(PollCallback poll) { engines_.SetPoll(std::move(poll)); }
 
   // The text of the result display for a format kind and digit count ("" with no last result).
   std::string ResultDisplayText(int kind, int digits) const;
 
  private:
+  // Stores edit into the current line and runs work on it; afterwards, after an error as well,
+  // edit shows the line as it stands.
+  template <typename Work>
+  void OnCurrentLine(EditText& edit, Work&& work);
+
   CalcState state_;
-  std::unique_ptr<FunctionEngines> engines_;
+  std::unique_ptr<FunctionEngines> owned_;
+  FunctionEngines& engines_;
   Evaluator evaluator_;
 };
 

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Parser.h"
 #include "expr/UnaryFunctions.h"
 #include "numlib/Elementary.h"
+#include "numlib/ElementaryConstants.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {
@@ -295,7 +296,8 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
       default:
         if constexpr (kCalls) {
           if (!OperandsFinite(step, rec, p)) return false;
-          const auto f = UnaryFunctionOf(step.code).f;
+          const UnaryFunction& u = UnaryFunctionOf(step.code);
+          const auto f = u.f;
           switch (step.op) {
             case StepOp::kPowerPR:
               p = Power(p, value(step.b));
@@ -313,16 +315,16 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
               p = f(value(step.a));
               break;
             case StepOp::kAngleCallP:
-              p = CallAngle(f, p, degrees);
+              p = CallAngle(u, p, degrees);
               break;
             case StepOp::kAngleCallR:
-              p = CallAngle(f, value(step.a), degrees);
+              p = CallAngle(u, value(step.a), degrees);
               break;
             case StepOp::kCallToAngleP:
-              p = CallToAngle(f, p, degrees);
+              p = CallToAngle(u, p, degrees);
               break;
             case StepOp::kCallToAngleR:
-              p = CallToAngle(f, value(step.a), degrees);
+              p = CallToAngle(u, value(step.a), degrees);
               break;
             default:
               p = applyNode(step.node);

@@ -3,7 +3,7 @@
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
 #include "expr/NativeSteps.h"
-#include "expr/Poll.h"
+#include "base/Poll.h"
 
 namespace pentro {
 

@@ -1,6 +1,6 @@
 #include "expr/FunctionEngines.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 

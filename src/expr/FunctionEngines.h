@@ -1,7 +1,7 @@
 #pragma once
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include "base/Poll.h"
+#include "base/Real80.h"
 
 namespace pentro {
 

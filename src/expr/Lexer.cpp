@@ -2,18 +2,13 @@
 
 #include <cctype>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
+#include "numlib/ElementaryConstants.h"
 #include "numlib/NumberText.h"
 
 namespace pentro {
 
 namespace {
-
-// pi/180 and 180/pi as the extended values the angle conversions use.
-constexpr Real80 kDegToRad = 0.0174532925199432957691L;
-constexpr Real80 kRadToDeg = 57.2957795130823208767L;
-constexpr Real80 kOneSixtieth = 1.0L / 60;
-constexpr Real80 kOne3600th = 1.0L / 3600;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';

@@ -342,10 +342,6 @@ class StackCompiler {
     const auto op = static_cast<int>(step.op);
     const bool onPrevious = (op - static_cast<int>(StepOp::kCallP)) % 2 == 0;
     if (!OperandToTop(step, onPrevious) || !Room(2)) return false;
-    if (u.angle == AngleUse::kArgument && degrees_) {
-      as_.PushConstant(kDegToRad);
-      as_.ApplyAndPop(Op::kMul, 1);
-    }
     // A step that failed leaves a value that is not finite, which the checked walk would never
     // hand on: v - v is 0 only for a finite v.
     as_.Push(0);
@@ -363,7 +359,8 @@ class StackCompiler {
       waiting.push_back(stack_.back());
       stack_.pop_back();
     }
-    as_.CallAbsolute(reinterpret_cast<const void*>(u.f));
+    const auto f = u.angle == AngleUse::kArgument && degrees_ ? u.inDegrees : u.f;
+    as_.CallAbsolute(reinterpret_cast<const void*>(f));
     if (u.angle == AngleUse::kResult && degrees_) {
       as_.PushConstant(kRadToDeg);
       as_.ApplyAndPop(Op::kMul, 1);

@@ -1,6 +1,6 @@
 #include "expr/Parser.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Lexer.h"
 
 namespace pentro {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/Real80.h"
 #include "expr/CodeSet.h"
-#include "expr/Real80.h"
 
 namespace pentro {
 

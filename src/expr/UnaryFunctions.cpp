@@ -30,10 +30,10 @@ constexpr std::array<UnaryFunction, 256> MakeUnaryFunctions() {
   t[tok::kInt] = {Truncate};
   t[tok::kFra] = {Fraction};
   t[tok::kSgn] = {SignValue};
-  t[tok::kSin] = {Sine, AngleUse::kArgument};
-  t[tok::kCos] = {Cosine, AngleUse::kArgument};
-  t[tok::kTan] = {Tangent, AngleUse::kArgument};
-  t[tok::kCot] = {Cotangent, AngleUse::kArgument};
+  t[tok::kSin] = {Sine, AngleUse::kArgument, SineDegrees};
+  t[tok::kCos] = {Cosine, AngleUse::kArgument, CosineDegrees};
+  t[tok::kTan] = {Tangent, AngleUse::kArgument, TangentDegrees};
+  t[tok::kCot] = {Cotangent, AngleUse::kArgument, CotangentDegrees};
   t[tok::kAsin] = {ArcSine, AngleUse::kResult};
   t[tok::kAcos] = {ArcCosine, AngleUse::kResult};
   t[tok::kAtan] = {::atanl, AngleUse::kResult};

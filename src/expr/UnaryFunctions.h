@@ -2,41 +2,44 @@
 
 #include <cstdint>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
+#include "numlib/ElementaryConstants.h"
 
 namespace pentro {
 
 // The functions of one argument of the function table that are a single call, and how the angle
 // mode applies to them. Machine code calls them directly, and no exception can pass through it:
 // none of these functions may throw.
-enum class AngleUse : std::uint8_t { kNone, kArgument, kResult };
+enum class AngleUse : std::uint8_t {
+  kNone,
+  kArgument,  // the argument is an angle: in degree mode the degree form computes
+  kResult,    // the result is an angle, converted to degrees in degree mode
+};
 
 struct UnaryFunction {
   Real80 (*f)(Real80) = nullptr;
   AngleUse angle = AngleUse::kNone;
+  Real80 (*inDegrees)(Real80) = nullptr;  // the degree form (kArgument)
 };
 
 // The entry of a token code; f is null for the codes that are not such a function.
 const UnaryFunction& UnaryFunctionOf(int code);
 
-// pi/180 and 180/pi as the angle conversions use them.
-inline constexpr Real80 kDegToRad = 0.0174532925199432957691L;
-inline constexpr Real80 kRadToDeg = 57.2957795130823208767L;
-
-// In degree mode the trigonometric functions take and give angles in degrees.
-inline Real80 CallAngle(Real80 (*f)(Real80), Real80 a, bool degrees) {
-  return f(degrees ? a * kDegToRad : a);
+// The value of a function whose argument is an angle.
+inline Real80 CallAngle(const UnaryFunction& u, Real80 a, bool degrees) {
+  return degrees ? u.inDegrees(a) : u.f(a);
 }
 
-inline Real80 CallToAngle(Real80 (*f)(Real80), Real80 a, bool degrees) {
-  const Real80 radians = f(a);
+// The value of a function whose result is an angle.
+inline Real80 CallToAngle(const UnaryFunction& u, Real80 a, bool degrees) {
+  const Real80 radians = u.f(a);
   return degrees ? radians * kRadToDeg : radians;
 }
 
 // The value of entry u at a.
 inline Real80 CallUnary(const UnaryFunction& u, Real80 a, bool degrees) {
-  if (u.angle == AngleUse::kArgument) return CallAngle(u.f, a, degrees);
-  if (u.angle == AngleUse::kResult) return CallToAngle(u.f, a, degrees);
+  if (u.angle == AngleUse::kArgument) return CallAngle(u, a, degrees);
+  if (u.angle == AngleUse::kResult) return CallToAngle(u, a, degrees);
   return u.f(a);
 }
 

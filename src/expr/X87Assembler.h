@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 namespace pentro {
 

@@ -1,6 +1,6 @@
 #include "forms/D_BusBee.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "forms/D_Alert.h"
 #include "forms/Placement.h"
 #include "platform/Fonts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Poll.h"
+#include "base/Poll.h"
 
 #include <QElapsedTimer>
 #include <QList>

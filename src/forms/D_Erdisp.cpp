@@ -1,7 +1,7 @@
 #include "forms/D_Erdisp.h"
 
-#include "expr/ErrorCatalogue.h"
-#include "expr/Exceptions.h"
+#include "base/ErrorCatalogue.h"
+#include "base/Exceptions.h"
 #include "forms/Placement.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"

@@ -1,5 +1,6 @@
 #include "forms/ExpressionEdit.h"
 
+#include "expr/Glyphs.h"
 #include "forms/KeyFilter.h"
 
 #include <QAction>
@@ -17,6 +18,9 @@ namespace pentro {
 
 namespace {
 
+// The implicit multiplication, which pasted text may carry as "·".
+constexpr char kImplicitTimes = '\x7F';
+
 // Text passes character by character; backspace, a control character, is not text.
 QString Filtered(const QString& text) {
   QString kept;
@@ -29,12 +33,39 @@ QString Filtered(const QString& text) {
   return kept;
 }
 
+constexpr Qt::KeyboardModifiers kCommandKeys =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// True when the key carries a printable text.
+bool HasText(const QKeyEvent* event) {
+  const QString text = event->text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
 // True when the key would type its text into the line.
 bool TypesText(const QKeyEvent* event) {
-  constexpr Qt::KeyboardModifiers commandKeys =
-      Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  const QString text = event->text();
-  return !text.isEmpty() && text.at(0).isPrint() && (event->modifiers() & commandKeys) == 0;
+  return HasText(event) && (event->modifiers() & kCommandKeys) == 0;
+}
+
+// The line edit's own bindings that a command key may carry (selecting, copying, undoing ...).
+bool IsEditingShortcut(const QKeyEvent* event) {
+  static constexpr QKeySequence::StandardKey kBindings[] = {
+      QKeySequence::SelectAll,
+      QKeySequence::Copy,
+      QKeySequence::Cut,
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::Delete,
+      QKeySequence::MoveToNextWord,
+      QKeySequence::MoveToPreviousWord,
+      QKeySequence::SelectNextWord,
+      QKeySequence::SelectPreviousWord,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfWord,
+  };
+  for (QKeySequence::StandardKey binding : kBindings)
+    if (event->matches(binding)) return true;
+  return false;
 }
 
 }  // namespace
@@ -44,11 +75,40 @@ ExpressionEdit::ExpressionEdit(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(false);
 }
 
-QString ExpressionEdit::Admissible(const QString& typed) const {
-  const QString kept = Filtered(typed);
+QString ExpressionEdit::WithinLimit(const QString& added) const {
   const qsizetype keptLength = text().length() - selectedText().length();
   const qsizetype room = std::max<qsizetype>(0, typingLimit_ - keptLength);
-  return kept.left(room);
+  return added.left(room);
+}
+
+QString ExpressionEdit::Admissible(const QString& typed) const {
+  return WithinLimit(Filtered(typed));
+}
+
+void ExpressionEdit::InsertPasted(const QString& pasted) {
+  if (isReadOnly()) return;
+  const QByteArray utf8 = pasted.toUtf8();
+  const std::string language = PastedToLanguage(std::string_view(utf8.data(), utf8.size()));
+  QString kept;
+  for (char c : language) {
+    // A symbol with no character in the language would change the expression if it were left
+    // out (3·4 is not 34): the paste is refused. The ASCII characters pass the filter of typing.
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      emit pasteRefused();
+      return;
+    }
+    if (c == kImplicitTimes || (c != '\b' && FilterKey(c) != '\0')) kept += QLatin1Char(c);
+  }
+  const QString admissible = WithinLimit(kept);
+  if (!admissible.isEmpty()) insert(admissible);
+}
+
+void ExpressionEdit::CopyGlyphs() {
+  if (!hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+  const QByteArray latin1 = selectedText().toLatin1();
+  const std::string shown = LanguageToGlyphs(std::string_view(latin1.data(), latin1.size()));
+  QApplication::clipboard()->setText(
+      QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 void ExpressionEdit::InsertTyped(const QString& text) {
@@ -57,15 +117,15 @@ void ExpressionEdit::InsertTyped(const QString& text) {
 }
 
 void ExpressionEdit::PasteFiltered() {
-  if (isReadOnly()) return;
-  InsertTyped(QApplication::clipboard()->text(QClipboard::Clipboard));
+  InsertPasted(QApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 bool ExpressionEdit::event(QEvent* event) {
   // The glyph keys belong to the line, not to shortcuts of the window.
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (GlyphKey(key->key(), key->modifiers()) != '\0' || key->matches(QKeySequence::Paste)) {
+    if (GlyphKey(key->key(), key->modifiers()) != '\0' || key->matches(QKeySequence::Paste) ||
+        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
       event->accept();
       return true;
     }
@@ -84,9 +144,21 @@ void ExpressionEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+    CopyGlyphs();
+    if (event->matches(QKeySequence::Cut) && !isReadOnly()) del();
+    event->accept();
+    return;
+  }
   if (TypesText(event) && !isReadOnly()) {
     InsertTyped(event->text());
     event->accept();
+    return;
+  }
+  // A command key that nothing took is no typing: the line edit would insert the text of Alt
+  // with a letter or digit.
+  if (HasText(event) && (event->modifiers() & kCommandKeys) != 0 && !IsEditingShortcut(event)) {
+    event->ignore();
     return;
   }
   QLineEdit::keyPressEvent(event);
@@ -122,7 +194,7 @@ void ExpressionEdit::mouseReleaseEvent(QMouseEvent* event) {
       rect().contains(event->position().toPoint())) {
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    InsertTyped(clipboard->text(QClipboard::Selection));
+    InsertPasted(clipboard->text(QClipboard::Selection));
   }
   event->accept();
 }
@@ -145,8 +217,11 @@ void ExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
   add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
       [this] { redo(); });
   menu->addSeparator();
-  add(tr("Cu&t"), QKeySequence::Cut, editable && selected, "edit-cut", [this] { cut(); });
-  add(tr("&Copy"), QKeySequence::Copy, selected, "edit-copy", [this] { copy(); });
+  add(tr("Cu&t"), QKeySequence::Cut, editable && selected, "edit-cut", [this] {
+    CopyGlyphs();
+    del();
+  });
+  add(tr("&Copy"), QKeySequence::Copy, selected, "edit-copy", [this] { CopyGlyphs(); });
   add(tr("&Paste"), QKeySequence::Paste,
       editable && !QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(), "edit-paste",
       [this] { PasteFiltered(); });

@@ -4,10 +4,12 @@
 
 namespace pentro {
 
-// A line edit for expressions. What the user types, pastes (keys, context menu, middle button)
-// or composes passes FilterKey; Ctrl+E, P, D, 2 and 3 type the symbol characters (GlyphKey)
-// instead of the line edit's own bindings. Typing stops at the typing limit, while text set by
-// the program is never cut.
+// A line edit for expressions. What the user types or composes passes FilterKey; Ctrl+E, P, D,
+// 2 and 3 type the symbol characters (GlyphKey) instead of the line edit's own bindings. Pasted
+// text (keys, context menu, middle button) has its Unicode symbols read as the language's
+// characters and then passes FilterKey, and is refused whole when a character outside ASCII is
+// left that the language does not have; copied text shows the symbols. Typing stops at the typing
+// limit, while text set by the program is never cut.
 class ExpressionEdit : public QLineEdit {
   Q_OBJECT
 
@@ -22,8 +24,17 @@ class ExpressionEdit : public QLineEdit {
 
   // Inserts text at the caret as if typed: filtered, and cut to the room left under the limit.
   void InsertTyped(const QString& text);
-  // Inserts the clipboard's text as typed text.
+  // Inserts the clipboard's text as pasted text.
   void PasteFiltered();
+  // Inserts text as pasted: its symbols read as the language's characters, cut to the room
+  // left under the limit; nothing, and pasteRefused, when a character cannot be read.
+  void InsertPasted(const QString& text);
+  // Puts the selection on the clipboard as a person reads it.
+  void CopyGlyphs();
+
+ signals:
+  // Pasted text held a character that the language does not have; nothing was inserted.
+  void pasteRefused();
 
  protected:
   bool event(QEvent* event) override;
@@ -36,6 +47,8 @@ class ExpressionEdit : public QLineEdit {
  private:
   // The filtered text, cut to the room that the limit leaves beside the selection.
   QString Admissible(const QString& typed) const;
+  // The text cut to the room that the limit leaves beside the selection.
+  QString WithinLimit(const QString& text) const;
 
   int typingLimit_ = 32767;
 };

@@ -4,12 +4,16 @@
 #include "forms/Pv_FunBook.h"
 
 #include "expr/TokenTable.h"
+#include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
+#include "forms/Latin1.h"
+#include "forms/PanelHooks.h"
 #include "forms/Placement.h"
-#include "forms/Pv_Main.h"
 #include "platform/Sound.h"
+#include "session/Session.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -106,10 +110,6 @@ constexpr std::array<UserCommand, 4> kUserCommands = {{
     {"xuKill", "&Kill", "Kill User Function"},
 }};
 
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect Cell(int row, int column, int width) {
   return {column * width, row * kRowHeight, width - 1, kRowHeight - 1};
 }
@@ -120,10 +120,13 @@ bool IsTrigonometric(std::string_view caption) {
 
 }  // namespace
 
-TFunBook::TFunBook(TCalPanel& panel) : QTabWidget(panel.FunctionBookFrame()), panel_(panel) {
+TFunBook::TFunBook(Session& session, CommonDialogs& dialogs, SessionEvents& events,
+                   PanelHooks& panel, QFrame* frame)
+    : QTabWidget(frame), session_(session), dialogs_(dialogs), events_(events), panel_(panel) {
   setObjectName(QStringLiteral("FunBook"));
-  setGeometry(panel.FunctionBookFrame()->contentsRect());
+  setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();
@@ -147,14 +150,13 @@ TFunBook::TFunBook(TCalPanel& panel) : QTabWidget(panel.FunctionBookFrame()), pa
   EnableCommands();
 
   connect(this, &QTabWidget::currentChanged, this, &TFunBook::xFunBookChange);
-  connect(tabBar(), &QTabBar::tabBarClicked, this,
-          [this] { panel_.Line()->setFocus(Qt::OtherFocusReason); });
-  connect(&panel_, &TCalPanel::panelRefreshed, this, &TFunBook::ListUserFunctions);
-  connect(&panel_, &TCalPanel::settingsApplied, this, [this] {
-    setCurrentIndex(static_cast<int>(panel_.Settings().FunctionPage));
+  connect(tabBar(), &QTabBar::tabBarClicked, this, [this] { panel_.FocusLine(); });
+  connect(&events_, &SessionEvents::panelRefreshed, this, &TFunBook::ListUserFunctions);
+  connect(&events_, &SessionEvents::settingsApplied, this, [this] {
+    setCurrentIndex(static_cast<int>(session_.Settings().FunctionPage));
     EnableCommands();
   });
-  connect(&panel_, &TCalPanel::bookKeyPressed, this, &TFunBook::BookKey);
+  connect(&events_, &SessionEvents::bookKeyPressed, this, &TFunBook::BookKey);
 }
 
 QToolButton* TFunBook::MakeButton(QWidget* page, const QString& name, const QString& caption,
@@ -266,13 +268,17 @@ void TFunBook::BuildUserPage() {
     panel_.SetHint(button, Latin1(kUserFunctionHint));
     const int code = tok::kFirstUser + n - 1;
     connect(button, &QToolButton::clicked, this,
-            [this, code] { panel_.InsertFromButton(panel_.Calc().State().Function(code).name); });
+            [this, code] { panel_.InsertFromButton(session_.Calc().State().Function(code).name); });
     xuF[static_cast<std::size_t>(n - 1)] = button;
   }
   for (std::size_t i = 0; i < kUserCommands.size(); ++i) {
     const UserCommand& command = kUserCommands[i];
     QToolButton* button = MakeButton(page, Latin1(command.name), Latin1(command.caption),
                                      Cell(4, static_cast<int>(i), kQuarterWidth));
+    // Four commands in a row: a size smaller, so that "Define" keeps clear of its edges.
+    QFont commandFont = button->font();
+    commandFont.setPixelSize(kButtonTextHeight - 1);
+    button->setFont(commandFont);
     panel_.SetHint(button, Latin1(command.hint));
     const auto mode = static_cast<UserMode>(i + 1);
     connect(button, &QToolButton::clicked, this,
@@ -340,7 +346,7 @@ void TFunBook::EnableDistButtons(bool on) {
 }
 
 void TFunBook::xFunBookChange(int page) {
-  panel_.Settings().FunctionPage = static_cast<FunctionBookPage>(page);
+  session_.Settings().FunctionPage = static_cast<FunctionBookPage>(page);
   if (page == static_cast<int>(FunctionBookPage::Stand)) {
     xfArc->setChecked(false);
     xfHyp->setChecked(false);
@@ -350,7 +356,7 @@ void TFunBook::xFunBookChange(int page) {
 }
 
 void TFunBook::EnableCommands() {
-  const bool on = panel_.Settings().Layout != PanelLayout::Minimal &&
+  const bool on = session_.Settings().Layout != PanelLayout::Minimal &&
                   currentIndex() == static_cast<int>(FunctionBookPage::User);
   for (QToolButton* button : userCommands_)
     button->setEnabled(on);
@@ -376,7 +382,7 @@ void TFunBook::BookKey(int key) {
 }
 
 void TFunBook::ListUserFunctions() {
-  const CalcState& state = panel_.Calc().State();
+  const CalcState& state = session_.Calc().State();
   const QList<QAction*> items = xuSelect->actions();
   for (int n = 1; n <= kUserFunctionCount; ++n) {
     const UserFunction& f = state.Function(tok::kFirstUser + n - 1);
@@ -390,7 +396,7 @@ void TFunBook::ListUserFunctions() {
 void TFunBook::OpenUserPopup(UserMode mode, QWidget* at) {
   panel_.Guard([this, mode, at] {
     panel_.StoreEdit();
-    const CalcState& state = panel_.Calc().State();
+    const CalcState& state = session_.Calc().State();
     for (QAction* action : xuSelect->actions()) {
       const UserFunction& f = state.Function(tok::kFirstUser + action->data().toInt() - 1);
       action->setChecked(f.defined);
@@ -405,9 +411,9 @@ void TFunBook::OpenUserPopup(UserMode mode, QWidget* at) {
 }
 
 bool TFunBook::DefineName(int code) {
-  CalcState& state = panel_.Calc().State();
+  CalcState& state = session_.Calc().State();
   std::string name = state.Function(code).name;
-  if (!panel_.Dialogs().inBox.StrInp(name, kUserNameInput, true, QStringLiteral("Function Name:")))
+  if (!dialogs_.inBox.StrInp(name, kUserNameInput, true, QStringLiteral("Function Name:")))
     return false;
   if (name.empty()) return false;
   state.SetUserFunctionName(code, name);
@@ -416,7 +422,7 @@ bool TFunBook::DefineName(int code) {
 
 void TFunBook::PerformUserMode(int n) {
   panel_.Guard([this, n] {
-    CalcState& state = panel_.Calc().State();
+    CalcState& state = session_.Calc().State();
     const int code = tok::kFirstUser + n - 1;
     bool completed = true;
     try {
@@ -449,7 +455,7 @@ void TFunBook::PerformUserMode(int n) {
 
 bool TFunBook::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabBar() && event->type() == QEvent::Shortcut) {
-    RouteTabShortcut(panel_, static_cast<QShortcutEvent*>(event));
+    RouteTabShortcut(session_.Settings(), events_, static_cast<QShortcutEvent*>(event));
     return true;
   }
   return QTabWidget::eventFilter(watched, event);

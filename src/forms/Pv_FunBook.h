@@ -5,12 +5,16 @@
 #include <array>
 #include <string>
 
+class QFrame;
 class QMenu;
 class QToolButton;
 
 namespace pentro {
 
-class TCalPanel;
+class PanelHooks;
+class SessionEvents;
+class Session;
+struct CommonDialogs;
 
 // The commands that open the user-function popup, by their tags.
 enum class UserMode : int {
@@ -28,8 +32,10 @@ class TFunBook : public QTabWidget {
   Q_OBJECT
 
  public:
-  // The book in the panel's frame.
-  explicit TFunBook(TCalPanel& panel);
+  // The book of a session in the panel's function-book frame (194 x 150), reaching the panel
+  // through its hooks.
+  TFunBook(Session& session, CommonDialogs& dialogs, SessionEvents& events, PanelHooks& panel,
+           QFrame* frame);
 
   // The name that a distribution button with this caption inserts under the present toggles.
   std::string DistributionName(const std::string& caption) const;
@@ -70,7 +76,10 @@ class TFunBook : public QTabWidget {
   void BookKey(int key);
   bool DefineName(int code);
 
-  TCalPanel& panel_;
+  Session& session_;
+  CommonDialogs& dialogs_;
+  SessionEvents& events_;
+  PanelHooks& panel_;
   UserMode userMode_ = UserMode::Define;
   QToolButton* xfArc = nullptr;
   QToolButton* xfHyp = nullptr;

@@ -17,21 +17,28 @@ namespace pentro {
 
 namespace {
 
-constexpr int kWidth = 292;
-constexpr int kHeight = 206;
+// Two columns: the combo boxes with their labels and Auto Scroll on the left, the other
+// switches on the right, five rows; the buttons below them.
 constexpr int kMargin = 12;
+constexpr int kGap = 12;
 constexpr int kLabelWidth = 60;
 constexpr int kComboWidth = 96;
 constexpr int kRowHeight = 24;
-constexpr int kCheckColumn = 150;
+constexpr int kRows = 5;
+constexpr int kCheckColumn = kMargin + kLabelWidth + kComboWidth + kGap;
+constexpr int kCheckWidth = 150;
+constexpr int kWidth = kCheckColumn + kCheckWidth + kMargin;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+constexpr int kButtonsTop = kMargin + kRows * kRowHeight + kGap;
+constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
 constexpr int kTextHeight = 13;
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, int x, int row) {
   auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(x, kMargin + row * kRowHeight, kCheckColumn - kMargin, kRowHeight);
+  const int width = x == kCheckColumn ? kCheckWidth : kLabelWidth + kComboWidth;
+  box->setGeometry(x, kMargin + row * kRowHeight, width, kRowHeight);
   return box;
 }
 
@@ -40,11 +47,11 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromLatin1(name));
   combo->addItems(items);
-  combo->setGeometry(kMargin + kLabelWidth, kMargin + row * 2 * kRowHeight, kComboWidth,
-                     kRowHeight);
+  combo->setGeometry(kMargin + kLabelWidth, kMargin + row * kRowHeight, kComboWidth,
+                     kRowHeight - 2);
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
   label->setBuddy(combo);
-  label->setGeometry(kMargin, kMargin + row * 2 * kRowHeight, kLabelWidth, kRowHeight);
+  label->setGeometry(kMargin, kMargin + row * kRowHeight, kLabelWidth, kRowHeight - 2);
   return combo;
 }
 
@@ -56,7 +63,7 @@ TSetPanel::TSetPanel(QWidget* parent)
       xLayout(MakeCombo(
           this, "xLayout", "&Layout:", 0,
           {QStringLiteral("Advanced"), QStringLiteral("Basic"), QStringLiteral("Minimal")})),
-      xHints(MakeCombo(this, "xHints", "&Hints:", 1,
+      xHints(MakeCombo(this, "xHints", "&Hints:", 2,
                        {QStringLiteral("None"), QStringLiteral("System")})),
       xScroll(MakeCheck(this, "xScroll", "&Auto Scroll", kMargin, 4)),
       xMenuBar(MakeCheck(this, "xMenuBar", "&Menu && Title Bar", kCheckColumn, 0)),
@@ -71,11 +78,10 @@ TSetPanel::TSetPanel(QWidget* parent)
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
-  const int buttonsTop = kHeight - kMargin - kButtonHeight;
   xCancel->setObjectName(QStringLiteral("xCancel"));
-  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
   xOK->setObjectName(QStringLiteral("xOK"));
-  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
   xOK->setDefault(true);
   connect(xOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,14 +4,22 @@
 #include "forms/Pv_VarBook.h"
 
 #include "expr/TokenTable.h"
+#include "forms/BookShortcut.h"
+#include "forms/BookTabBar.h"
+#include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
-#include "forms/Pv_Main.h"
+#include "forms/Latin1.h"
+#include "forms/PanelHooks.h"
 #include "numlib/NumberText.h"
+#include "platform/Fonts.h"
+#include "session/Session.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -57,10 +65,6 @@ constexpr int kVariableButtons = tok::kLastLetter - tok::kFirstLetter + 2;
 const QColor kParametersCurrent(0, 255, 0);
 const QColor kParametersStale(0xC0, 0xC0, 0xC0);
 
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The reduction of the lists' character widths for the style's scroll bars.
 int ScrollBarAllowance(const QWidget* widget) {
   const int metric = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -91,15 +95,19 @@ int ListHeight(const QListWidget* list, int lines) {
 
 }  // namespace
 
-TVarBook::TVarBook(TCalPanel& panel)
-    : QTabWidget(panel.VariableBookFrame()),
+TVarBook::TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& events,
+                   PanelHooks& panel, QFrame* frame)
+    : QTabWidget(frame),
+      session_(session),
+      dialogs_(dialogs),
+      events_(events),
       panel_(panel),
       varWidth_(kVariableListWidth - ScrollBarAllowance(this)),
       parWidth_(kParameterListWidth - ScrollBarAllowance(this)) {
   setObjectName(QStringLiteral("VarBook"));
-  QFrame* frame = panel.VariableBookFrame();
   setGeometry(frame->contentsRect());
   setFocusPolicy(Qt::NoFocus);
+  setTabBar(new BookTabBar(frame->contentsRect().width(), this));
   tabBar()->setFocusPolicy(Qt::NoFocus);
   tabBar()->installEventFilter(this);
   QFont tabs = font();
@@ -121,23 +129,23 @@ TVarBook::TVarBook(TCalPanel& panel)
 
   connect(this, &QTabWidget::currentChanged, this, &TVarBook::xVarBookChange);
   // A click on a tab gives the focus back to the line.
-  connect(tabBar(), &QTabBar::tabBarClicked, this,
-          [this] { panel_.Line()->setFocus(Qt::OtherFocusReason); });
-  connect(&panel_, &TCalPanel::variableChanged, this, &TVarBook::ListVariable);
-  connect(&panel_, &TCalPanel::listFormatChanged, this, [this] {
+  connect(tabBar(), &QTabBar::tabBarClicked, this, [this] { panel_.FocusLine(); });
+  connect(&events_, &SessionEvents::variableChanged, this, &TVarBook::ListVariable);
+  connect(&events_, &SessionEvents::listFormatChanged, this, [this] {
     ListVariables();
     ListParameters(false);
   });
-  connect(&panel_, &TCalPanel::panelRefreshed, this, [this] {
+  connect(&events_, &SessionEvents::parametersChanged, this, &TVarBook::ListParameters);
+  connect(&events_, &SessionEvents::panelRefreshed, this, [this] {
     ListVariables();
     ListParameters(false);
   });
-  connect(&panel_, &TCalPanel::settingsApplied, this, [this] {
+  connect(&events_, &SessionEvents::settingsApplied, this, [this] {
     ApplyFonts();
-    setCurrentIndex(static_cast<int>(panel_.Settings().VariablePage));
+    setCurrentIndex(static_cast<int>(session_.Settings().VariablePage));
     EnableCommands();
   });
-  connect(&panel_, &TCalPanel::bookKeyPressed, this, &TVarBook::BookKey);
+  connect(&events_, &SessionEvents::bookKeyPressed, this, &TVarBook::BookKey);
   ListVariables();
   ListParameters(false);
 }
@@ -169,7 +177,7 @@ void TVarBook::BuildVarsPage() {
   xVarsPage = new QWidget;
   xVarsPage->setObjectName(QStringLiteral("xVarsPage"));
   xVarsPage->installEventFilter(this);
-  const CalcState& state = panel_.Calc().State();
+  const CalcState& state = session_.Calc().State();
   for (int i = 0; i < kVariableButtons; ++i) {
     const int code = i + tok::kFirstLetter <= tok::kLastLetter ? i + tok::kFirstLetter : tok::kT;
     const std::string name(state.TokenName(code));
@@ -201,8 +209,8 @@ void TVarBook::BuildBrowserPage() {
   connect(xVarBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
     xVarBox->clearSelection();
-    panel_.InsertFromButton(panel_.Calc().State().TokenName(code));
-    panel_.Line()->setFocus(Qt::OtherFocusReason);
+    panel_.InsertFromButton(session_.Calc().State().TokenName(code));
+    panel_.FocusLine();
   });
   constexpr int kWidth = kLetterColumns * kLetterWidth / 4;
   const int top = (kVariableButtons / kLetterColumns) * kLetterHeight + 4;
@@ -230,11 +238,24 @@ void TVarBook::BuildParamPage() {
   xParBox = MakeList(xParamPage, "xParBox", kParametersStale);
   xParBox->viewport()->installEventFilter(this);
   panel_.SetHint(xParBox, QStringLiteral("Statistical Parameters"));
+  // An empty list says what it is for.
+  xParHint = new QLabel(QStringLiteral("Param and Regres show the sample parameters here"),
+                        xParBox->viewport());
+  xParHint->setObjectName(QStringLiteral("xParHint"));
+  xParHint->setWordWrap(true);
+  xParHint->setAlignment(Qt::AlignCenter);
+  xParHint->setFont(FaceFont(Face::Prop, kButtonTextHeight));
+  auto* hintPlace = new QVBoxLayout(xParBox->viewport());
+  hintPlace->setContentsMargins(6, 6, 6, 6);
+  hintPlace->addWidget(xParHint);
+  QPalette hintPalette = xParHint->palette();
+  hintPalette.setColor(QPalette::WindowText, kParametersStale);
+  xParHint->setPalette(hintPalette);
   connect(xParBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
     xParBox->clearSelection();
-    panel_.InsertFromButton(panel_.Calc().State().TokenName(code));
-    panel_.Line()->setFocus(Qt::OtherFocusReason);
+    panel_.InsertFromButton(session_.Calc().State().TokenName(code));
+    panel_.FocusLine();
   });
 }
 
@@ -249,12 +270,12 @@ void TVarBook::ApplyFonts() {
 }
 
 void TVarBook::xVarBookChange(int page) {
-  panel_.Settings().VariablePage = static_cast<VariableBookPage>(page);
+  session_.Settings().VariablePage = static_cast<VariableBookPage>(page);
   EnableCommands();
 }
 
 void TVarBook::EnableCommands() {
-  const bool commands = panel_.Settings().Layout != PanelLayout::Minimal;
+  const bool commands = session_.Settings().Layout != PanelLayout::Minimal;
   const int page = currentIndex();
   for (QToolButton* button : varsCommands_)
     button->setEnabled(commands && page == static_cast<int>(VariableBookPage::Vars));
@@ -293,8 +314,8 @@ void TVarBook::ScrollList(QListWidget* list, int lines) {
 }
 
 QString TVarBook::VariableLine(int c) const {
-  const CalcState& state = panel_.Calc().State();
-  const TPanelState& settings = panel_.Settings();
+  const CalcState& state = session_.Calc().State();
+  const TPanelState& settings = session_.Settings();
   const std::string value =
       FixedText(varWidth_, settings.ListDigits, settings.ListKind == ListFormat::Exponential, false,
                 false, state.Value(c));
@@ -304,7 +325,7 @@ QString TVarBook::VariableLine(int c) const {
 void TVarBook::ListVariables() {
   const int first = xVarBox->verticalScrollBar()->value();
   xVarBox->clear();
-  const CalcState& state = panel_.Calc().State();
+  const CalcState& state = session_.Calc().State();
   for (int c = tok::kFirstLetter; c <= tok::kLastLetter; ++c) {
     if (!state.IsDefined(c)) continue;
     auto* item = new QListWidgetItem(VariableLine(c), xVarBox);
@@ -321,7 +342,7 @@ void TVarBook::ListVariable(int c) {
     ++row;
   const bool present =
       row < xVarBox->count() && xVarBox->item(row)->data(Qt::UserRole).toInt() == c;
-  if (!panel_.Calc().State().IsDefined(c)) {
+  if (!session_.Calc().State().IsDefined(c)) {
     if (present) delete xVarBox->takeItem(row);
     xVarBox->clearSelection();
     return;
@@ -343,8 +364,8 @@ void TVarBook::ListVariable(int c) {
 }
 
 void TVarBook::ListParameters(bool switchPage) {
-  const CalcState& state = panel_.Calc().State();
-  const TPanelState& settings = panel_.Settings();
+  const CalcState& state = session_.Calc().State();
+  const TPanelState& settings = session_.Settings();
   xParBox->clear();
   QPalette palette = xParBox->palette();
   palette.setColor(QPalette::Text, settings.ParamsCurrent ? kParametersCurrent : kParametersStale);
@@ -360,15 +381,16 @@ void TVarBook::ListParameters(bool switchPage) {
     item->setData(Qt::UserRole, c);
   }
   xParBox->verticalScrollBar()->setValue(std::max(0, xParBox->count() - kParameterLinesShown));
+  xParHint->setVisible(xParBox->count() == 0);
   if (switchPage) setCurrentIndex(static_cast<int>(VariableBookPage::Param));
 }
 
 QString TVarBook::ValueText(int c) const {
-  const CalcState& state = panel_.Calc().State();
+  const CalcState& state = session_.Calc().State();
   QString text = Latin1(state.TokenName(c)) + QStringLiteral(" :  ");
   if (!state.IsDefined(c)) return text + QStringLiteral("Variable not assigned");
   const Real80 x = state.Value(c);
-  const int kind = static_cast<int>(panel_.Settings().ListKind);
+  const int kind = static_cast<int>(session_.Settings().ListKind);
   const Real80 size = std::fabs(x);
   const bool exponential =
       kind == 2 || (kind == 0 && x != 0 && (size > kValueFixedAbove || size < kValueFixedBelow));
@@ -393,11 +415,11 @@ int TVarBook::VariableAt(QObject* watched, const QPoint& position) const {
 bool TVarBook::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabBar()) {
     if (event->type() != QEvent::Shortcut) return QTabWidget::eventFilter(watched, event);
-    RouteTabShortcut(panel_, static_cast<QShortcutEvent*>(event));
+    RouteTabShortcut(session_.Settings(), events_, static_cast<QShortcutEvent*>(event));
     return true;
   }
   if (event->type() != QEvent::MouseButtonPress) return QTabWidget::eventFilter(watched, event);
-  panel_.Line()->setFocus(Qt::MouseFocusReason);
+  panel_.FocusLine();
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::RightButton) return QTabWidget::eventFilter(watched, event);
   const int code = VariableAt(watched, mouse->position().toPoint());

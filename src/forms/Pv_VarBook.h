@@ -4,13 +4,18 @@
 
 #include <array>
 
+class QLabel;
 class QListWidget;
+class QFrame;
 class QMenu;
 class QToolButton;
 
 namespace pentro {
 
-class TCalPanel;
+class PanelHooks;
+class SessionEvents;
+class Session;
+struct CommonDialogs;
 
 // The variable book beside the keypads: the Vars page (a button per variable and the commands
 // Get, Put and Zap), the Browser page (the defined letters with their values, the same commands
@@ -20,8 +25,10 @@ class TVarBook : public QTabWidget {
   Q_OBJECT
 
  public:
-  // The book in the panel's frame.
-  explicit TVarBook(TCalPanel& panel);
+  // The book of a session in the panel's variable-book frame (177 x 150), reaching the panel
+  // through its hooks.
+  TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& events, PanelHooks& panel,
+           QFrame* frame);
 
   // Rebuilds the variable list from the state, keeping its scroll position, with no line selected.
   void ListVariables();
@@ -60,7 +67,10 @@ class TVarBook : public QTabWidget {
   QString VariableLine(int c) const;
   int VariableAt(QObject* watched, const QPoint& position) const;
 
-  TCalPanel& panel_;
+  Session& session_;
+  CommonDialogs& dialogs_;
+  SessionEvents& events_;
+  PanelHooks& panel_;
   // Character widths of the two lists, after the scroll-bar allowance.
   int varWidth_;
   int parWidth_;
@@ -69,6 +79,7 @@ class TVarBook : public QTabWidget {
   QWidget* xParamPage = nullptr;
   QListWidget* xVarBox = nullptr;
   QListWidget* xParBox = nullptr;
+  QLabel* xParHint = nullptr;
   std::array<QToolButton*, 3> varsCommands_{};
   std::array<QToolButton*, 3> browserCommands_{};
   QToolButton* xvDigits = nullptr;

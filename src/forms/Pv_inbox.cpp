@@ -1,6 +1,6 @@
 #include "forms/Pv_inbox.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
@@ -68,6 +68,8 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
   bPrompt->setFont(FaceFont(Face::Prop, kPromptHeight));
   bPrompt->setTextFormat(Qt::PlainText);
   bEdit->setObjectName(QStringLiteral("bEdit"));
+  connect(bEdit, &ExpressionEdit::pasteRefused, this,
+          [this] { errBox_.Display(Error(ErrorCode::IllegalSymbol)); });
   bEdit->setFont(FaceFont(Face::Mono, kEditTextHeight));
   QPalette blackOnWhite = bEdit->palette();
   blackOnWhite.setColor(QPalette::Base, Qt::white);

@@ -1,7 +1,7 @@
 #include "graph/GraphRecords.h"
 
+#include "base/CheckedFields.h"
 #include "numlib/FpFlags.h"
-#include "state/CheckedFields.h"
 
 namespace pentro {
 

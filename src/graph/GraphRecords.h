@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "expr/Real80.h"
-#include "state/Bytes.h"
+#include "base/Bytes.h"
+#include "base/Real80.h"
 
 // The graph's two records of the status file: the range the user entered, and the context of the
 // graph on the canvas (range, plot rectangle, scales and options), which the status file saves

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "intmath/IntegerFault.h"
 
 namespace pentro {

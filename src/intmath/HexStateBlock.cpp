@@ -1,6 +1,6 @@
-#include "expr/Exceptions.h"
+#include "base/Bytes.h"
+#include "base/Exceptions.h"
 #include "intmath/HexState.h"
-#include "state/Bytes.h"
 
 namespace pentro {
 

@@ -1,6 +1,6 @@
 #include "linalg/LinStatusBlock.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 

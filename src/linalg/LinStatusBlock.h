@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "linalg/LinearAlgebra.h"
-#include "state/Bytes.h"
 
 // The linear-algebra block of the status file: for u, v, w in turn a signed 32-bit size and
 // size extended values; then for a, b, c in turn a signed 32-bit order and order * order

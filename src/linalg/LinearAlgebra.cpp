@@ -1,9 +1,9 @@
 #include "linalg/LinearAlgebra.h"
 
-#include "expr/ElementIndex.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/FpCheck.h"
 #include "linalg/MatrixOps.h"
+#include "numlib/ElementIndex.h"
 
 namespace pentro {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "linalg/LinOperation.h"
 #include "linalg/Matrix.h"
 #include "linalg/ScalarVariables.h"

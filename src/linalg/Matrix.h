@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "linalg/Vector.h"
 
 namespace pentro {

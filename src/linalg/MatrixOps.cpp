@@ -1,6 +1,6 @@
 #include "linalg/MatrixOps.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/FpCheck.h"
 #include "linalg/LuDecompose.h"
 

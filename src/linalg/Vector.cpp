@@ -1,6 +1,6 @@
 #include "linalg/Vector.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 

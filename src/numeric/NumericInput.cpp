@@ -1,6 +1,6 @@
 #include "numeric/NumericInput.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/NumericMethods.h"
 
 namespace pentro {

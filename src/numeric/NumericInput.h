@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include "base/Poll.h"
+#include "base/Real80.h"
 #include "numeric/RealFunction.h"
 
 // The numeric operations of the main panel as computations: the checks that their dialogs make on

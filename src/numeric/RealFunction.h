@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 namespace pentro {
 

@@ -1,6 +1,6 @@
 #include "numeric/RootsRecord.h"
 
-#include "state/CheckedFields.h"
+#include "base/CheckedFields.h"
 
 namespace pentro {
 

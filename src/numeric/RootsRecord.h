@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "expr/Real80.h"
-#include "state/Bytes.h"
+#include "base/Bytes.h"
+#include "base/Real80.h"
 
 // The polynomial-roots panel's record: the coefficients of the equation and the roots of the
 // last Solve. It lives for the whole run and goes with the status file.

@@ -2,7 +2,7 @@
 
 #include <cfenv>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 

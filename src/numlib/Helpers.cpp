@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/Elementary.h"
 #include "numlib/ElementaryConstants.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 // Number text: the three basic notations, the compact form of expression lines, the fixed-width
 // list form, the eleven result formats, and reading numbers back. "." is always the decimal

@@ -8,7 +8,7 @@
 
 #include <locale.h>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/NumberText.h"
 #include "numlib/TextHelpers.h"
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/Elementary.h"
 #include "numlib/ElementaryConstants.h"
 #include "numlib/NumberText.h"
@@ -14,7 +14,6 @@ namespace pentro {
 namespace {
 
 // Radians to degrees, minutes and seconds of arc.
-constexpr Real80 kDegreesPerRadian = 57.2957795130823208767L;
 constexpr Real80 kMinutesPerRadian = 3437.74677078493925264L;
 constexpr Real80 kSecondsPerRadian = 206264.806247096355150L;
 // Digits of the degree, minute and second formats.
@@ -111,10 +110,10 @@ std::string ResultText(int kind, int width, int digits, Real80 x) {
       s = FractionText(x);
       break;
     case ResultFormat::DegMinSec:
-      s = DegMinSecOrFail(x * kDegreesPerRadian, false);
+      s = DegMinSecOrFail(x * kRadToDeg, false);
       break;
     case ResultFormat::Degrees:
-      s = GeneralNotation(x * kDegreesPerRadian, kAngleDigits) + kDegreeSign;
+      s = GeneralNotation(x * kRadToDeg, kAngleDigits) + kDegreeSign;
       break;
     case ResultFormat::Minutes:
       s = GeneralNotation(x * kMinutesPerRadian, kAngleDigits) + kMinuteSign;

@@ -1,6 +1,6 @@
 #include "special/Distributions.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
 
 namespace pentro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 namespace pentro {
 

@@ -1,6 +1,6 @@
 #include "state/PanelState.h"
 
-#include "state/CheckedFields.h"
+#include "base/CheckedFields.h"
 
 namespace pentro {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "expr/Real80.h"
+#include "base/Bytes.h"
+#include "base/Real80.h"
 #include "graph/GraphRecords.h"
-#include "state/Bytes.h"
 
 // The settings record: display formats, the inputs of the dialogs, the graph range and flags,
 // the books' pages, the operation highlight, the window positions and the panel options. It

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "stats/DataBuffer.h"
 
 // The data buffer's block of the status file (little-endian, offsets from the block's start):

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "expr/ElementIndex.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
+#include "numlib/ElementIndex.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Poll.h"
-#include "expr/Real80.h"
+#include "base/Bytes.h"
+#include "base/Poll.h"
+#include "base/Real80.h"
 #include "numeric/RealFunction.h"
-#include "state/Bytes.h"
 
 namespace pentro {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "expr/Exceptions.h"
-#include "linalg/SafeFileWrite.h"
+#include "base/Exceptions.h"
+#include "base/SafeFileWrite.h"
 #include "numlib/NumberText.h"
 
 namespace pentro {

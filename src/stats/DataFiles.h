@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "stats/DataBuffer.h"
 
 // The data-point text files: ".x" with one value per line, ".xy" with x and y per line, each

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/NumericInput.h"
 #include "numlib/FpFlags.h"
 

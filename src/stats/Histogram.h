@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro {

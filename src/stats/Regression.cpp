@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numlib/FpFlags.h"
 #include "stats/LeastSquares.h"
 

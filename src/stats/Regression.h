@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 #include "stats/DataBuffer.h"
 #include "stats/SampleParameters.h"
 

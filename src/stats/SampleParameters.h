@@ -4,15 +4,14 @@
 #include <functional>
 #include <string_view>
 
-#include "expr/Real80.h"
-#include "expr/TokenTable.h"
+#include "base/Real80.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro {
 
 // Token codes of the statistical variables nn .. cv and of the regression coefficients a0 .. a9.
-inline constexpr int kFirstStatVariable = tok::kFirstStat;
-inline constexpr int kFirstCoefficient = tok::kFirstCoefficient;
+inline constexpr int kFirstStatVariable = 167;
+inline constexpr int kFirstCoefficient = 179;
 inline constexpr int kLastCoefficient = 188;
 
 // The statistical variables in order of their token codes, from 167.

@@ -1,6 +1,6 @@
 #include "units/ConversionChoices.h"
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "units/UnitConversion.h"
 
 namespace pentro {

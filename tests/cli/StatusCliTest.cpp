@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +31,13 @@ class StatusCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the program in the directory with the given shell-quoted arguments and input.
-  Run Cli(const std::string& args, const std::string& input = "") const {
+  // Runs the program in the directory with the given shell-quoted arguments and input, after the
+  // shell commands of setup.
+  Run Cli(const std::string& args, const std::string& input = "",
+          const std::string& setup = "true") const {
     WriteText("stdin.txt", input);
-    const std::string command = "cd '" + dir_.string() + "' && " + PENTRO_CLI_PATH + " " + args +
+    const std::string command = "cd '" + dir_.string() + "' && " + setup + " && " +
+                                PENTRO_CLI_PATH + " " + args +
                                 " <stdin.txt >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     Run run{Text("stdout.txt"), Text("stderr.txt"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
@@ -108,6 +112,29 @@ TEST_F(StatusCli, AFailingSaveReportsAndLeavesTheOldFile) {
   EXPECT_EQ(run.err, "Not a directory\nNo such file or directory\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Text("work.pnv"), before);
+}
+
+TEST_F(StatusCli, APipeOrADeviceAsStatusFileIsRefusedAtOnceAndLeftAlone) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.pnv").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir_ / "null.pnv");
+  for (const char* name : {"pipe.pnv", "null.pnv"}) {
+    const Run run = Cli(std::string("--status ") + name + " 2+3");
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.out, "5\n") << name;
+    EXPECT_EQ(run.err, "Error opening file\nError opening file\n") << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.pnv"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "null.pnv"));
+  EXPECT_TRUE(fs::is_character_file(dir_ / "null.pnv"));
+}
+
+TEST_F(StatusCli, AFileSizeLimitFailsTheSaveWithItsMessageAndLeavesNoTemporary) {
+  const Run run = Cli("':save big.pnv' 1+1", "", "ulimit -f 8");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Error writing .PNV file\n");
+  EXPECT_EQ(run.out, "2\n");
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find("big.pnv"), std::string::npos);
 }
 
 TEST_F(StatusCli, ThePictureOfAStatusFileIsCarriedToTheNextSave) {

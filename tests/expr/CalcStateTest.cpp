@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "../support/ErrorCodeOf.h"
+#include "base/Exceptions.h"
 #include "expr/CalcStateImage.h"
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
 #include "expr/Lexer.h"
 
 namespace pentro {
@@ -25,15 +26,6 @@ void Define(Calculator& calc, int c, const std::string& name, const std::string&
   calc.State().SetUserFunctionName(c, name);
   calc.StoreEdit({text, static_cast<int>(text.size())});
   calc.State().DefineUserFunction(c);
-}
-
-int ErrorCodeOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return 0;
 }
 
 TEST(CalcState, StoringAndKillingFollowTheLastStoredVariable) {
@@ -66,13 +58,13 @@ TEST(CalcState, UserFunctionNamesMustBeLegalAndUnused) {
   struct NameCase {
     const char* name;
     int code;
-  } cases[] = {{"sin2", 0}, {"Sin", 25}, {"s", 25},  {"sinus1", 25},
-               {"2ab", 25}, {"sin", 27}, {"mx", 27}, {"a_b", 25}};
+  } cases[] = {{"sin2", -1}, {"Sin", 25}, {"s", 25},  {"sinus1", 25},
+               {"2ab", 25},  {"sin", 27}, {"mx", 27}, {"a_b", 25}};
   for (const NameCase& c : cases)
     EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF2, c.name); }), c.code) << c.name;
   s.SetUserFunctionName(kF1, "fx");
   EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF2, "fx"); }), 27);
-  EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF1, "fx"); }), 0);  // its own name again
+  EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF1, "fx"); }), -1);  // its own name again
 }
 
 TEST(CalcState, UserFunctionsAreDefinedShownAndCalled) {

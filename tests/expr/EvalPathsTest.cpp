@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
+#include "session/Session.h"
+#include "base/Exceptions.h"
 
 namespace pentro {
 namespace {
@@ -56,31 +57,39 @@ void Define(Calculator& calc, int c, const std::string& name, const std::string&
   calc.State().DefineUserFunction(c);
 }
 
-// A calculator with variables, user functions, data points, matrices and a polynomial, so that
-// every kind of token has something to read; mode says how it computes functions of t.
-std::unique_ptr<Calculator> MakeCalculator(Mode mode) {
-  auto calc = std::make_unique<Calculator>();
-  CalcState& s = calc->State();
+// A session whose calculator has variables, user functions, data points, matrices and a
+// polynomial, so that every kind of token has something to read; mode says how it computes
+// functions of t.
+std::unique_ptr<Session> MakeSession(Mode mode) {
+  auto session = std::make_unique<Session>();
+  Calculator& calc = session->Calc();
+  CalcState& s = calc.State();
   s.SetVariable(tok::kFirstLetter, 3);           // A
   s.SetVariable(tok::kFirstLetter + 1, -0.25L);  // B
   s.SetCurrentLine(2);
-  Define(*calc, kF, "sqo", "t^2-1");
-  Define(*calc, kF + 1, "hyp", "sqr(1+(sqo(t))^2)/t");
-  Define(*calc, kF + 2, "sel", "ifp(t, 1/t, t-1)");
-  Define(*calc, kF + 3, "rnd", "t*ran(1)");
+  Define(calc, kF, "sqo", "t^2-1");
+  Define(calc, kF + 1, "hyp", "sqr(1+(sqo(t))^2)/t");
+  Define(calc, kF + 2, "sel", "ifp(t, 1/t, t-1)");
+  Define(calc, kF + 3, "rnd", "t*ran(1)");
   s.SetCurrentLine(1);
-  TDataBuffer& data = calc->Core()->Data();
+  TDataBuffer& data = session->Engines().Data();
   data.SetPointCount(3);
   data.PutPoint(1, 10, -1);
   data.PutPoint(2, 0.5L, -2);
   data.PutPoint(3, 1E300L, 0);
-  LinearAlgebra& linear = calc->Core()->Linear();
+  LinearAlgebra& linear = session->Engines().Linear();
   linear.Matrix(LinObject::A).Set(1, 2, 7);
   linear.Vector(LinObject::U).Set(1, -3);
   const Real80 coefficients[] = {1, -2, 0.5L};
   linear.SetPolynomial(coefficients);
-  calc->Eval().SetMode(mode, 0);
-  return calc;
+  calc.Eval().SetMode(mode, 0);
+  return session;
+}
+
+bool IsSlowDistribution(int code) {
+  if (code < tok::kFirstDistribution || code > tok::kLastDistribution) return false;
+  const std::string_view name = FixedTokenName(code);
+  return name.starts_with("i") || name.ends_with("bet") || name.ends_with("bin");
 }
 
 // Random expressions of t in the line syntax. Plain ones use only what the machine code
@@ -154,11 +163,12 @@ class ExpressionMaker {
       case 7:
         return Leaf() + "*" + Leaf();
       case 8: {
-        // Any function of the table but the user functions.
+        // Any function of the table but the user functions, and but the inverse distributions
+        // and the beta and binomial ones, which take long at some of the arguments drawn here.
         int code;
         do
           code = tok::kSqr + Pick(tok::kLastDistribution - tok::kSqr + 1);
-        while (IsUserFunction(code) || ArgumentCount(code) == 0);
+        while (IsUserFunction(code) || ArgumentCount(code) == 0 || IsSlowDistribution(code));
         return Call(code, depth);
       }
       case 9:
@@ -196,36 +206,38 @@ std::vector<Real80> Arguments(ExpressionMaker& maker, bool plain) {
 
 // True when this system lets the evaluator run machine code.
 bool NativeCodeAvailable() {
-  auto calc = MakeCalculator(Mode::kNative);
+  auto session = MakeSession(Mode::kNative);
+  Calculator& calc = session->Calc();
   EditText edit{"t+1", 0};
-  calc->PrepareLineAsFunction(edit);
-  calc->EvalAtT(1);
-  calc->EvalAtT(2);
-  return calc->Eval().RunsNative();
+  calc.PrepareLineAsFunction(edit);
+  calc.EvalAtT(1);
+  calc.EvalAtT(2);
+  return calc.Eval().RunsNative();
 }
 
 TEST(EvaluatorPaths, StepsAndMachineCodeAgreeWithTheWalk) {
-  auto walk = MakeCalculator(Mode::kWalk);
-  auto steps = MakeCalculator(Mode::kSteps);
-  auto native = MakeCalculator(Mode::kNative);
+  std::unique_ptr<Session> sessions[] = {MakeSession(Mode::kWalk), MakeSession(Mode::kSteps),
+                                         MakeSession(Mode::kNative)};
+  Calculator& walk = sessions[0]->Calc();
+  Calculator& steps = sessions[1]->Calc();
+  Calculator& native = sessions[2]->Calc();
   ExpressionMaker maker(20261221);
   int prepared = 0;
   int ranNative = 0;
   int ranNativeWithCalls = 0;
   int plainPrepared = 0;
-  for (int n = 0; n < 4000; ++n) {
+  for (int n = 0; n < 8000; ++n) {
     const bool plain = n % 2 == 0;
     const std::string text = maker.Make(plain);
     const int angleMode = maker.Pick(4) == 0 ? 1 : 0;
     const std::vector<Real80> arguments = Arguments(maker, plain);
-    Calculator* calcs[] = {walk.get(), steps.get(), native.get()};
     bool ok = true;
-    for (Calculator* calc : calcs) {
-      calc->State().angleMode = static_cast<std::uint8_t>(angleMode);
-      calc->Core()->Generator().Reseed(n);
+    for (auto& session : sessions) {
+      session->Calc().State().angleMode = static_cast<std::uint8_t>(angleMode);
+      session->Engines().Generator().Reseed(n);
       EditText edit{text, 0};
       try {
-        calc->PrepareLineAsFunction(edit);
+        session->Calc().PrepareLineAsFunction(edit);
       } catch (const Error&) {
         ok = false;
       }
@@ -234,17 +246,17 @@ TEST(EvaluatorPaths, StepsAndMachineCodeAgreeWithTheWalk) {
     ++prepared;
     if (plain) ++plainPrepared;
     for (Real80 x : arguments) {
-      const Outcome expected = Call(*walk, x);
-      const Outcome bySteps = Call(*steps, x);
-      const Outcome byCode = Call(*native, x);
+      const Outcome expected = Call(walk, x);
+      const Outcome bySteps = Call(steps, x);
+      const Outcome byCode = Call(native, x);
       ASSERT_EQ(bySteps, expected) << text << " at " << static_cast<double>(x) << ": steps "
                                    << Describe(bySteps) << ", walk " << Describe(expected);
       ASSERT_EQ(byCode, expected) << text << " at " << static_cast<double>(x) << ": code "
                                   << Describe(byCode) << ", walk " << Describe(expected);
     }
-    if (native->Eval().RunsNative()) ++(plain ? ranNative : ranNativeWithCalls);
+    if (native.Eval().RunsNative()) ++(plain ? ranNative : ranNativeWithCalls);
   }
-  EXPECT_GT(prepared, 3000);
+  EXPECT_GT(prepared, 7000);
   // Most plain functions run as machine code wherever the system gives executable memory...
   if (NativeCodeAvailable()) {
     EXPECT_GT(ranNative, plainPrepared * 3 / 4);
@@ -278,23 +290,25 @@ TEST(EvaluatorPaths, MachineCodeFindsEveryFailureTheWalkFinds) {
       {"(t-1)/t", 1, ""},  // a zero quotient without a failure
   };
   for (const Case& c : cases) {
-    auto walk = MakeCalculator(Mode::kWalk);
-    auto native = MakeCalculator(Mode::kNative);
-    for (Calculator* calc : {walk.get(), native.get()}) {
+    auto walkSession = MakeSession(Mode::kWalk);
+    auto nativeSession = MakeSession(Mode::kNative);
+    Calculator& walk = walkSession->Calc();
+    Calculator& native = nativeSession->Calc();
+    for (Calculator* calc : {&walk, &native}) {
       EditText edit{c.text, 0};
       calc->PrepareLineAsFunction(edit);
       calc->EvalAtT(3);  // primes the plan; the machine code comes after it
     }
-    const Outcome expected = Call(*walk, c.x);
+    const Outcome expected = Call(walk, c.x);
     EXPECT_EQ(expected.failed, *c.message != 0) << c.text;
     if (expected.failed) {
       EXPECT_EQ(expected.message, c.message) << c.text;
     }
-    const Outcome byCode = Call(*native, c.x);
+    const Outcome byCode = Call(native, c.x);
     EXPECT_EQ(byCode, expected) << c.text << ": " << Describe(byCode) << ", walk "
                                 << Describe(expected);
     // After a failure the next call is computed as before.
-    EXPECT_EQ(Call(*native, 3), Call(*walk, 3)) << c.text;
+    EXPECT_EQ(Call(native, 3), Call(walk, 3)) << c.text;
   }
 }
 
@@ -330,40 +344,43 @@ TEST(EvaluatorPaths, StepsHandNoFailedValueToAFunction) {
 }
 
 TEST(EvaluatorPaths, MachineCodeFollowsAChangeOfTheAngleMode) {
-  auto walk = MakeCalculator(Mode::kWalk);
-  auto native = MakeCalculator(Mode::kNative);
-  for (Calculator* calc : {walk.get(), native.get()}) {
+  auto walkSession = MakeSession(Mode::kWalk);
+  auto nativeSession = MakeSession(Mode::kNative);
+  Calculator& walk = walkSession->Calc();
+  Calculator& native = nativeSession->Calc();
+  for (Calculator* calc : {&walk, &native}) {
     EditText edit{"sin t+atan(t/7)", 0};
     calc->PrepareLineAsFunction(edit);
   }
   for (int i = 0; i < 60; ++i) {
     const auto mode = static_cast<std::uint8_t>(i / 20 % 2);
-    walk->State().angleMode = mode;
-    native->State().angleMode = mode;
+    walk.State().angleMode = mode;
+    native.State().angleMode = mode;
     const Real80 x = 0.37L * i;
-    EXPECT_EQ(Call(*native, x), Call(*walk, x)) << i;
+    EXPECT_EQ(Call(native, x), Call(walk, x)) << i;
   }
   if (NativeCodeAvailable()) {
-    EXPECT_TRUE(native->Eval().RunsNative());
+    EXPECT_TRUE(native.Eval().RunsNative());
   }
 }
 
 TEST(EvaluatorPaths, TooDeepForTheRegistersStaysWithTheSteps) {
-  auto calc = MakeCalculator(Mode::kNative);
+  auto session = MakeSession(Mode::kNative);
+  Calculator& calc = session->Calc();
   // Each level keeps a product waiting while the next one is computed.
   std::string deep = "t*t";
   for (int k = 0; k < 8; ++k)
     deep = "t*t+(" + deep + ")";
   EditText edit{deep, 0};
-  calc->PrepareLineAsFunction(edit);
-  const Real80 first = calc->EvalAtT(2);
-  EXPECT_EQ(calc->EvalAtT(2), first);
+  calc.PrepareLineAsFunction(edit);
+  const Real80 first = calc.EvalAtT(2);
+  EXPECT_EQ(calc.EvalAtT(2), first);
   EXPECT_EQ(first, 36);
-  EXPECT_FALSE(calc->Eval().RunsNative());
+  EXPECT_FALSE(calc.Eval().RunsNative());
   EditText shallow{"t*t+(t*t+(t*t))", 0};
-  calc->PrepareLineAsFunction(shallow);
-  calc->EvalAtT(2);
-  EXPECT_EQ(calc->EvalAtT(2), 12);
+  calc.PrepareLineAsFunction(shallow);
+  calc.EvalAtT(2);
+  EXPECT_EQ(calc.EvalAtT(2), 12);
 }
 
 TEST(EvaluatorPaths, PollIsCalledEveryFewStepsAndMayEndTheComputation) {

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/Exceptions.h"
 #include "expr/Calculator.h"
-#include "expr/Exceptions.h"
+#include "session/Session.h"
 
 namespace pentro {
 namespace {
@@ -22,7 +23,8 @@ struct ValueCase {
 };
 
 TEST(Evaluator, OperatorsGroupByPriority) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   calc.State().SetVariable(144, 3);  // A
   calc.State().SetVariable(145, 2);  // B
   const ValueCase cases[] = {
@@ -40,7 +42,8 @@ TEST(Evaluator, OperatorsGroupByPriority) {
 }
 
 TEST(Evaluator, FunctionsBindTighterThanProducts) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   // sin 30^2 = sin(900); sin 30 cos 30 = sin(30 cos 30); sin(30)*2 = 2 sin 30 (mpmath, 21 digits)
   EXPECT_EQ(Compute(calc, "sin 30^2"), Compute(calc, "sin(900)"));
   EXPECT_EQ(Compute(calc, "sin 30 cos 30"), Compute(calc, "sin(30*cos(30))"));
@@ -49,7 +52,8 @@ TEST(Evaluator, FunctionsBindTighterThanProducts) {
 }
 
 TEST(Evaluator, AngleModeAppliesToTrigonometryOnly) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   calc.State().angleMode = 1;
   EXPECT_EQ(Compute(calc, "sin 30"), Compute(calc, "sin(30)"));
   EXPECT_LT(std::fabs(Compute(calc, "sin 30") - 0.5L), 1e-18L);
@@ -78,7 +82,8 @@ void ExpectMessages(Calculator& calc, const ErrorCase (&cases)[N]) {
 }
 
 TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   const ErrorCase cases[] = {
       {"1/0", "Arithmetic error in \"/\""},   {"sqr(-1)", "Arithmetic error in \"sqr\""},
       {"ln 0", "Arithmetic error in \"ln\""}, {"ifz(1, 1, 1/0)", "Arithmetic error in \"/\""},
@@ -90,7 +95,8 @@ TEST(Evaluator, FailuresNameTheFunctionOrOperator) {
 }
 
 TEST(Evaluator, ErrorsLeaveTAndTheLastResultAsTheyWere) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   Compute(calc, "2+3");
   EditText edit{"1/0", 3};
   EXPECT_THROW(calc.ComputeIntoVariable(tok::kT, edit), Error);
@@ -104,7 +110,8 @@ TEST(Evaluator, ErrorsLeaveTAndTheLastResultAsTheyWere) {
 }
 
 TEST(Evaluator, FunctionOfTRecomputesOnlyWhatDependsOnT) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   EditText edit{"t^2+3t-1", 8};
   calc.PrepareLineAsFunction(edit);
   EXPECT_EQ(calc.EvalAtT(2), 9);
@@ -150,7 +157,8 @@ TEST(Evaluator, SubexpressionsWithoutTAreComputedOncePerPreparation) {
 }
 
 TEST(Evaluator, ArithmeticFailureInsideTheFastPathIsFoundAndNamed) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   EditText edit{"sqr(t)+1", 8};
   calc.PrepareLineAsFunction(edit);
   EXPECT_EQ(calc.EvalAtT(4), 3);
@@ -165,7 +173,8 @@ TEST(Evaluator, ArithmeticFailureInsideTheFastPathIsFoundAndNamed) {
 }
 
 TEST(Evaluator, NumericFieldsAreExpressions) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   NumberField field{"2*~", 0};
   EXPECT_EQ(calc.FieldValue(field), 2 * 3.14159265358979323851L);
   field = {"2+", 0};
@@ -175,7 +184,8 @@ TEST(Evaluator, NumericFieldsAreExpressions) {
 }
 
 TEST(Evaluator, TextsLongerThanALineRecordAreRefusedNotCut) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   EditText edit{std::string(10000, '1'), 0};
   try {
     calc.ComputeIntoVariable(tok::kT, edit);
@@ -187,7 +197,8 @@ TEST(Evaluator, TextsLongerThanALineRecordAreRefusedNotCut) {
 }
 
 TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   EditText edit{"2+3", 3};
   calc.ComputeIntoVariable(144, edit);
   EXPECT_EQ(calc.State().Value(tok::kT), 5);
@@ -203,8 +214,9 @@ TEST(Evaluator, ResultDisplayNamesTheVariableStoredLast) {
 }
 
 TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
-  Calculator calc;
-  LinearAlgebra& linear = calc.Core()->Linear();
+  Session session;
+  Calculator& calc = session.Calc();
+  LinearAlgebra& linear = session.Engines().Linear();
   linear.Matrix(LinObject::A).Set(1, 3, 7);
   linear.Matrix(LinObject::C).Set(3, 3, -2);
   linear.Vector(LinObject::V).Set(2, 0.5L);
@@ -225,8 +237,9 @@ TEST(Evaluator, ElementFetchesReadTheMatricesAndVectors) {
 }
 
 TEST(Evaluator, DataFetchesRoundTheIndexAndNeedTheirMode) {
-  Calculator calc;
-  TDataBuffer& data = calc.Core()->Data();
+  Session session;
+  Calculator& calc = session.Calc();
+  TDataBuffer& data = session.Engines().Data();
   data.SetPointCount(3);
   data.PutPoint(1, 10, -1);
   data.PutPoint(2, 20, -2);
@@ -256,7 +269,8 @@ namespace pentro {
 namespace {
 
 TEST(Evaluator, RandomFunctionsDrawAgainAtEveryEvaluation) {
-  Calculator calc;
+  Session session;
+  Calculator& calc = session.Calc();
   EditText edit{"ran 1+gam 10*0", 14};
   calc.PrepareLineAsFunction(edit);
   const Real80 a = calc.EvalAtT(0);
@@ -265,19 +279,19 @@ TEST(Evaluator, RandomFunctionsDrawAgainAtEveryEvaluation) {
   EXPECT_GT(a, 0);
   EXPECT_LT(a, 1);
   // A failure found by the checked rerun draws the same numbers the first run drew.
-  calc.Core()->Generator().Reseed(7);
+  session.Engines().Generator().Reseed(7);
   edit = {"ran(1)+1/t", 10};
   calc.PrepareLineAsFunction(edit);
   const Real80 first = calc.EvalAtT(1);
-  calc.Core()->Generator().Reseed(7);
+  session.Engines().Generator().Reseed(7);
   calc.PrepareLineAsFunction(edit);
   EXPECT_EQ(calc.EvalAtT(1), first);
   EXPECT_THROW(calc.EvalAtT(0), Error);
   const Real80 next = calc.EvalAtT(1);
-  calc.Core()->Generator().Reseed(7);
-  calc.Core()->Generator().Uniform();
-  calc.Core()->Generator().Uniform();
-  EXPECT_EQ(next, calc.Core()->Generator().Uniform() + 1);
+  session.Engines().Generator().Reseed(7);
+  session.Engines().Generator().Uniform();
+  session.Engines().Generator().Uniform();
+  EXPECT_EQ(next, session.Engines().Generator().Uniform() + 1);
 }
 
 }  // namespace

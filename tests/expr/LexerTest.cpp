@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Lexer.h"
 
 namespace pentro {

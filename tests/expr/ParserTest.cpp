@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "expr/Parser.h"
 
 namespace pentro {

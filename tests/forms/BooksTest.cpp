@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +70,33 @@ class BooksTest : public QObject {
     p_->panel.Settings().Warnings = false;
   }
   void cleanup() { p_.reset(); }
+
+  // --- Both books.
+
+  void EveryTabOfBothBooksShowsWholeInsideItsBook() {
+    for (PanelLayout layout : {PanelLayout::Minimal, PanelLayout::Basic, PanelLayout::Advanced}) {
+      PanelFixture p(layout);
+      for (QTabWidget* book : {static_cast<QTabWidget*>(p.panel.FunctionBook()),
+                               static_cast<QTabWidget*>(p.panel.VariableBook())}) {
+        QTabBar* bar = book->tabBar();
+        const QRect inBook(bar->mapTo(book, QPoint(0, 0)), bar->size());
+        QVERIFY(book->rect().contains(inBook));
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+          const QRect tab = bar->tabRect(i);
+          QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+          QString label = bar->tabText(i);
+          label.remove(QLatin1Char('&'));
+          QVERIFY2(metrics.horizontalAdvance(label) < tab.width(), qPrintable(label));
+        }
+        // Choosing the last page keeps the first tab where it was.
+        const QRect first = bar->tabRect(0);
+        book->setCurrentIndex(bar->count() - 1);
+        QCOMPARE(bar->tabRect(0), first);
+        book->setCurrentIndex(0);
+      }
+    }
+  }
 
   // --- The variable book.
 
@@ -382,10 +410,10 @@ class BooksTest : public QObject {
 
   void ALongLineShowsTheBusyIndicatorAndItsInterruptionStoresNothing() {
     CalcState& state = p_->panel.Calc().State();
-    // A function of many inverse gamma integrals at large shapes, each starting afresh.
+    // A function of many inverse beta integrals at large shapes, each starting afresh.
     state.SetUserFunctionName(tok::kFirstUser, "sl");
     p_->Line()->setText(
-        QStringLiteral("ipgam(.3,t)+ipgam(.3,t-1E7)+ipgam(.3,t-2E7)+ipgam(.3,t-3E7)"));
+        QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1E7,t)+ipbet(.3,t-2E7,t)+ipbet(.3,t-3E7,t)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser);
     p_->Line()->setText(QStringLiteral(

@@ -1,4 +1,4 @@
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "forms/D_Alert.h"
 #include "forms/D_BusBee.h"
 #include "forms/D_Erdisp.h"

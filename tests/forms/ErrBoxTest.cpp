@@ -1,4 +1,4 @@
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "forms/D_Erdisp.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"

@@ -1,5 +1,5 @@
-#include "expr/Exceptions.h"
-#include "expr/Real80.h"
+#include "base/Exceptions.h"
+#include "base/Real80.h"
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Pv_inbox.h"

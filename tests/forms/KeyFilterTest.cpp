@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <string_view>
@@ -78,6 +79,34 @@ class KeyFilterTest : public QObject {
     QCOMPARE(edit.cursorPosition(), 2);
   }
 
+  void CommandKeysWithALetterOrDigitTypeNothing() {
+    ExpressionEdit edit;
+    edit.setText(QStringLiteral("12"));
+    edit.setCursorPosition(2);
+    struct Case {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      const char* text;
+    };
+    const Case cases[] = {
+        {Qt::Key_Q, Qt::AltModifier, "q"},
+        {Qt::Key_K, Qt::AltModifier, "k"},
+        {Qt::Key_9, Qt::AltModifier, "9"},
+        {Qt::Key_Y, Qt::AltModifier, "y"},
+        {Qt::Key_Q, Qt::MetaModifier, "q"},
+        {Qt::Key_9, Qt::ControlModifier, "9"},
+        {Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X"},
+    };
+    for (const Case& c : cases) {
+      QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+      QApplication::sendEvent(&edit, &key);
+      QCOMPARE(edit.text(), QStringLiteral("12"));
+    }
+    // The line's own bindings still work.
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit.selectedText(), QStringLiteral("12"));
+  }
+
   void TypedTextPassesTheFilter() {
     ExpressionEdit edit;
     QTest::keyClicks(&edit, QStringLiteral("2$+[3]_"));
@@ -94,12 +123,57 @@ class KeyFilterTest : public QObject {
     edit.SetTypingLimit(6);
     QApplication::clipboard()->setText(QStringLiteral("1$+2;\n*\u03c0 sin(3)"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit.text(), QStringLiteral("1+2* s"));
+    QCOMPARE(edit.text(), QStringLiteral("1+2*~ "));
     // The limit counts the selection as room.
     edit.setSelection(0, 3);
     QApplication::clipboard()->setText(QStringLiteral("[7]"));
     QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(edit.text(), QStringLiteral("7* s"));
+    QCOMPARE(edit.text(), QStringLiteral("7*~ "));
+  }
+
+  void PastedSymbolsAreReadAsTheLanguagesCharactersAndCopiedBack() {
+    struct Case {
+      const char* pasted;  // UTF-8
+      const char* line;
+    };
+    const Case cases[] = {
+        {"3\u00b74 \u03c0\u00d72",
+         "3\x7F"
+         "4 ~*2"},
+        {"2\u00b7sin 30+\u03c0e\u00b2",
+         "2\x7F"
+         "sin 30+~`{"},
+        {"8\u00f72\u22121", "8/2-1"},
+        {"30\u00b015\u203220\u2033+x\u00b3", "30\\15'20\"+x}"},
+        {"exp(e)-2e5", "exp(`)-2e5"},
+    };
+    for (const Case& c : cases) {
+      ExpressionEdit edit;
+      QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+      edit.PasteFiltered();
+      QCOMPARE(edit.text(), QString::fromLatin1(c.line));
+      edit.selectAll();
+      QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+      const QString copied = QApplication::clipboard()->text();
+      edit.clear();
+      edit.PasteFiltered();
+      QCOMPARE(edit.text(), QString::fromLatin1(c.line));
+      if (QString::fromUtf8(c.pasted).contains(QChar(0x03c0)))
+        QVERIFY(copied.contains(QChar(0x03c0)));
+    }
+  }
+
+  void PastedTextWithASymbolTheLanguageLacksIsRefusedWhole() {
+    ExpressionEdit edit;
+    edit.setText(QStringLiteral("1+"));
+    edit.setCursorPosition(2);
+    QSignalSpy refused(&edit, &ExpressionEdit::pasteRefused);
+    for (const char* pasted : {"2\u00e9", "\u221a2", "3\u20ac"}) {
+      QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+      edit.PasteFiltered();
+      QCOMPARE(edit.text(), QStringLiteral("1+"));
+    }
+    QCOMPARE(refused.count(), 3);
   }
 
   void TheContextMenuPastesFilteredText() {

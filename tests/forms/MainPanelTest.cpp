@@ -257,6 +257,26 @@ class MainPanelTest : public QObject {
     QCOMPARE(p_->Text().size(), 119);
   }
 
+  void PasteAndCopyOfTheLineAndTheResultShowTheSymbols() {
+    QApplication::clipboard()->setText(QString::fromUtf8("2\u00b7\u03c0\u00b2"));
+    p_->Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p_->Text(), QString::fromLatin1("2\x7F~{"));
+    p_->Key(Qt::Key_Return);
+    p_->Key(Qt::Key_F12);
+    QCOMPARE(QApplication::clipboard()->text(), p_->panel.ResultText());
+    p_->Line()->setText(QString::fromLatin1("2\x7Fsin 30+~`{"));
+    p_->Line()->selectAll();
+    p_->Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("2\u00b7sin 30+\u03c0e\u00b2"));
+    // A symbol the language lacks is refused with the message, and the line stays.
+    p_->Line()->setText(QStringLiteral("1+"));
+    QApplication::clipboard()->setText(QString::fromUtf8("\u221a2"));
+    const QString message =
+        ErrorShownBy(p_->dialogs.errBox, [&] { p_->Key(Qt::Key_V, Qt::ControlModifier); });
+    QCOMPARE(message, QStringLiteral("Illegal symbol"));
+    QCOMPARE(p_->Text(), QStringLiteral("1+"));
+  }
+
   void TheBackspaceButtonDeletesBeforeTheCaret() {
     p_->Type(QStringLiteral("123"));
     p_->Key(Qt::Key_Left);

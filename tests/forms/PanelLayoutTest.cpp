@@ -1,4 +1,4 @@
-#include "forms/PanelGeometry.h"
+#include "forms/panel/PanelGeometry.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "support/PanelFixture.h"
@@ -107,7 +107,9 @@ class PanelLayoutTest : public QObject {
   void TheFirstArrangementGoesToTheStoredPlace() {
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     panel.Settings().MainPos = {140, 90};
     panel.ApplySettings();
     QCOMPARE(panel.pos(), QPoint(140, 90));
@@ -225,7 +227,7 @@ class PanelLayoutTest : public QObject {
   void TheBookKeysReachTheBooksExceptInTheMinimalLayout() {
     for (PanelLayout layout : {PanelLayout::Basic, PanelLayout::Minimal}) {
       PanelFixture p(layout);
-      QSignalSpy keys(&p.panel, &TCalPanel::bookKeyPressed);
+      QSignalSpy keys(&p.events, &SessionEvents::bookKeyPressed);
       for (Qt::Key key :
            {Qt::Key_B, Qt::Key_R, Qt::Key_V, Qt::Key_S, Qt::Key_T, Qt::Key_U, Qt::Key_L})
         p.Key(key, Qt::AltModifier);
@@ -238,7 +240,7 @@ class PanelLayoutTest : public QObject {
     PanelFixture p(PanelLayout::Advanced);
     int runs = 0;
     for (int k : {2, 5, 12})
-      p.panel.SetOperationCommand(k, [&runs] { ++runs; });
+      p.panel.SetOperationCommand(static_cast<PanelOperation>(k), [&runs] { ++runs; });
     struct Step {
       Qt::Key key;
       int highlight;
@@ -266,7 +268,7 @@ class PanelLayoutTest : public QObject {
   void OutsideTheAdvancedLayoutTheOperationKeysDoNothing() {
     PanelFixture p(PanelLayout::Basic);
     int runs = 0;
-    p.panel.SetOperationCommand(3, [&runs] { ++runs; });
+    p.panel.SetOperationCommand(PanelOperation::Sum, [&runs] { ++runs; });
     p.Key(Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(p.panel.Operation(), 0);
     p.panel.SelectOperation(3);

@@ -32,7 +32,9 @@ class PanelStartTest : public QObject {
     TAboutBox about;
     about.ShowSplash();
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     ModalWatch noBox([](QWidget* modal) { modal->close(); });
     panel.LoadStatus(TCalPanel::DefaultStatusPath());
     panel.show();
@@ -60,7 +62,9 @@ class PanelStartTest : public QObject {
   void WithoutTheFontsTheFirstShowingSaysSoOnce() {
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs, false);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs, false);
     panel.ApplySettings();
     QString shown;
     {

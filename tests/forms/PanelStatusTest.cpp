@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +108,26 @@ class PanelStatusTest : public QObject {
     }
   }
 
+  void AStatusFileGivenToTheProgramIsTheOneItLoadsAndSavesAtExit() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.pnv"));
+    {
+      PanelFixture p;
+      p.panel.Settings().Warnings = false;
+      p.panel.SetStatusPath(path);
+      p.Type(QStringLiteral("2+3"));
+      p.Click("xoSet");
+      QVERIFY(testing::ChooseFromPopup(QStringLiteral("A")));
+      QVERIFY(p.panel.close());
+    }
+    QCOMPARE(Contents(path).left(4), QByteArray("1.41"));
+    QVERIFY(!QFile::exists(TCalPanel::DefaultStatusPath()));
+    PanelFixture p;
+    p.panel.SetStatusPath(path);
+    p.panel.LoadStatus(p.panel.StatusPath());
+    QCOMPARE(p.panel.Calc().State().Value(CodeOf('A')), 5.0L);
+  }
+
   void TheWorkComesBackAtTheNextStart() {
     {
       PanelFixture p(PanelLayout::Basic);
@@ -124,7 +146,9 @@ class PanelStatusTest : public QObject {
     }
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     ModalWatch noError([](QWidget* modal) { modal->close(); });
     panel.LoadStatus(TCalPanel::DefaultStatusPath());
     panel.show();
@@ -177,6 +201,25 @@ class PanelStatusTest : public QObject {
     QFile::remove(folder);
   }
 
+  void TheSystemsLoadMessagesNameTheFile() {
+    const QString folder = QDir(home_.path()).filePath(QStringLiteral("folder.pnv"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString cut = QDir(home_.path()).filePath(QStringLiteral("cut.pnv"));
+    QVERIFY(WriteFile(cut, QByteArray("1.41")));
+    PanelFixture p;
+    const struct {
+      QString path;
+      QString message;
+    } cases[] = {
+        {folder, QStringLiteral("Is a directory: folder.pnv")},
+        {cut, QStringLiteral("Read beyond end of file: cut.pnv")},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(ErrorShownBy(p.dialogs.errBox, [&] { p.panel.LoadStatus(c.path); }), c.message);
+    QDir(folder).removeRecursively();
+    QFile::remove(cut);
+  }
+
   void ADamagedFileIsRefusedKeptAsideAndTheCalculatorStartsEmpty() {
     const QString path = TCalPanel::DefaultStatusPath();
     const QByteArray damaged = QByteArray("9.99") + QByteArray(59700, '\0');
@@ -184,7 +227,9 @@ class PanelStatusTest : public QObject {
     QFile::remove(path + QStringLiteral(".damaged"));
     TAboutBox about;
     CommonDialogs dialogs(about);
-    TCalPanel panel(dialogs);
+    Session session;
+    SessionEvents events;
+    TCalPanel panel(session, events, dialogs);
     const QString message =
         ErrorShownBy(dialogs.errBox, [&] { panel.LoadStatus(TCalPanel::DefaultStatusPath()); });
     QCOMPARE(message, QStringLiteral("Incompatible .PNV file"));
@@ -249,6 +294,28 @@ class PanelStatusTest : public QObject {
     QCOMPARE(p.Text(), QStringLiteral("7*6"));
   }
 
+  void TheFirstFileDialogsOpenInTheStatusFolderWithNoName() {
+    QTemporaryDir fresh;
+    QVERIFY(testing::UseDataFolder(fresh));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!QFileInfo::exists(folder));
+    for (const char* item : {"mLoad", "mSave"}) {
+      PanelFixture p;
+      QString directory;
+      QString name = QStringLiteral("(none)");
+      ModalScript script({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        directory = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+      }});
+      p.panel.MenuItem(QString::fromLatin1(item))->trigger();
+      QCOMPARE(directory, QDir(folder).absolutePath());
+      QCOMPARE(name, QString());
+    }
+    QVERIFY(testing::UseDataFolder(home_));
+  }
+
   void TheFileDialogsOfferBothSpellingsOfTheExtension() {
     PanelFixture p;
     QStringList filters;
@@ -297,7 +364,7 @@ class PanelStatusTest : public QObject {
     reseed->trigger();
     QCOMPARE(prompt, QStringLiteral("Random seed:"));
     QCOMPARE(prefill, QStringLiteral("0"));
-    QCOMPARE(p.panel.Calc().Core()->Generator().State(), 1);
+    QCOMPARE(p.session.Engines().Generator().State(), 1);
   }
 
  private:

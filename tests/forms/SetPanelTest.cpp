@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +28,23 @@ class SetPanelTest : public QObject {
 
  private slots:
   void initTestCase() { QVERIFY(fonts_.FontsLoaded()); }
+
+  void NoControlOverlapsAnotherAndEveryCaptionFits() {
+    TSetPanel dialog;
+    dialog.ensurePolished();
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 12);
+    for (QWidget* a : controls) {
+      QVERIFY2(dialog.rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        if (a != b)
+          QVERIFY2(!a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
+      // Check boxes and labels show their whole caption.
+      if (qobject_cast<QCheckBox*>(a) != nullptr || qobject_cast<QLabel*>(a) != nullptr)
+        QVERIFY2(a->sizeHint().width() <= a->width(), qPrintable(a->objectName()));
+    }
+  }
 
   void ItShowsTheOptionsOfTheRecordWithTheirCaptions() {
     TSetPanel dialog;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Bytes.h"
+#include "base/Exceptions.h"
 #include "intmath/HexState.h"
-#include "state/Bytes.h"
 
 namespace pentro {
 namespace {

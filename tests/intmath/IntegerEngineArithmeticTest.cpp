@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Bytes.h"
+#include "base/Exceptions.h"
 #include "intmath/HexState.h"
 #include "intmath/IntegerFault.h"
-#include "state/Bytes.h"
 
 // The operations of the integer engine against exact integer arithmetic. Every expected value
 // below was computed with Python's integers (tests/intmath/make_cases.py, /usr/bin/python3).

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Bytes.h"
+#include "base/Exceptions.h"
 #include "intmath/HexState.h"
 #include "intmath/HexTables.h"
-#include "state/Bytes.h"
 
 namespace pentro {
 namespace {

@@ -3,8 +3,9 @@
 #include <map>
 #include <string>
 
+#include "../support/ErrorCodeOf.h"
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LinOperation.h"
 #include "linalg/LinearAlgebra.h"
 
@@ -68,16 +69,6 @@ class FakeScalars : public ScalarVariables {
   std::map<int, Real80> values;
   int stores = 0;
 };
-
-template <class F>
-int ErrorCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return -1;
-}
 
 void ExpectMatrix(const TMatrix& m, std::initializer_list<std::initializer_list<Real80>> rows) {
   ASSERT_EQ(m.Size(), static_cast<int>(rows.size()));

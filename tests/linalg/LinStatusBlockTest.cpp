@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LinStatusBlock.h"
 
 namespace pentro {

@@ -5,7 +5,7 @@
 
 #include "ReferenceData.h"
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/MatrixOps.h"
 
 // The inverse, determinant and solution against references computed with mpmath at 200 bits

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "../support/ErrorCodeOf.h"
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LuDecompose.h"
 #include "linalg/MatrixOps.h"
 #include "numlib/FpFlags.h"
@@ -17,16 +18,6 @@ using testing::MatrixOf;
 using testing::VectorOf;
 
 constexpr Real80 kEps = std::numeric_limits<Real80>::epsilon();
-
-template <class F>
-int ErrorCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return -1;
-}
 
 void ExpectMatrix(const TMatrix& m, std::initializer_list<std::initializer_list<Real80>> rows,
                   Real80 relative = 0.0L) {

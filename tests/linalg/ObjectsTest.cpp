@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "../support/ErrorCodeOf.h"
 #include "TestObjects.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "linalg/LinearAlgebra.h"
 
 namespace pentro {
@@ -11,16 +12,6 @@ namespace {
 
 using testing::MatrixOf;
 using testing::VectorOf;
-
-template <class F>
-int ErrorCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return -1;
-}
 
 TEST(Objects, VectorElementAccessOutsideOneToSizeIsAnIllegalIndex) {
   TVector v = VectorOf({1, 2, 3});

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "NumericTestSupport.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "numeric/NumericInput.h"
 
 namespace pentro {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace pentro::test {
 

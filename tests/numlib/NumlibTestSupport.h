@@ -8,8 +8,9 @@
 #include <sstream>
 #include <type_traits>
 
-#include "expr/Exceptions.h"
-#include "expr/Real80.h"
+#include "../support/ErrorCodeOf.h"
+#include "base/Exceptions.h"
+#include "base/Real80.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {
@@ -65,17 +66,6 @@ void ExpectReferenceValues(const ReferenceCase (&cases)[N]) {
     EXPECT_TRUE(WithinUlps(c.f(c.x), c.expected, kFewUlps)) << c.name << "(" << c.x << ")";
     EXPECT_FALSE(FpFailed()) << c.name << "(" << c.x << ")";
   }
-}
-
-// The catalogue code of the Error that f throws, or -1 when it throws none.
-template <class F>
-int ErrorCodeOf(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Code();
-  }
-  return -1;
 }
 
 }  // namespace pentro

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "expr/Real80.h"
+#include "base/Real80.h"
 
 namespace pentro {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "StateTestSupport.h"
+#include "../support/StateTestSupport.h"
 #include "graph/GraphRecords.h"
 #include "numeric/RootsRecord.h"
 #include "state/PanelState.h"
@@ -12,7 +12,6 @@ namespace pentro {
 namespace {
 
 using test::DrawnContext;
-using test::ErrorCodeOf;
 using test::Patch;
 using test::PatchReal;
 using test::UsedPanelState;

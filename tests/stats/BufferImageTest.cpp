@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "StatsTestSupport.h"
-#include "state/Bytes.h"
+#include "base/Bytes.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "StatsTestSupport.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro {

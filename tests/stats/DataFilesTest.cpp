@@ -13,7 +13,7 @@
 
 #include "../support/CommaLocale.h"
 #include "StatsTestSupport.h"
-#include "state/Bytes.h"
+#include "base/Bytes.h"
 #include "stats/DataFiles.h"
 
 namespace pentro {

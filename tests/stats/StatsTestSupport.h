@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../numeric/NumericTestSupport.h"
-#include "expr/Exceptions.h"
+#include "base/Exceptions.h"
 #include "stats/DataBuffer.h"
 
 namespace pentro::test {

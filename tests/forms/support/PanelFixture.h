@@ -2,8 +2,9 @@
 
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
-#include "forms/Pv_Main.h"
 #include "forms/Pv_about.h"
+#include "forms/SessionEvents.h"
+#include "forms/panel/Pv_Main.h"
 #include "support/ModalHelper.h"
 
 #include <QApplication>
@@ -22,11 +23,13 @@
 
 namespace pentro::testing {
 
-// A main panel on its own dialogs, shown and ready for keys.
+// A main panel on its own session and dialogs, shown and ready for keys.
 struct PanelFixture {
   TAboutBox about;
   CommonDialogs dialogs{about};
-  TCalPanel panel{dialogs};
+  Session session;
+  SessionEvents events;
+  TCalPanel panel{session, events, dialogs};
 
   // Shows the panel in the layout, with the menu bar or without.
   explicit PanelFixture(PanelLayout layout = PanelLayout::Basic, bool menuBar = true) {

@@ -1,0 +1,112 @@
+#include "expr/Glyphs.h"
+
+#include <array>
+
+namespace pentro {
+
+namespace {
+
+struct Glyph {
+  std::string_view utf8;
+  char language;
+};
+
+// Read both ways.
+constexpr std::array<Glyph, 7> kGlyphs = {{
+    {"\u03C0", '~'},
+    {"\u00B2", '{'},
+    {"\u00B3", '}'},
+    {"\u00B0", '\\'},
+    {"\u2032", '\''},
+    {"\u2033", '"'},
+    {"\u00B7", '\x7F'},
+}};
+
+// Read only: the operators as other programs write them.
+constexpr std::array<Glyph, 3> kOperators = {{
+    {"\u00D7", '*'},
+    {"\u00F7", '/'},
+    {"\u2212", '-'},
+}};
+
+constexpr char kEuler = '`';
+constexpr std::string_view kEulerGlyph = "e";
+constexpr char kImplicitTimes = '\x7F';
+
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '_';
+}
+
+// Appends the language's character of the table's symbol at utf8[i] and steps over it; false
+// when none of the table's symbols is there.
+template <std::size_t N>
+bool ReadGlyph(std::string_view utf8, std::size_t& i, const std::array<Glyph, N>& table,
+               std::string& out) {
+  for (const Glyph& g : table) {
+    if (utf8.substr(i, g.utf8.size()) == g.utf8) {
+      out.push_back(g.language);
+      i += g.utf8.size();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string GlyphsToLanguage(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (!ReadGlyph(utf8, i, kGlyphs, out) && !ReadGlyph(utf8, i, kOperators, out))
+      out.push_back(utf8[i++]);
+  }
+  return out;
+}
+
+std::string LanguageToGlyphs(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) {
+    if (c == kEuler) {
+      out += kEulerGlyph;
+      continue;
+    }
+    bool matched = false;
+    for (const Glyph& g : kGlyphs) {
+      if (g.language == c) {
+        out += g.utf8;
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) out.push_back(c);
+  }
+  return out;
+}
+
+std::string LanguageToTerminal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == kImplicitTimes)
+      out += kGlyphs[6].utf8;
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+std::string PastedToLanguage(std::string_view utf8) {
+  std::string out = GlyphsToLanguage(utf8);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != 'e') continue;
+    const bool alone = (i == 0 || !IsWordCharacter(out[i - 1])) &&
+                       (i + 1 == out.size() || !IsWordCharacter(out[i + 1]));
+    if (alone) out[i] = kEuler;
+  }
+  return out;
+}
+
+}  // namespace pentro

@@ -1,0 +1,494 @@
+// The main panel's controls, menus and popups, at their pixel places.
+
+#include "base/Exceptions.h"
+#include "forms/C_DrgBar.h"
+#include "forms/CommonDialogs.h"
+#include "forms/ExpressionEdit.h"
+#include "forms/Keypad.h"
+#include "forms/Latin1.h"
+#include "forms/Placement.h"
+#include "forms/Pv_FunBook.h"
+#include "forms/Pv_VarBook.h"
+#include "forms/panel/LineInsertion.h"
+#include "forms/panel/Iconizer.h"
+#include "forms/panel/PanelGeometry.h"
+#include "forms/panel/Pv_Main.h"
+#include "platform/AppInfo.h"
+#include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "units/PhysicalConstants.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace pentro {
+
+namespace {
+
+constexpr int kCaptionLimit = 80;
+constexpr int kFlashMilliseconds = 500;
+constexpr int kButtonTextHeight = 13;
+constexpr int kKeyTextHeight = 15;
+// The minus, the exponents and the angle marks are small marks of a text size: their keys
+// draw them larger to be seen.
+constexpr int kMinusKeyTextHeight = 18;
+constexpr int kExponentKeyTextHeight = 21;
+constexpr int kPrimeKeyTextHeight = 21;
+
+// The text height of a keypad key's caption.
+int KeyTextHeight(std::string_view text) {
+  if (text == "-") return kMinusKeyTextHeight;
+  if (text == "{" || text == "}") return kExponentKeyTextHeight;
+  if (text == "'" || text == "\"") return kPrimeKeyTextHeight;
+  return kKeyTextHeight;
+}
+
+// The expression row.
+constexpr QRect kLineRect{6, 7, 544, 21};
+// The result row and the line buttons, at y = 36.
+constexpr int kRowTop = 36;
+constexpr int kRowHeight = 22;
+constexpr QRect kConvertRect{6, kRowTop, 56, kRowHeight};
+constexpr QRect kFormatRect{63, kRowTop, 56, kRowHeight};
+constexpr QRect kResultRect{122, kRowTop, 254, kRowHeight};
+constexpr QRect kLinePanelRect{378, kRowTop, 177, kRowHeight};
+// The line arrows end where the expression row does, inside the content frame.
+constexpr int kLineArrowLeft = 162;
+constexpr int kLineArrowWidth = kLineRect.right() + 1 - kLinePanelRect.left() - kLineArrowLeft;
+constexpr QRect kLineArrowUpRect{kLineArrowLeft, 0, kLineArrowWidth, kRowHeight / 2};
+constexpr QRect kLineArrowDownRect{kLineArrowLeft, kRowHeight / 2, kLineArrowWidth, kRowHeight / 2};
+// The books and keypads, from y = 64.
+constexpr int kPadTop = 64;
+constexpr int kPadHeight = 150;
+constexpr QRect kFunBookRect{6, kPadTop, 194, kPadHeight};
+constexpr QRect kDigitPadRect{204, kPadTop, 84, kPadHeight};
+constexpr QRect kOperatorPadRect{290, kPadTop, 84, kPadHeight};
+constexpr QRect kVarBookRect{378, kPadTop, 177, kPadHeight};
+constexpr int kKeyPitch = kPadHeight / kKeypadRows;
+// The operation row at y = 217: three groups of four.
+constexpr QRect kOperationRowRect{0, 217, kContentWidth, 26};
+constexpr std::array<int, 3> kOperationGroupLeft = {6, 194, 380};
+constexpr int kOperationWidth = 43;
+constexpr int kOperationPitch = 44;
+
+const QColor kLineText(Qt::yellow);
+const QColor kResultText(0, 255, 0);
+
+QFont ButtonFont(int pixelSize = kButtonTextHeight) {
+  return FaceFont(Face::Prop, pixelSize);
+}
+
+}  // namespace
+
+TCalPanel::TCalPanel(Session& session, SessionEvents& events, CommonDialogs& dialogs,
+                     bool fontsLoaded, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      session_(session),
+      events_(events),
+      dialogs_(dialogs),
+      fontsLoaded_(fontsLoaded) {
+  setObjectName(QStringLiteral("CalPanel"));
+  setWindowTitle(QString::fromLatin1(kAppTitle).left(kCaptionLimit));
+  BuildPanel();
+  BuildMenus();
+  BuildPopups();
+  // The engines keep the windows alive while a command shows the busy indicator.
+  session_.SetPoll(dialogs_.busyBee.Poll());
+  funBook_ = new TFunBook(session_, dialogs_, events_, *this, xFunBook);
+  varBook_ = new TVarBook(session_, dialogs_, events_, *this, xVarBook);
+  xTim = new QTimer(this);
+  xTim->setObjectName(QStringLiteral("xTim"));
+  xTim->setSingleShot(true);
+  xTim->setInterval(kFlashMilliseconds);
+  connect(xTim, &QTimer::timeout, this, &TCalPanel::xTimTimer);
+  // A running busy indicator leaves before an error is reported.
+  dialogs_.errBox.SetBeforeShow([this] {
+    if (dialogs_.busyBee.Busy()) dialogs_.busyBee.BusyStop();
+  });
+  // The design size, by which the panel is first centred.
+  setFixedSize(kPanelWidth, menuBar_->sizeHint().height() + kPanelDesignHeight);
+  menuBar_->setGeometry(0, 0, kPanelWidth, menuBar_->sizeHint().height());
+  frameArea_->setGeometry(0, menuBar_->height(), kPanelWidth, kPanelDesignHeight);
+  xBevel->setGeometry(frameArea_->rect());
+}
+
+TCalPanel::~TCalPanel() {
+  dialogs_.errBox.SetBeforeShow(nullptr);
+}
+
+QToolButton* TCalPanel::MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& geometry) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setGeometry(geometry);
+  button->setFont(ButtonFont());
+  // Buttons never take the focus from the expression line.
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void TCalPanel::BuildPanel() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MainMenu"));
+  frameArea_ = new QWidget(this);
+  frameArea_->setObjectName(QStringLiteral("xFrameArea"));
+
+  // The frame behind the content panel, not its parent: disabling it leaves the content alone.
+  xBevel = new TDragBar(frameArea_);
+  xBevel->setObjectName(QStringLiteral("xBevel"));
+  xBevel->setCursor(Qt::DragMoveCursor);
+  xBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  xBevel->installEventFilter(this);
+  SetHint(xBevel, QStringLiteral("Click and Drag Here"));
+
+  xIconizer = new TIconizer(frameArea_);
+  xIconizer->setObjectName(QStringLiteral("xIconizer"));
+  xIconizer->setGeometry(1, 1, kContentInset - 2, kContentInset - 2);
+  xIconizer->installEventFilter(this);
+  SetHint(xIconizer, QStringLiteral("Click Here to Minimize"));
+
+  xMainPanel = new QFrame(frameArea_);
+  xMainPanel->setObjectName(QStringLiteral("xMainPanel"));
+  xMainPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  xMainPanel->setGeometry(kContentInset, kContentInset, kContentWidth, kContentHeightAdvanced + 1);
+
+  BuildLineRow();
+  BuildKeypads();
+  BuildOperationRow();
+}
+
+void TCalPanel::BuildLineRow() {
+  xLine = new ExpressionEdit(xMainPanel);
+  xLine->setObjectName(QStringLiteral("xLine"));
+  xLine->setGeometry(kLineRect);
+  xLine->SetTypingLimit(kInsertionLimit);
+  xLine->setFocusPolicy(Qt::ClickFocus);
+  xLine->setFont(DisplayFont());
+  QPalette linePalette = xLine->palette();
+  linePalette.setColor(QPalette::Base, Qt::black);
+  linePalette.setColor(QPalette::Text, kLineText);
+  // The selection stays visible while the focus is elsewhere.
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    linePalette.setColor(QPalette::Inactive, role, linePalette.color(QPalette::Active, role));
+  xLine->setPalette(linePalette);
+  xLine->installEventFilter(this);
+  connect(xLine, &ExpressionEdit::pasteRefused, this,
+          [this] { Guard([] { throw Error(ErrorCode::IllegalSymbol); }); });
+  SetHint(xLine, QStringLiteral("Enter Your Expression Here"));
+
+  xConvert =
+      MakeButton(xMainPanel, QStringLiteral("xConvert"), QStringLiteral("Co&nvert"), kConvertRect);
+  SetHint(xConvert, QStringLiteral("Unit Conversion"));
+  connect(xConvert, &QToolButton::clicked, this, [this] {
+    if (convertCommand_) Guard(convertCommand_);
+  });
+  xFmtResult =
+      MakeButton(xMainPanel, QStringLiteral("xFmtResult"), QStringLiteral("For&mat"), kFormatRect);
+  SetHint(xFmtResult, QStringLiteral("Result Reformatting"));
+  connect(xFmtResult, &QToolButton::clicked, this, [this] { OpenFormatMenu(false, xFmtResult); });
+
+  xResult = new QLabel(xMainPanel);
+  xResult->setObjectName(QStringLiteral("xResult"));
+  xResult->setGeometry(kResultRect);
+  xResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  xResult->setTextFormat(Qt::PlainText);
+  xResult->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  xResult->setIndent(4);
+  xResult->setAutoFillBackground(true);
+  xResult->setFont(DisplayFont());
+  QPalette resultPalette = xResult->palette();
+  resultPalette.setColor(QPalette::Window, Qt::black);
+  resultPalette.setColor(QPalette::WindowText, kResultText);
+  xResult->setPalette(resultPalette);
+  xResult->installEventFilter(this);
+  SetHint(xResult, QStringLiteral("Last Result"));
+
+  xMidPanel2 = new QWidget(xMainPanel);
+  xMidPanel2->setObjectName(QStringLiteral("xMidPanel2"));
+  xMidPanel2->setGeometry(kLinePanelRect);
+  xoSet = MakeButton(xMidPanel2, QStringLiteral("xoSet"), QStringLiteral("="),
+                     QRect(0, 0, 24, kRowHeight));
+  xoSet->setFont(ButtonFont(kKeyTextHeight));
+  SetHint(xoSet, QStringLiteral("Compute & Store"));
+  connect(xoSet, &QToolButton::clicked, this,
+          [this] { OpenVariablePopup(VariableMode::ComputeAndStore, xoSet); });
+  xvTemp = MakeButton(xMidPanel2, QStringLiteral("xvTemp"), QStringLiteral("t"),
+                      QRect(25, 0, 24, kRowHeight));
+  xvTemp->setFont(ButtonFont(kKeyTextHeight));
+  SetHint(xvTemp, QStringLiteral("Temporary Variable"));
+  connect(xvTemp, &QToolButton::clicked, this, [this] { InsertFromButton("t"); });
+  xBackspace = MakeButton(xMidPanel2, QStringLiteral("xBackspace"), QStringLiteral("\u2190"),
+                          QRect(50, 0, 24, kRowHeight));
+  SetHint(xBackspace, QStringLiteral("Backspace"));
+  connect(xBackspace, &QToolButton::clicked, this, [this] { Backspace(); });
+  xClear = MakeButton(xMidPanel2, QStringLiteral("xClear"), QStringLiteral("Clr"),
+                      QRect(75, 0, 28, kRowHeight));
+  SetHint(xClear, QStringLiteral("Clear Current Line"));
+  connect(xClear, &QToolButton::clicked, this, [this] { ClearLine(); });
+  xRadians = MakeButton(xMidPanel2, QStringLiteral("xRadians"), QStringLiteral("Ra&d"),
+                        QRect(104, 0, 34, kRowHeight));
+  SetHint(xRadians, QStringLiteral("Radian / Degree Mode"));
+  connect(xRadians, &QToolButton::clicked, this, [this] { Guard([this] { xRadiansClick(); }); });
+  xLineNum = MakeButton(xMidPanel2, QStringLiteral("xLineNum"), QStringLiteral("1"),
+                        QRect(139, 0, 22, kRowHeight));
+  xLineNum->setFont(DisplayFont());
+  SetHint(xLineNum, QStringLiteral("Line No. / Go to Line 1"));
+  connect(xLineNum, &QToolButton::clicked, this, [this] { Guard([this] { GoToLine(1); }); });
+  xPrevLine = MakeButton(xMidPanel2, QStringLiteral("xPrevLine"), QString(), kLineArrowUpRect);
+  xPrevLine->setArrowType(Qt::UpArrow);
+  SetHint(xPrevLine, QStringLiteral("Previous Line"));
+  connect(xPrevLine, &QToolButton::clicked, this,
+          [this] { Guard([this] { GoToLine(calc_.State().currentLine - 1); }); });
+  xNextLine = MakeButton(xMidPanel2, QStringLiteral("xNextLine"), QString(), kLineArrowDownRect);
+  xNextLine->setArrowType(Qt::DownArrow);
+  SetHint(xNextLine, QStringLiteral("Next Line"));
+  connect(xNextLine, &QToolButton::clicked, this,
+          [this] { Guard([this] { GoToLine(calc_.State().currentLine + 1); }); });
+}
+
+void TCalPanel::BuildKeypads() {
+  const auto makeFrame = [this](const char* name, const QRect& geometry, bool framed) {
+    auto* frame = new QFrame(xMainPanel);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    if (framed) frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return frame;
+  };
+  // The books come with their own pages; their frames hold the place.
+  xFunBook = makeFrame("xFunBook", kFunBookRect, true);
+  xVarBook = makeFrame("xVarBook", kVarBookRect, true);
+  xdPanel = makeFrame("xdPanel", kDigitPadRect, false);
+  xoPanel = makeFrame("xoPanel", kOperatorPadRect, false);
+
+  const int sixth = kDigitPadRect.width() / kKeypadColumns;
+  const auto place = [this, sixth](QFrame* pad, const KeypadKey& key) {
+    const QRect geometry(key.column * sixth, key.row * kKeyPitch, key.span * sixth - 1,
+                         kKeyPitch - 1);
+    // The minus sign, not the hyphen, as the caption of the minus key.
+    const QString caption = key.text == "-" ? QStringLiteral("\u2212") : Latin1(key.text);
+    QToolButton* button = MakeButton(pad, Latin1(key.name), caption, geometry);
+    button->setFont(ButtonFont(KeyTextHeight(key.text)));
+    SetHint(button, Latin1(key.hint));
+    const std::string text(key.text);
+    connect(button, &QToolButton::clicked, this, [this, text] { InsertFromButton(text); });
+  };
+  for (const KeypadKey& key : kDigitKeys)
+    place(xdPanel, key);
+  for (const KeypadKey& key : kOperatorKeys)
+    place(xoPanel, key);
+
+  xConst =
+      MakeButton(xdPanel, QStringLiteral("xConst"), QStringLiteral("&Const"),
+                 QRect(0, (kKeypadRows - 1) * kKeyPitch, kDigitPadRect.width() - 1, kKeyPitch - 1));
+  SetHint(xConst, QStringLiteral("Physical Constants"));
+  connect(xConst, &QToolButton::clicked, this, [this] { PopupAt(pConstMenu, xConst); });
+}
+
+void TCalPanel::BuildOperationRow() {
+  xOpPanel = new QFrame(xMainPanel);
+  xOpPanel->setObjectName(QStringLiteral("xOpPanel"));
+  xOpPanel->setGeometry(kOperationRowRect);
+  for (int i = 0; i < kOperationCount; ++i) {
+    const OperationKey& key = kOperationKeys[static_cast<std::size_t>(i)];
+    const int left =
+        kOperationGroupLeft[static_cast<std::size_t>(i / 4)] + (i % 4) * kOperationPitch;
+    QToolButton* button = MakeButton(xOpPanel, Latin1(key.name), Latin1(key.caption),
+                                     QRect(left, 0, kOperationWidth, kOperationRowRect.height()));
+    button->setProperty("tag", i + 1);
+    // Each operation's window installs its command; until then the button is idle.
+    button->setEnabled(false);
+    connect(button, &QToolButton::clicked, this, [this, i] {
+      SelectOperation(i + 1);
+      if (const auto& command = operationCommands_[static_cast<std::size_t>(i)]) Guard(command);
+    });
+    xOperation[static_cast<std::size_t>(i)] = button;
+  }
+}
+
+void TCalPanel::BuildMenus() {
+  const auto item = [this](QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    menuItems_.push_back(action);
+    return action;
+  };
+  const auto later = [](QAction* action) { action->setEnabled(false); };
+
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mFile"));
+  connect(item(file, "mClear", "&Clear all"), &QAction::triggered, this, [this] { mClearClick(); });
+  file->addSeparator();
+  connect(item(file, "mLoad", "&Load status..."), &QAction::triggered, this,
+          [this] { mLoadClick(); });
+  connect(item(file, "mSave", "&Save status..."), &QAction::triggered, this,
+          [this] { mSaveClick(); });
+  file->addSeparator();
+  connect(item(file, "mExit", "E&xit"), &QAction::triggered, this, [this] { close(); });
+
+  QMenu* extras = menuBar_->addMenu(QStringLiteral("E&xtras"));
+  extras->setObjectName(QStringLiteral("mExtras"));
+  mLinear = item(extras, "mLinear", "&Linear algebra");
+  mRoots = item(extras, "mRoots", "&Polynomial roots");
+  mpHexer = item(extras, "mpHexer", "&Computer math");
+  for (QAction* action : {mLinear, mRoots, mpHexer})
+    later(action);
+
+  QMenu* options = menuBar_->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mOptions"));
+  connect(item(options, "mSettings", "&Panel options..."), &QAction::triggered, this,
+          [this] { mSettingsClick(); });
+  mGraphOpt = item(options, "mGraphOpt", "&Graph options...");
+  later(mGraphOpt);
+  mReseed = item(options, "mReseed", "&Reseed generators...");
+  connect(mReseed, &QAction::triggered, this, [this] { mReseedClick(); });
+
+  QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mHelpMenu"));
+  connect(item(help, "mHelp", "&Help"), &QAction::triggered, this,
+          [] { OpenHelpTopic(QStringLiteral("Welcome")); });
+  help->addSeparator();
+  connect(item(help, "mAbout", "&About Pentrovane..."), &QAction::triggered, this,
+          [this] { mAboutClick(); });
+
+  // The popup carries the same menus, for the panel without its menu bar.
+  mainPopUp_ = new QMenu(this);
+  mainPopUp_->setObjectName(QStringLiteral("MainPopUp"));
+  for (QMenu* menu : {file, extras, options, help})
+    mainPopUp_->addMenu(menu);
+}
+
+void TCalPanel::BuildPopups() {
+  xpFormat = new QMenu(this);
+  xpFormat->setObjectName(QStringLiteral("xpFormat"));
+  const auto kindItem = [this](const char* caption, ResultFormat kind) {
+    QAction* action = xpFormat->addAction(QString::fromLatin1(caption));
+    const int tag = static_cast<int>(kind);
+    action->setData(tag);
+    connect(action, &QAction::triggered, this, [this, tag] { xpFormatClick(tag); });
+    return action;
+  };
+  const auto digitsMenu = [this](const char* caption, ResultFormat kind) {
+    QMenu* menu = xpFormat->addMenu(QString::fromLatin1(caption));
+    const int tag = static_cast<int>(kind);
+    menu->menuAction()->setData(tag);
+    menu->menuAction()->setCheckable(true);
+    for (int n = 1; n <= 16; ++n) {
+      QAction* action = menu->addAction(QString::number(n));
+      action->setData(n);
+      connect(action, &QAction::triggered, this, [this, tag, n] { xpDClick(tag, n); });
+    }
+    return menu;
+  };
+  kindItem("Def&ault", ResultFormat::Default)->setCheckable(true);
+  xpFixed = digitsMenu("&Fixed Point", ResultFormat::FixedPoint);
+  xpExponential = digitsMenu("&Exponential", ResultFormat::Exponential);
+  xpFormat->addSeparator();
+  kindItem("F&raction", ResultFormat::Fraction);
+  kindItem("Deg-Min-Se&c", ResultFormat::DegMinSec);
+  kindItem("&Degrees", ResultFormat::Degrees);
+  kindItem("&Minutes", ResultFormat::Minutes);
+  kindItem("&Seconds", ResultFormat::Seconds);
+  kindItem("Feet && &Inches ", ResultFormat::FeetInches);
+  kindItem("&Lbs && Ozs", ResultFormat::LbsOzs);
+  kindItem("&Hrs-Min-Sec", ResultFormat::HrsMinSec);
+
+  xvSelect = new QMenu(this);
+  xvSelect->setObjectName(QStringLiteral("xvSelect"));
+  const auto variableItem = [this](int code) {
+    QAction* action = xvSelect->addAction(QLatin1Char('&') + Latin1(calc_.State().TokenName(code)));
+    action->setData(code);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, code] { PerformVariableMode(code); });
+  };
+  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
+    variableItem(code);
+  variableItem(tok::kT);
+
+  pConstMenu = new QMenu(this);
+  pConstMenu->setObjectName(QStringLiteral("pConstMenu"));
+  for (int i = 0; i < kPhysicalConstantCount; ++i) {
+    const std::string_view name = kPhysicalConstants[static_cast<std::size_t>(i)].name;
+    QAction* action =
+        pConstMenu->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    action->setData(i);
+    connect(action, &QAction::triggered, this, [this, i] { pConstClick(i); });
+  }
+}
+
+QAction* TCalPanel::MenuItem(const QString& name) const {
+  for (QAction* action : menuItems_)
+    if (action->objectName() == name) return action;
+  return nullptr;
+}
+
+QAction* TCalPanel::MenuItem(PanelMenuItem item) const {
+  switch (item) {
+    case PanelMenuItem::LinearAlgebra:
+      return mLinear;
+    case PanelMenuItem::PolynomialRoots:
+      return mRoots;
+    case PanelMenuItem::ComputerMath:
+      return mpHexer;
+    case PanelMenuItem::GraphOptions:
+      return mGraphOpt;
+  }
+  return nullptr;
+}
+
+QToolButton* TCalPanel::OperationButton(int k) const {
+  if (k < 1 || k > kOperationCount) return nullptr;
+  return xOperation[static_cast<std::size_t>(k - 1)];
+}
+
+void TCalPanel::SetOperationCommand(PanelOperation operation, std::function<void()> command) {
+  const int k = static_cast<int>(operation);
+  QToolButton* button = OperationButton(k);
+  if (button == nullptr) return;
+  button->setEnabled(static_cast<bool>(command));
+  operationCommands_[static_cast<std::size_t>(k - 1)] = std::move(command);
+}
+
+void TCalPanel::EnableOperation(PanelOperation operation, bool enabled) {
+  const int k = static_cast<int>(operation);
+  QToolButton* button = OperationButton(k);
+  if (button == nullptr) return;
+  button->setEnabled(enabled &&
+                     static_cast<bool>(operationCommands_[static_cast<std::size_t>(k - 1)]));
+}
+
+void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& caption,
+                                    const QString& hint) {
+  QToolButton* button = OperationButton(static_cast<int>(operation));
+  if (button == nullptr) return;
+  button->setText(caption);
+  SetHint(button, hint);
+}
+
+void TCalPanel::SetConvertCommand(std::function<void()> command) {
+  convertCommand_ = std::move(command);
+  UpdateResultButtons();
+}
+
+void TCalPanel::SetHint(QWidget* control, const QString& hint) {
+  for (auto& [widget, text] : hints_) {
+    if (widget == control) {
+      text = hint;
+      control->setToolTip(settings_.Hints == HintMode::System ? hint : QString());
+      return;
+    }
+  }
+  hints_.emplace_back(control, hint);
+  control->setToolTip(settings_.Hints == HintMode::System ? hint : QString());
+}
+
+QFont TCalPanel::DisplayFont() const {
+  return FaceFont(settings_.ThickFonts ? Face::Thick : Face::Mono, kKeyTextHeight);
+}
+
+}  // namespace pentro

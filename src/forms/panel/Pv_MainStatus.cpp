@@ -1,0 +1,179 @@
+// The main panel's working state: clearing it, the status file and its File-menu commands.
+
+#include "base/ErrorCatalogue.h"
+#include "forms/CommonDialogs.h"
+#include "forms/panel/Pv_Main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace pentro {
+
+namespace {
+
+// True for a message of the error catalogue (its "@" filled in or not).
+bool IsCatalogueMessage(const std::string& message) {
+  for (int code = 1; code <= kLastErrorCode; ++code) {
+    const std::string_view text = MessageOfCode(code);
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos
+            ? message == text
+            : message.size() >= text.size() && message.starts_with(text.substr(0, at)) &&
+                  message.ends_with(text.substr(at + 1)))
+      return true;
+  }
+  return false;
+}
+
+std::filesystem::path FileSystemPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString Lines(const char* first, const char* second) {
+  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
+}
+
+QString DataDirectory() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+}  // namespace
+
+QString TCalPanel::DefaultStatusPath() {
+  return QDir(DataDirectory())
+      .filePath(QString::fromLatin1(kDefaultStatusFileName.data(), kDefaultStatusFileName.size()));
+}
+
+void TCalPanel::ResetAll() {
+  session_.Reset(*this);
+}
+
+void TCalPanel::LoadStatus(const QString& path) {
+  statusFile_ = QFileInfo(path).fileName();
+  Guard([this, &path] { session_.Load(FileSystemPath(path), *this); });
+  statusFile_.clear();
+}
+
+bool TCalPanel::SaveStatus(const QString& path) {
+  bool saved = false;
+  statusFile_ = QFileInfo(path).fileName();
+  Guard([this, &path, &saved] {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    saved = session_.Save(FileSystemPath(path), *this).Ok();
+  });
+  statusFile_.clear();
+  return saved;
+}
+
+bool TCalPanel::SaveDefaultStatus() {
+  return SaveStatus(statusPath_);
+}
+
+void TCalPanel::ProcessPendingMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TCalPanel::CollectSettings(TPanelState& /*settings*/) {
+  CollectSettings();
+}
+
+void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
+  ApplySettings();
+}
+
+void TCalPanel::ClearPanels() {
+  SelectOperation(0);
+  // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
+  emit events_.objectsLoaded();
+  // Clear all emptied the data buffer: the data editor follows.
+  emit events_.bufferChanged();
+}
+
+void TCalPanel::Changed(SessionChange change) {
+  switch (change) {
+    case SessionChange::ObjectsLoaded:
+      emit events_.objectsLoaded();
+      break;
+    case SessionChange::BufferChanged:
+      emit events_.bufferChanged();
+      break;
+  }
+}
+
+void TCalPanel::ShowError(const std::string& message) {
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  // The system's messages ("Is a directory") do not say which file they are about; the
+  // catalogue's name their file's kind.
+  if (!statusFile_.isEmpty() && !IsCatalogueMessage(message))
+    text += QStringLiteral(": ") + statusFile_;
+  dialogs_.errBox.Show_Text(text);
+}
+
+QString TCalPanel::ChooseStatusFile(bool save) {
+  // The folder exists before the dialog opens in it: given a missing folder, the dialog would
+  // open where the program started, with the folder's name as the file name.
+  QDir().mkpath(DataDirectory());
+  QFileDialog dialog(
+      this,
+      save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
+      DataDirectory(), QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"));
+  dialog.setObjectName(save ? QStringLiteral("SaveStatusDialog")
+                            : QStringLiteral("LoadStatusDialog"));
+  // The same dialog everywhere, so that both spellings of the extension match on every system.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDefaultSuffix(QStringLiteral("pnv"));
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The overwrite question is the program's own, below.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!save || !QFileInfo::exists(chosen)) return chosen;
+    const AlertAnswer answer = dialogs_.alertBox.Ask(
+        Lines("This file already exists.", "Do you wish to overwrite it?"), 3);
+    if (answer == AlertAnswer::Yes) return chosen;
+    if (answer == AlertAnswer::Cancel) break;
+  }
+  return {};
+}
+
+void TCalPanel::mLoadClick() {
+  Guard([this] {
+    const bool onTop = WantsStayOnTop();
+    SetStayOnTop(false);
+    const QString path = ChooseStatusFile(false);
+    SetStayOnTop(onTop);
+    if (!path.isEmpty()) LoadStatus(path);
+  });
+}
+
+void TCalPanel::mSaveClick() {
+  Guard([this] {
+    const bool onTop = WantsStayOnTop();
+    SetStayOnTop(false);
+    const QString path = ChooseStatusFile(true);
+    SetStayOnTop(onTop);
+    if (!path.isEmpty()) SaveStatus(path);
+  });
+}
+
+void TCalPanel::mReseedClick() {
+  Guard([this] {
+    RandomGenerator& generator = session_.Engines().Generator();
+    int seed = generator.State();
+    if (dialogs_.inBox.IntInp(seed, true, QStringLiteral("Random seed:"))) generator.Reseed(seed);
+  });
+}
+
+}  // namespace pentro

@@ -1,0 +1,9 @@
+#include "session/FunctionOfT.h"
+
+namespace pentro {
+
+RealFunction FunctionOfT(Calculator& calc) {
+  return [&calc](Real80 t) { return calc.EvalAtT(t); };
+}
+
+}  // namespace pentro

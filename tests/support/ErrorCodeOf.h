@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Exceptions.h"
+
+namespace pentro {
+
+// The catalogue code of the Error that f throws, or -1 when it throws none.
+template <class F>
+int ErrorCodeOf(F&& f) {
+  try {
+    f();
+  } catch (const Error& e) {
+    return e.Code();
+  }
+  return -1;
+}
+
+}  // namespace pentro
