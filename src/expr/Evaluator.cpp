@@ -296,8 +296,8 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
       default:
         if constexpr (kCalls) {
           if (!OperandsFinite(step, rec, p)) return false;
+          // The operands are finite here: the direct forms apply.
           const UnaryFunction& u = UnaryFunctionOf(step.code);
-          const auto f = u.f;
           switch (step.op) {
             case StepOp::kPowerPR:
               p = Power(p, value(step.b));
@@ -309,16 +309,16 @@ bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& a
               p = Power(value(step.a), value(step.b));
               break;
             case StepOp::kCallP:
-              p = f(p);
+              p = CallFinite(u, p);
               break;
             case StepOp::kCallR:
-              p = f(value(step.a));
+              p = CallFinite(u, value(step.a));
               break;
             case StepOp::kAngleCallP:
-              p = CallAngle(u, p, degrees);
+              p = degrees ? u.inDegrees(p) : CallFinite(u, p);
               break;
             case StepOp::kAngleCallR:
-              p = CallAngle(u, value(step.a), degrees);
+              p = degrees ? u.inDegrees(value(step.a)) : CallFinite(u, value(step.a));
               break;
             case StepOp::kCallToAngleP:
               p = CallToAngle(u, p, degrees);

@@ -351,6 +351,16 @@ class StackCompiler {
     as_.PopInto(0);
     as_.JumpIf(Condition::kNotEqual, Recompute());
     as_.JumpIf(Condition::kParity, Recompute());
+    const auto f = u.angle == AngleUse::kArgument && degrees_ ? u.inDegrees : u.f;
+    const bool direct = f == u.f && u.direct != nullptr;
+    if (direct) {
+      // Leaves the flags above when |a| < directBelow, for the choice of the function.
+      as_.Push(0);
+      as_.Absolute();
+      as_.PushConstant(u.directBelow);
+      as_.CompareAndPop(1);
+      as_.PopInto(0);
+    }
     as_.StoreToFrame(kOutgoingArgument);
     stack_.pop_back();
     std::vector<int> waiting;
@@ -359,8 +369,11 @@ class StackCompiler {
       waiting.push_back(stack_.back());
       stack_.pop_back();
     }
-    const auto f = u.angle == AngleUse::kArgument && degrees_ ? u.inDegrees : u.f;
-    as_.CallAbsolute(reinterpret_cast<const void*>(f));
+    if (direct)
+      as_.CallAbsoluteChoosing(reinterpret_cast<const void*>(f),
+                               reinterpret_cast<const void*>(u.direct));
+    else
+      as_.CallAbsolute(reinterpret_cast<const void*>(f));
     if (u.angle == AngleUse::kResult && degrees_) {
       as_.PushConstant(kRadToDeg);
       as_.ApplyAndPop(Op::kMul, 1);

@@ -5,6 +5,7 @@
 
 #include "expr/TokenTable.h"
 #include "numlib/Elementary.h"
+#include "numlib/ElementaryConstants.h"
 
 namespace pentro {
 
@@ -30,7 +31,8 @@ constexpr std::array<UnaryFunction, 256> MakeUnaryFunctions() {
   t[tok::kInt] = {Truncate};
   t[tok::kFra] = {Fraction};
   t[tok::kSgn] = {SignValue};
-  t[tok::kSin] = {Sine, AngleUse::kArgument, SineDegrees};
+  // Sine is the library's sine below the argument limit of the trigonometric functions.
+  t[tok::kSin] = {Sine, AngleUse::kArgument, SineDegrees, ::sinl, kTrigArgumentLimit};
   t[tok::kCos] = {Cosine, AngleUse::kArgument, CosineDegrees};
   t[tok::kTan] = {Tangent, AngleUse::kArgument, TangentDegrees};
   t[tok::kCot] = {Cotangent, AngleUse::kArgument, CotangentDegrees};

@@ -20,6 +20,10 @@ struct UnaryFunction {
   Real80 (*f)(Real80) = nullptr;
   AngleUse angle = AngleUse::kNone;
   Real80 (*inDegrees)(Real80) = nullptr;  // the degree form (kArgument)
+  // A library function equal to f for finite arguments of magnitude below directBelow, called
+  // by the fast paths without f's own tests (which cost a call and an 80-bit store and load).
+  Real80 (*direct)(Real80) = nullptr;
+  Real80 directBelow = 0;
 };
 
 // The entry of a token code; f is null for the codes that are not such a function.
@@ -34,6 +38,12 @@ inline Real80 CallAngle(const UnaryFunction& u, Real80 a, bool degrees) {
 inline Real80 CallToAngle(const UnaryFunction& u, Real80 a, bool degrees) {
   const Real80 radians = u.f(a);
   return degrees ? radians * kRadToDeg : radians;
+}
+
+// The value of u.f at a finite a, through the direct form where it applies.
+inline Real80 CallFinite(const UnaryFunction& u, Real80 a) {
+  if (u.direct != nullptr && (a < 0 ? -a : a) < u.directBelow) return u.direct(a);
+  return u.f(a);
 }
 
 // The value of entry u at a.

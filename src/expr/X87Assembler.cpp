@@ -190,8 +190,15 @@ void X87Assembler::LoadFromFrame(int offset) {
 }
 
 void X87Assembler::CallAbsolute(const void* address) {
-  MoveAddressToRax(address);
+  MoveAddress(address, 0);
   Bytes({0xFF, 0xD0});  // call *%rax
+}
+
+void X87Assembler::CallAbsoluteChoosing(const void* otherwise, const void* ifAbove) {
+  MoveAddress(otherwise, 0);
+  MoveAddress(ifAbove, 1);
+  Bytes({0x48, 0x0F, 0x47, 0xC1});  // cmova %rcx, %rax
+  Bytes({0xFF, 0xD0});              // call *%rax
 }
 
 void X87Assembler::JumpIfFailureFlags(int offset, Label target) {
@@ -206,14 +213,14 @@ void X87Assembler::JumpIfFailureFlags(int offset, Label target) {
 }
 
 void X87Assembler::JumpIfByteDiffers(const void* address, std::uint8_t value, Label target) {
-  MoveAddressToRax(address);
+  MoveAddress(address, 0);
   Bytes({0x80, 0x38});  // cmpb $value, (%rax)
   Byte(value);
   JumpIf(Condition::kNotEqual, target);
 }
 
-void X87Assembler::MoveAddressToRax(const void* address) {
-  Bytes({0x48, 0xB8});  // movabs $address, %rax
+void X87Assembler::MoveAddress(const void* address, int reg) {
+  Bytes({0x48, 0xB8 + reg});  // movabs $address, %rax or %rcx
   const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
   Immediate32(static_cast<std::uint32_t>(a));
   Immediate32(static_cast<std::uint32_t>(a >> 32));

@@ -69,6 +69,9 @@ class X87Assembler {
   void LoadFromFrame(int offset);
   // Calls the function at address; the x87 stack must be empty (the result comes in st(0)).
   void CallAbsolute(const void* address);
+  // The same with the function at ifAbove when the flags say above (of the last comparison;
+  // x87 loads and stores keep the flags), else at otherwise.
+  void CallAbsoluteChoosing(const void* otherwise, const void* ifAbove);
   // Jumps when a failure flag (invalid, division by zero, overflow) is set in the x87 unit or in
   // the SSE unit; the MXCSR is read through the frame at offset.
   void JumpIfFailureFlags(int offset, Label target);
@@ -92,7 +95,8 @@ class X87Assembler {
   void Immediate32(std::uint32_t v);
   // A ModRM and SIB addressing offset(%rsp) with a 32-bit displacement.
   void FrameOperand(int digit, int offset);
-  void MoveAddressToRax(const void* address);
+  // movabs $address into rax (0) or rcx (1).
+  void MoveAddress(const void* address, int reg);
   void Displacement32() { code_.insert(code_.end(), 4, 0); }
   // An instruction with a memory operand at constant k: opcode, then ModRM with the register
   // field digit and instruction-pointer-relative addressing.
