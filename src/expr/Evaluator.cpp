@@ -44,9 +44,8 @@ StepOp Shifted(StepOp op, int by) {
 }
 
 // The step of a node, with previous the node computed just before it; none for a copy of that
-// node's value, which is already at hand.
-// argument is the one record of code 189 that the steps read (0: none); an operation that reads
-// its records itself (kApply) reads them all.
+// node's value, which is already at hand. Operands of code 189 are read from the record
+// argument (0: none), except by an operation that reads the records itself (kApply).
 std::optional<EvalStep> MakeStep(const Records& rec, int node, int previous, int argument) {
   const TokenRecord& r = rec[static_cast<std::size_t>(node)];
   const auto read = [&](int operand) {

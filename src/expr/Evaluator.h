@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Poll.h"
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
 #include "expr/NativeSteps.h"
-#include "base/Poll.h"
 
 namespace pentro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "expr/CodeMemory.h"
 #include "base/Real80.h"
+#include "expr/CodeMemory.h"
 #include "expr/TokenSequence.h"
 
 namespace pentro {

@@ -30,6 +30,8 @@ struct TokenRecord {
 // The operations of the fast path, resolved when the plan is built. P is the value of the step
 // before, handed over in a register; R an operand read from its record.
 enum class StepOp : std::uint8_t {
+  // a + b, a - b, a * b, a / b: the previous value and a record, a record and the previous
+  // value, two records.
   kAddPR,
   kAddRP,
   kAddRR,
@@ -42,30 +44,38 @@ enum class StepOp : std::uint8_t {
   kDivPR,
   kDivRP,
   kDivRR,
+  // -a, a*a, a*a*a, the square root, the absolute value, 1/a: on the previous value, on a
+  // record.
   kNegP,
-  kNegR,  // -a
+  kNegR,
   kSquareP,
-  kSquareR,  // a*a
+  kSquareR,
   kCubeP,
-  kCubeR,  // a*a*a
+  kCubeR,
   kSqrtP,
-  kSqrtR,  // square root
+  kSqrtR,
   kAbsP,
-  kAbsR,  // absolute value
+  kAbsR,
   kRcpP,
-  kRcpR,   // 1/a
-  kCopyR,  // a (a copy of a handed-over value needs no step)
+  kRcpR,
+  // a from a record (a copy of the previous value needs no step).
+  kCopyR,
+  // a to the power b, in the three forms of the operators.
   kPowerPR,
   kPowerRP,
   kPowerRR,
+  // A function of one argument of the table (UnaryFunctionOf), one whose argument is an angle,
+  // one whose result is an angle: on the previous value, on a record.
   kCallP,
-  kCallR,  // a function of one argument
+  kCallR,
   kAngleCallP,
-  kAngleCallR,  // the same, whose argument is an angle
+  kAngleCallR,
   kCallToAngleP,
-  kCallToAngleR,  // the same, whose result is an angle
-  kApply,         // any other node, all operands read from the records
-  kKeep,          // stores the value of the step before into its record
+  kCallToAngleR,
+  // Any other node, all operands read from the records.
+  kApply,
+  // Stores the previous value into the record of the step's node.
+  kKeep,
 };
 
 // One step of the fast path: the operation, the token code and node it computes, and the
