@@ -2,6 +2,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/graph/Pv_Graph.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
   QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
   linearItem->setEnabled(true);
   QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+  pentro::TGraphPanel graphPanel(session, dialogs, events, panel);
+  graphPanel.Install();
 
   panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
   panel.show();

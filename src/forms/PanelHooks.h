@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/Real80.h"
+
 #include <QFont>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 class QAction;
+class QToolButton;
 class QWidget;
 
 namespace pentro {
@@ -45,6 +49,18 @@ enum class VariableMode : int {
   StoreResult = 5,      // the last result goes into the chosen variable too
 };
 
+// The keeper of the graph canvas's picture, which goes with the status file.
+class PictureKeeper {
+ public:
+  virtual ~PictureKeeper() = default;
+  // Writes the picture as a BMP file; throws a BaseException with the message to show.
+  virtual void WritePicture(const std::filesystem::path& path) = 0;
+  // Reads a BMP file into the picture; false when it is missing or unreadable.
+  virtual bool ReadPicture(const std::filesystem::path& path) = 0;
+  // Clear all: the picture filled with its background, no graph and nothing to undo.
+  virtual void ClearPicture() = 0;
+};
+
 // What a window may ask of the main panel: its expression line, its popups, its hints and
 // fonts, and the menu items and buttons that the window fills in. The windows get this, never
 // the panel itself.
@@ -61,6 +77,11 @@ class PanelHooks {
   virtual void LoadEdit() = 0;
   // Gives the expression line the keyboard focus.
   virtual void FocusLine() = 0;
+  // The expression line shows lime until the flash timer ends, as after a computation.
+  virtual void FlashLine() = 0;
+  // Stores x into variable c and t as the last result and shows it, with the "done" sound when
+  // asked; throws Error 14 when the remembered format cannot show the value (it is stored).
+  virtual void StoreValueAsResult(int c, bool sound, Real80 x) = 0;
 
   // --- Commands and popups.
   // Runs a handler; any exception it raises is shown in the error box.
@@ -77,6 +98,17 @@ class PanelHooks {
   virtual void SetOperationCommand(PanelOperation button, std::function<void()> command) = 0;
   // Installs the command of "Co&nvert"; the button is enabled while a last result exists.
   virtual void SetConvertCommand(std::function<void()> command) = 0;
+
+  // --- The graph.
+  // Operation button k (1..12), for the captions and states that its command keeps.
+  virtual QToolButton* OperationButton(int k) const = 0;
+  // Makes line ((n + 23) mod 24) + 1 current, as the line arrows do.
+  virtual void GoToLine(int n) = 0;
+  // Shows w (the graph panel) over the result row, the function book, the keypads and the first
+  // eight operation buttons, or hides it; while it is shown those controls are disabled.
+  virtual void ShowInBookArea(QWidget* w, bool shown) = 0;
+  // The keeper of the picture that the status file writes, reads and clears (none: no picture).
+  virtual void SetPictureKeeper(PictureKeeper* keeper) = 0;
 
   // --- Look.
   // Gives a control a hint that follows the Hints option.

@@ -68,7 +68,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // 120 characters, leaving it as it was.
   void InsertText(std::string_view text);
   // Makes line ((n + 23) mod 24) + 1 current.
-  void GoToLine(int n);
+  void GoToLine(int n) override;
   // Moves a non-empty edit text into the clear buffer and empties the line.
   void ClearLine();
   // Brings the clear buffer back into the line, keeping what the line held in the buffer.
@@ -76,7 +76,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // Deletes the character before the caret.
   void Backspace();
   // The edit box shows the line lime until the flash timer fires.
-  void FlashLine();
+  void FlashLine() override;
 
   // --- Computing. These report their errors in the error box.
   // Computes the line into variable c (t or a letter) and shows it as the last result.
@@ -85,7 +85,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void VerifyLine();
   // Stores x into c and t as the last result and shows it, with the "done" sound when asked;
   // throws Error 14 when the remembered format cannot show the value (it is stored).
-  void StoreValueAsResult(int c, bool sound, Real80 x);
+  void StoreValueAsResult(int c, bool sound, Real80 x) override;
   // Stores x into c alone; the result display keeps the last result.
   void SetVariableAndList(int c, Real80 x);
 
@@ -133,6 +133,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void ClearPanels() override;
   void Changed(SessionChange change) override;
   void ShowError(const std::string& message) override;
+  void WritePicture(const std::filesystem::path& path) override;
+  bool ReadPicture(const std::filesystem::path& path) override;
 
   // --- The status file.
   // The status file of the run: pentro.pnv in the per-user data directory.
@@ -165,6 +167,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   QAction* MenuItem(PanelMenuItem item) const override;
   void SetOperationCommand(PanelOperation button, std::function<void()> command) override;
   void SetConvertCommand(std::function<void()> command) override;
+  void ShowInBookArea(QWidget* w, bool shown) override;
+  void SetPictureKeeper(PictureKeeper* keeper) override { pictureKeeper_ = keeper; }
   void SetHint(QWidget* control, const QString& hint) override;
   QFont DisplayFont() const override;
 
@@ -174,7 +178,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // The variable book in its frame.
   TVarBook* VariableBook() const { return varBook_; }
   // Operation button k (1..12).
-  QToolButton* OperationButton(int k) const;
+  QToolButton* OperationButton(int k) const override;
   // The menu item of an object name ("mClear", "mLinear", ...); null for another name.
   QAction* MenuItem(const QString& name) const;
   // The main popup menu.
@@ -264,6 +268,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   VariableMode varMode_ = VariableMode::ComputeAndStore;
   bool formatListMode_ = false;
   std::function<void()> convertCommand_;
+  // The graph panel over the books while it is shown, and the keeper of its picture.
+  QPointer<QWidget> bookAreaWidget_;
+  PictureKeeper* pictureKeeper_ = nullptr;
   std::array<std::function<void()>, 12> operationCommands_{};
   std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
 

@@ -88,9 +88,18 @@ void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
 }
 
 void TCalPanel::ClearPanels() {
+  if (pictureKeeper_ != nullptr) pictureKeeper_->ClearPicture();
   SelectOperation(0);
   // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
   emit events_.objectsLoaded();
+}
+
+void TCalPanel::WritePicture(const std::filesystem::path& path) {
+  if (pictureKeeper_ != nullptr) pictureKeeper_->WritePicture(path);
+}
+
+bool TCalPanel::ReadPicture(const std::filesystem::path& path) {
+  return pictureKeeper_ != nullptr && pictureKeeper_->ReadPicture(path);
 }
 
 void TCalPanel::Changed(SessionChange change) {

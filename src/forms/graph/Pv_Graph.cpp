@@ -1,0 +1,515 @@
+#include "forms/graph/Pv_Graph.h"
+
+#include "base/ErrorCatalogue.h"
+#include "base/Exceptions.h"
+#include "expr/TokenTable.h"
+#include "forms/CommonDialogs.h"
+#include "forms/Placement.h"
+#include "forms/SessionEvents.h"
+#include "forms/graph/GraphView.h"
+#include "forms/graph/Pv_gropt.h"
+#include "forms/graph/pv_exsel.h"
+#include "graph/CanvasSize.h"
+#include "graph/SvgCanvas.h"
+#include "numlib/NumberText.h"
+#include "platform/Sound.h"
+#include "session/FunctionOfT.h"
+#include "session/GraphCommands.h"
+#include "session/Session.h"
+#include "session/StatCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+
+namespace pentro {
+
+namespace {
+
+// The variables X and Y, which the coordinate popup stores into.
+constexpr int kVariableX = 164;
+constexpr int kVariableY = 165;
+constexpr int kHighestDegree = 9;
+// The coordinate popup opens this far right of and below the pixel pressed.
+constexpr QPoint kPopupOffset{9, 18};
+
+const std::array<const char*, kHighestDegree + 1> kDegreeItems = {
+    "Points Only", "1st Degree", "2nd Degree", "3rd Degree", "4th Degree",
+    "5th Degree",  "6th Degree", "7th Degree", "8th Degree", "9th Degree"};
+
+qreal ScreenRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1;
+}
+
+QString FromPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+QString Text(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool LineEmpty(const Line& line) {
+  return line.raw.empty() && line.canonical.empty();
+}
+
+// Ends the busy indicator and brings the buttons up to date whatever ends a command.
+class CommandEnd {
+ public:
+  explicit CommandEnd(std::function<void()> end) : end_(std::move(end)) {}
+  CommandEnd(const CommandEnd&) = delete;
+  CommandEnd& operator=(const CommandEnd&) = delete;
+  ~CommandEnd() { end_(); }
+
+ private:
+  std::function<void()> end_;
+};
+
+}  // namespace
+
+TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents& events,
+                         PanelHooks& hooks, QWidget* parent)
+    : QFrame(parent),
+      session_(session),
+      dialogs_(dialogs),
+      events_(events),
+      hooks_(hooks),
+      settings_(session.Settings()),
+      canvas_(kGraphCanvasWidth, kGraphCanvasHeight, ScreenRatio()),
+      recorder_(&canvas_),
+      engine_(session.Records().graph, settings_.CurveColour),
+      document_(engine_, recorder_, settings_.GraphPresent),
+      view_(new GraphView(canvas_, this)),
+      rangeBox_(new TInBox4(session.Calc().FieldReader(), dialogs.errBox, this)),
+      selector_(new TExpSel([&hooks](int line) { hooks.GoToLine(line); }, this)),
+      options_(new TOptPanel(this)) {
+  setObjectName(QStringLiteral("xGraph"));
+  setFixedSize(kGraphCanvasWidth, kGraphCanvasHeight);
+  view_->setGeometry(0, 0, kGraphCanvasWidth, kGraphCanvasHeight);
+  engine_.ClearCanvas(recorder_);
+  for (QDialog* dialog : {static_cast<QDialog*>(rangeBox_), static_cast<QDialog*>(selector_),
+                          static_cast<QDialog*>(options_)})
+    dialog->setWindowFlag(Qt::Dialog);
+
+  xCoordPopup = new QMenu(this);
+  xCoordPopup->setObjectName(QStringLiteral("xCoordPopup"));
+  xStoreXY = xCoordPopup->addAction(QStringLiteral("&Store X and Y"));
+  xStoreX = xCoordPopup->addAction(QStringLiteral("Store &X = "));
+  xStoreY = xCoordPopup->addAction(QStringLiteral("Store &Y = "));
+  xStoreXY->setObjectName(QStringLiteral("xStoreXY"));
+  xStoreX->setObjectName(QStringLiteral("xStoreX"));
+  xStoreY->setObjectName(QStringLiteral("xStoreY"));
+  connect(xStoreXY, &QAction::triggered, this, [this] { StoreClicked(true, true); });
+  connect(xStoreX, &QAction::triggered, this, [this] { StoreClicked(true, false); });
+  connect(xStoreY, &QAction::triggered, this, [this] { StoreClicked(false, true); });
+
+  xGraphPopup = new QMenu(this);
+  xGraphPopup->setObjectName(QStringLiteral("xGraphPopup"));
+  QAction* save = xGraphPopup->addAction(QStringLiteral("Save picture..."));
+  save->setObjectName(QStringLiteral("mSavePicture"));
+  connect(save, &QAction::triggered, this, [this] { mSavePictureClick(); });
+
+  xRegresMenu = new QMenu(this);
+  xRegresMenu->setObjectName(QStringLiteral("xRegresMenu"));
+  for (int d = 0; d <= kHighestDegree; ++d) {
+    QAction* item =
+        xRegresMenu->addAction(QString::fromLatin1(kDegreeItems[static_cast<std::size_t>(d)]));
+    item->setObjectName(QStringLiteral("xDegree%1").arg(d));
+    connect(item, &QAction::triggered, this,
+            [this, d] { hooks_.Guard([this, d] { RegresDegree(d); }); });
+  }
+
+  connect(view_, &GraphView::leftPressed, this,
+          [this](QPoint pos) { hooks_.Guard([this, pos] { ReadCoordinates(pos); }); });
+  connect(view_, &GraphView::menuRequested, this, [this](QPoint at) { xGraphPopup->popup(at); });
+  connect(&events_, &SessionEvents::settingsApplied, this, &TGraphPanel::ApplySettings);
+  connect(&events_, &SessionEvents::bufferChanged, this, &TGraphPanel::UpdateHistogButton);
+}
+
+TGraphPanel::~TGraphPanel() {
+  hooks_.SetPictureKeeper(nullptr);
+}
+
+void TGraphPanel::Install() {
+  hooks_.SetOperationCommand(PanelOperation::Graph, [this] { GraphClick(); });
+  hooks_.SetOperationCommand(PanelOperation::Multi, [this] { MultiClick(); });
+  hooks_.SetOperationCommand(PanelOperation::Show, [this] { ShowClick(); });
+  hooks_.SetOperationCommand(PanelOperation::Undo, [this] { UndoClick(); });
+  hooks_.SetOperationCommand(PanelOperation::Histog, [this] { HistogClick(); });
+  hooks_.SetHint(hooks_.OperationButton(static_cast<int>(PanelOperation::Undo)),
+                 QStringLiteral("Undo Last Graph"));
+  hooks_.SetPictureKeeper(this);
+  QAction* options = hooks_.MenuItem(PanelMenuItem::GraphOptions);
+  options->setEnabled(true);
+  connect(options, &QAction::triggered, this, [this] { hooks_.Guard([this] { OptionsClick(); }); });
+  ShowCanvas(settings_.GraphShown);
+  UpdateHistogButton();
+}
+
+void TGraphPanel::SetLimitsInput(LimitsInput input) {
+  limitsInput_ = std::move(input);
+  UpdateHistogButton();
+}
+
+// --- Showing.
+
+void TGraphPanel::ShowCanvas(bool show) {
+  hooks_.ShowInBookArea(this, show);
+  settings_.GraphShown = show;
+  const auto button = [this](PanelOperation op) {
+    return hooks_.OperationButton(static_cast<int>(op));
+  };
+  hooks_.SetHint(button(PanelOperation::Graph),
+                 show ? QStringLiteral("Add Graph of f(t)") : QStringLiteral("Draw Graph of f(t)"));
+  hooks_.SetHint(button(PanelOperation::Multi),
+                 show ? QStringLiteral("Add Multiple Function Graphs")
+                      : QStringLiteral("Draw Multiple Function Graphs"));
+  hooks_.SetHint(button(PanelOperation::Show),
+                 show ? QStringLiteral("Hide Graph Canvas") : QStringLiteral("Show Graph Canvas"));
+  UpdateGraphButtons();
+  UpdateHistogButton();
+}
+
+void TGraphPanel::UpdateGraphButtons() {
+  const bool shown = settings_.GraphShown;
+  QToolButton* graph = hooks_.OperationButton(static_cast<int>(PanelOperation::Graph));
+  QToolButton* show = hooks_.OperationButton(static_cast<int>(PanelOperation::Show));
+  QToolButton* undo = hooks_.OperationButton(static_cast<int>(PanelOperation::Undo));
+  graph->setText(shown ? QStringLiteral("Add") : QStringLiteral("Graph"));
+  show->setText(shown ? QStringLiteral("Hide") : QStringLiteral("Show"));
+  show->setEnabled(shown || settings_.GraphPresent);
+  undo->setEnabled(shown && document_.UndoAvailable());
+}
+
+void TGraphPanel::UpdateHistogButton() {
+  QToolButton* button = hooks_.OperationButton(static_cast<int>(PanelOperation::Histog));
+  const bool xy = session_.Engines().Data().IsXY();
+  button->setText(xy ? QStringLiteral("Regres") : QStringLiteral("Histog"));
+  hooks_.SetHint(button,
+                 xy ? QStringLiteral("Polynomial Regression") : QStringLiteral("Draw Histogram"));
+  // Without the limits dialog there is no histogram to draw.
+  if (!settings_.GraphShown) button->setEnabled(xy || static_cast<bool>(limitsInput_));
+}
+
+void TGraphPanel::ApplySettings() {
+  // A status file brought its own context: the colours follow it, and a canvas without a graph
+  // shows its background.
+  engine_.ContextReplaced();
+  if (!settings_.GraphPresent) {
+    engine_.ClearCanvas(recorder_);
+    document_.DropUndo();
+  }
+  ShowCanvas(settings_.GraphShown);
+  Repaint();
+}
+
+void TGraphPanel::Repaint() {
+  view_->update();
+}
+
+// --- The picture of the status file.
+
+void TGraphPanel::WritePicture(const std::filesystem::path& path) {
+  if (!canvas_.Image().save(FromPath(path), "BMP")) throw Error(ErrorCode::WriteError);
+}
+
+bool TGraphPanel::ReadPicture(const std::filesystem::path& path) {
+  QImage image;
+  if (!image.load(FromPath(path), "BMP") || !canvas_.LoadImage(image)) return false;
+  // The recording no longer shows the picture: it can be saved as PNG only.
+  recorder_.MarkIncomplete();
+  document_.DropUndo();
+  Repaint();
+  return true;
+}
+
+void TGraphPanel::ClearPicture() {
+  document_.Clear();
+  clicked_.reset();
+  Repaint();
+}
+
+// --- The commands.
+
+void TGraphPanel::PrepareCurrentLine() {
+  Calculator& calc = session_.Calc();
+  hooks_.StoreEdit();
+  EditText edit = calc.LoadEdit();
+  try {
+    calc.PrepareLineAsFunction(edit);
+  } catch (...) {
+    hooks_.LoadEdit();
+    throw;
+  }
+  hooks_.LoadEdit();
+}
+
+void TGraphPanel::FindRange(RangeMode mode, TGraphRange& working) {
+  Calculator& calc = session_.Calc();
+  RandomGenerator& random = session_.Engines().Generator();
+  switch (mode) {
+    case RangeMode::Function: {
+      const FunctionRange found =
+          FindCurveRange(FunctionOfT(calc), working.LogX, working.XMin, working.XMax, random);
+      working.YMin = found.min;
+      working.YMax = found.max;
+      return;
+    }
+    case RangeMode::Multi: {
+      bool any = false;
+      for (int line = 1; line <= kLineCount; ++line) {
+        if ((settings_.MultiSelection >> line & 1u) == 0) continue;
+        hooks_.GoToLine(line);
+        PrepareCurrentLine();
+        const FunctionRange found =
+            FindCurveRange(FunctionOfT(calc), working.LogX, working.XMin, working.XMax, random);
+        working.YMin = any ? std::min(working.YMin, found.min) : found.min;
+        working.YMax = any ? std::max(working.YMax, found.max) : found.max;
+        any = true;
+      }
+      return;
+    }
+    case RangeMode::Data:
+      working = BufferRange(session_.Engines().Data(), working);
+      return;
+  }
+}
+
+bool TGraphPanel::PrepareGraph(RangeMode mode) {
+  if (!settings_.GraphShown) {
+    TGraphRange range = settings_.GraphRange;
+    if (!rangeBox_->RangeInp(mode, range,
+                             [this, mode](TGraphRange& working) { FindRange(mode, working); }))
+      return false;
+    settings_.GraphRange = range;
+    document_.BeginNewGraph(range);
+    ShowCanvas(true);
+    Repaint();
+  }
+  dialogs_.busyBee.BusyStart();
+  ShowCanvas(true);
+  document_.BeginAddition();
+  return true;
+}
+
+void TGraphPanel::Draw(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    Repaint();
+    throw;
+  }
+  Repaint();
+}
+
+void TGraphPanel::GraphClick() {
+  const CommandEnd end([this] {
+    UpdateGraphButtons();
+    dialogs_.busyBee.BusyStop();
+  });
+  PrepareCurrentLine();
+  if (!PrepareGraph(RangeMode::Function)) return;
+  const PollCallback poll = [this] {
+    Repaint();
+    dialogs_.busyBee.BusyPoll();
+  };
+  Draw([&] { engine_.PlotFunction(recorder_, FunctionOfT(session_.Calc()), poll); });
+  PlaySound(Sound::Ok);
+  document_.Finish();
+}
+
+void TGraphPanel::MultiClick() {
+  hooks_.StoreEdit();
+  const CalcState& state = session_.Calc().State();
+  std::uint32_t available = 0;
+  for (int line = 1; line <= kLineCount; ++line)
+    if (!LineEmpty(state.lines[static_cast<std::size_t>(line - 1)])) available |= 1u << line;
+  std::uint32_t selection = settings_.MultiSelection;
+  if (!selector_->Select(available, state.currentLine, selection)) return;
+  settings_.MultiSelection = selection;
+  const int home = state.currentLine;
+  const auto selected = [selection](int line) { return (selection >> line & 1u) != 0; };
+  for (int line = 1; line <= kLineCount; ++line) {
+    if (!selected(line)) continue;
+    hooks_.GoToLine(line);
+    PrepareCurrentLine();
+  }
+  const CommandEnd end([this] {
+    UpdateGraphButtons();
+    dialogs_.busyBee.BusyStop();
+  });
+  if (!PrepareGraph(RangeMode::Multi)) {
+    hooks_.GoToLine(home);
+    return;
+  }
+  const PollCallback poll = [this] {
+    Repaint();
+    dialogs_.busyBee.BusyPoll();
+  };
+  for (int line = 1; line <= kLineCount; ++line) {
+    if (!selected(line)) continue;
+    hooks_.GoToLine(line);
+    PrepareCurrentLine();
+    Draw([&] { engine_.PlotFunction(recorder_, FunctionOfT(session_.Calc()), poll); });
+  }
+  PlaySound(Sound::Ok);
+  document_.Finish();
+  hooks_.GoToLine(home);
+}
+
+void TGraphPanel::ShowClick() {
+  ShowCanvas(!settings_.GraphShown);
+}
+
+void TGraphPanel::UndoClick() {
+  if (document_.Undo()) Repaint();
+  UpdateGraphButtons();
+}
+
+void TGraphPanel::OptionsClick() {
+  options_->OptionsInp(session_.Records().graph);
+}
+
+void TGraphPanel::HistogClick() {
+  TDataBuffer& buffer = session_.Engines().Data();
+  if (buffer.IsXY()) {
+    const int points = buffer.Count();
+    const QList<QAction*> items = xRegresMenu->actions();
+    for (int d = 0; d < items.size(); ++d)
+      items[d]->setVisible(d < points);
+    PopupAt(xRegresMenu, hooks_.OperationButton(static_cast<int>(PanelOperation::Histog)));
+    return;
+  }
+  if (!limitsInput_) return;
+  TBusyBee& bee = dialogs_.busyBee;
+  {
+    bee.BusyStart();
+    const CommandEnd stop([&bee] { bee.BusyStop(); });
+    ApplySampleParameters(buffer, session_.Calc().State());
+    settings_.ParamsCurrent = true;
+  }
+  for (int c = tok::kFirstStat; c <= tok::kLastStat; ++c)
+    emit events_.variableChanged(c);
+  if (!limitsInput_(settings_.HistogramInput)) return;
+  const CommandEnd end([this, &bee] {
+    bee.BusyStop();
+    UpdateGraphButtons();
+  });
+  bee.BusyStart();
+  std::array<Real80, 3>& values = settings_.HistogramInput.Values;
+  const int bins = RoundBins(values[2]);
+  values[2] = bins;
+  Draw([&] { DrawBufferHistogram(document_, buffer, values[0], values[1], bins); });
+  bee.BusyStop();
+  ShowCanvas(true);
+  PlaySound(Sound::Ok);
+}
+
+void TGraphPanel::RegresDegree(int degree) {
+  TDataBuffer& buffer = session_.Engines().Data();
+  TBusyBee& bee = dialogs_.busyBee;
+  if (degree >= 1) {
+    {
+      bee.BusyStart();
+      const CommandEnd stop([&bee] { bee.BusyStop(); });
+      ApplyRegression(buffer, session_.Engines().Linear(), session_.Calc().State(), degree);
+      settings_.ParamsCurrent = true;
+    }
+    for (int c = tok::kFirstStat; c <= tok::kLastStat; ++c)
+      emit events_.variableChanged(c);
+    if (dialogs_.alertBox.Ask(QStringLiteral("Do you also wish to draw the regression line?"), 2) !=
+        AlertAnswer::Yes)
+      return;
+  }
+  TGraphRange range = settings_.GraphRange;
+  if (!rangeBox_->RangeInp(RangeMode::Data, range,
+                           [this](TGraphRange& working) { FindRange(RangeMode::Data, working); }))
+    return;
+  settings_.GraphRange = range;
+  const CommandEnd end([this, &bee] {
+    UpdateGraphButtons();
+    bee.BusyStop();
+  });
+  // The points first, so that Error 35 comes before the canvas changes.
+  const std::vector<GraphPoint> points = BufferGraphPoints(buffer);
+  document_.BeginNewGraph(range);
+  ShowCanvas(true);
+  Repaint();
+  bee.BusyStart();
+  const PollCallback poll = [this, &bee] {
+    Repaint();
+    bee.BusyPoll();
+  };
+  Draw([&] {
+    engine_.PlotPoints(recorder_, points, poll);
+    if (degree >= 1)
+      engine_.PlotFunction(recorder_, PolynomialCurve(session_.Engines().Linear()), poll);
+  });
+  PlaySound(Sound::Ok);
+  document_.Finish();
+}
+
+// --- The coordinates.
+
+void TGraphPanel::ReadCoordinates(QPoint pos) {
+  const int c = pos.x() - 1;
+  const int r = pos.y() - 1;
+  const std::optional<GraphPoint> point = engine_.ReadPointAtPixel(c, r);
+  if (!point) return;
+  clicked_ = point;
+  xStoreX->setText(QStringLiteral("Store &X = ") + Text(NumberFieldText(point->x)));
+  xStoreY->setText(QStringLiteral("Store &Y = ") + Text(NumberFieldText(point->y)));
+  xCoordPopup->popup(view_->mapToGlobal(QPoint(c, r) + kPopupOffset));
+  hooks_.FocusLine();
+}
+
+void TGraphPanel::StoreClicked(bool x, bool y) {
+  if (!clicked_) return;
+  const GraphPoint point = *clicked_;
+  hooks_.Guard([this, x, y, point] {
+    if (x) hooks_.StoreValueAsResult(kVariableX, false, point.x);
+    if (y) hooks_.StoreValueAsResult(kVariableY, false, point.y);
+  });
+}
+
+// --- Pictures to files.
+
+void TGraphPanel::SavePictureFile(const QString& path) {
+  if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+    // A picture read from a status file has no drawing to replay.
+    if (!recorder_.IsComplete()) throw Error(ErrorCode::WriteError);
+    SvgCanvas svg(canvas_.Width(), canvas_.Height());
+    recorder_.ReplayOn(svg);
+    SaveSvgFile(std::filesystem::path(QFile::encodeName(path).toStdString()), svg);
+    return;
+  }
+  if (!canvas_.Image().save(path, "PNG")) throw Error(ErrorCode::WriteError);
+}
+
+void TGraphPanel::mSavePictureClick() {
+  const QString png = QStringLiteral("PNG picture (*.png)");
+  const QString svg = QStringLiteral("SVG drawing (*.svg)");
+  QFileDialog dialog(window(), QStringLiteral("Save Picture"));
+  dialog.setObjectName(QStringLiteral("SavePictureDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(recorder_.IsComplete() ? QStringList{png, svg} : QStringList{png});
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+    dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  hooks_.Guard([this, &path] { SavePictureFile(path); });
+}
+
+}  // namespace pentro
