@@ -235,6 +235,7 @@ bool TGraphPanel::ReadPicture(const std::filesystem::path& path) {
 void TGraphPanel::ClearPicture() {
   document_.Clear();
   clicked_.reset();
+  ShowCanvas(false);
   Repaint();
 }
 
