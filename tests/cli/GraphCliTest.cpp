@@ -59,8 +59,7 @@ TEST(GraphCli, HistogramPrintsTheCountsItDraws) {
   // 2.0 is the upper limit and not counted.
   EXPECT_EQ(Cli(load + "':histogram 0 2 2'").out, "4 points\n1: 0 .. 1  1\n2: 1 .. 2  2\n");
   // The number of bins is checked before it is rounded.
-  EXPECT_NE(Cli(load + "':histogram 0 2 1.6'").err.find("Wrong bin parameters"),
-            std::string::npos);
+  EXPECT_NE(Cli(load + "':histogram 0 2 1.6'").err.find("Wrong bin parameters"), std::string::npos);
   EXPECT_EQ(Cli(load + "':histogram 0 2 2.4'").out, "4 points\n1: 0 .. 1  1\n2: 1 .. 2  2\n");
   const auto drawn = Cli(load + "':histogram 0 2 2' ':plot histogram " + svg + "'");
   EXPECT_NE(drawn.out.find("2 bins of 0 .. 2\n"), std::string::npos);
