@@ -8,6 +8,7 @@
 #include "graph/GraphColours.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
 #include "support/PanelFixture.h"
 
 #include <QCheckBox>
@@ -437,6 +438,28 @@ class GraphPanelTest : public QObject {
     QCOMPARE(shown, QStringLiteral("Write error, file not saved"));
     // The mouse read-out works with the context read back.
     QVERIFY(graph_->Engine().ReadPointAtPixel(100, 100).has_value());
+  }
+
+  void F1OpensTheTopicsOfTheDialogsAndTheirPicturesAreThere() {
+    HelpWindow help(QStringLiteral(":/help"));
+    for (const char* topic : {"Graph_Range", "Graph_Options", "Drawing_a_Histogram"})
+      QVERIFY2(help.HasTopic(QString::fromLatin1(topic)), topic);
+    for (const char* picture : {"graph_sine.png", "graph_reciprocal.png", "graph_data.png",
+                                "graph_histogram.png", "graph_loglog.png", "graph_panel.png"})
+      QVERIFY2(!QImage(QStringLiteral(":/help/") + QString::fromLatin1(picture)).isNull(), picture);
+    ModalWatch range([](QWidget* modal) {
+      QTest::keyClick(modal, Qt::Key_F1);
+      qobject_cast<TInBox4*>(modal)->CancelButton()->click();
+    });
+    TGraphRange r;
+    graph_->RangeBox().RangeInp(RangeMode::Function, r, nullptr);
+    QCOMPARE(help.CurrentTopic(), QStringLiteral("Graph_Range"));
+    ModalWatch options([](QWidget* modal) {
+      QTest::keyClick(modal, Qt::Key_F1);
+      qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
+    });
+    graph_->OptionsClick();
+    QCOMPARE(help.CurrentTopic(), QStringLiteral("Graph_Options"));
   }
 
   void RegresOffersTheDegreesBelowThePointCountAndFitsWithoutDrawingOnNo() {
