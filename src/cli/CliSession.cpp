@@ -10,7 +10,7 @@
 #include "cli/CommandWords.h"
 #include "expr/Glyphs.h"
 #include "expr/Lexer.h"
-#include "numlib/FpFlags.h"
+#include "session/ConvertCommand.h"
 #include "units/PhysicalConstants.h"
 #include "units/UnitConversion.h"
 #include "units/UnitTable.h"
@@ -82,8 +82,9 @@ bool CliSession::RunOneLine(std::string_view input) {
     }
     return Compute(code, Trim(text.substr(eq + 1)));
   }
-  if (text.empty()) return true;
-  return Compute(tok::kT, text);
+  // An empty line is no line; one of blanks only is an empty expression, as on the panel.
+  if (line.find_first_not_of("\r\n") == std::string::npos) return true;
+  return Compute(tok::kT, text.empty() ? std::string_view(line) : text);
 }
 
 bool CliSession::Compute(int variable, std::string_view expression) {
@@ -100,8 +101,7 @@ bool CliSession::Compute(int variable, std::string_view expression) {
     throw;
   }
   if (echo_) out_ << LanguageToTerminal(edit.text) << '\n';
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 std::string CliSession::ValueText(Real80 x) const {
@@ -118,7 +118,7 @@ std::string CliSession::ValueText(Real80 x) const {
   return ResultText(format_.kind, 23, format_.digits, x);
 }
 
-void CliSession::PrintResult() {
+bool CliSession::PrintResult() {
   const CalcState& state = calc_.State();
   try {
     if (precise_) {
@@ -130,9 +130,11 @@ void CliSession::PrintResult() {
       out_ << LanguageToTerminal(calc_.ResultDisplayText(format_.kind, format_.digits)) << '\n';
     }
   } catch (const Error& e) {
-    // The value is stored; only this format cannot show it.
+    // The value is stored; only this format cannot show it, which fails the line.
     err_ << e.Message() << '\n';
+    return false;
   }
+  return true;
 }
 
 void CliSession::ReportError(const std::string& message, const EditText& edit) {
@@ -164,6 +166,7 @@ const CliSession::Command CliSession::kCommands[] = {
     {"zero", &CliSession::NumericMethod},
     {"deriv", &CliSession::NumericMethod},
     {"roots", &CliSession::Roots},
+    {"int", &CliSession::IntCommand},
     {"data", &CliSession::Data},
     {"param", &CliSession::Param},
     {"regress", &CliSession::Regress},
@@ -308,8 +311,7 @@ bool CliSession::Constant(std::string_view, std::string_view rest) {
     return false;
   }
   calc_.StoreValueAsResult(tok::kT, kPhysicalConstants[static_cast<std::size_t>(*k)].value);
-  PrintResult();
-  return true;
+  return PrintResult();
 }
 
 bool CliSession::StatusFileCommand(std::string_view name, std::string_view rest) {
@@ -354,17 +356,8 @@ bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
     err_ << "There is no result to convert\n";
     return false;
   }
-  try {
-    const Real80 v =
-        FpGuarded([&] { return ConvertUnit(*category, *from, *to, state.Value(last)); });
-    // The converted value is a computed result: the limits of results apply to it.
-    calc_.StoreValueAsResult(last, ApplyResultLimits(v));
-  } catch (const ArithmeticFault&) {
-    err_ << MessageOfCode(static_cast<int>(ErrorCode::ResultOutOfRange)) << '\n';
-    return false;
-  }
-  PrintResult();
-  return true;
+  ConvertLastResult(calc_, *category, *from, *to);
+  return PrintResult();
 }
 
 bool CliSession::Units(std::string_view, std::string_view rest) {
@@ -437,9 +430,17 @@ bool CliSession::Help(std::string_view, std::string_view) {
           "  :sum FIRST LAST STEP       sum of the previous line over t\n"
           "  :zero X1 X2 ACCURACY       zero of the previous line between X1 and X2\n"
           "  :deriv X H                 derivative of the previous line at X, first step H\n"
-          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0\n"
+          "  :roots C0 C1 [C2 [C3 [C4]]]  roots of C4 t^4 + ... + C1 t + C0 = 0, kept as the\n"
+          "                             roots panel keeps them\n"
+          "  :int [COMMAND]             computer math: enter N..., add sub mul div mod and or\n"
+          "                             xor not neg, shr shl ror rol on off N, pop swap clear,\n"
+          "                             sto rcl R, show [BASE], base bin|oct|dec|hex,\n"
+          "                             bits 8|16|32, signed, unsigned\n"
           "  :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n"
           "                             the data buffer (.x: X values, .xy: X-Y pairs)\n"
+          "  :data sort [x|y] | swap | purge | clear | mode x|xy | show [FROM TO]\n"
+          "  :data insert N X [Y] | delete N | set N X [Y]\n"
+          "                             edits the points as the data editor does (? = bad)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
           "  :plot FILE.svg [XMIN XMAX [YMIN YMAX]]\n"

@@ -67,6 +67,7 @@ class CliSession {
   bool Kill(std::string_view name, std::string_view rest);
   bool NumericMethod(std::string_view name, std::string_view rest);
   bool Roots(std::string_view name, std::string_view rest);
+  bool IntCommand(std::string_view name, std::string_view rest);
   bool Data(std::string_view name, std::string_view rest);
   bool Param(std::string_view name, std::string_view rest);
   bool Regress(std::string_view name, std::string_view rest);
@@ -90,11 +91,14 @@ class CliSession {
   bool Functions(std::string_view name, std::string_view rest);
   bool Help(std::string_view name, std::string_view rest);
   bool Compute(int variable, std::string_view expression);
-  void PrintResult();
+  // Prints the result display's text; false (after the message) when the format cannot show it.
+  bool PrintResult();
   void ReportError(const std::string& message, const EditText& edit);
   bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
+  bool PointValues(const std::vector<std::string>& args, std::vector<Real80>& values);
   bool PrepareFunction();
   void ListStatVariables();
+  void PrintIntTop();
   std::string ValueText(Real80 x) const;
   int FunctionCode(std::string_view name) const;
 

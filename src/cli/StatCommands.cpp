@@ -6,10 +6,10 @@
 #include "cli/CommandWords.h"
 #include "expr/Glyphs.h"
 #include "numeric/NumericInput.h"
-#include "numeric/PolynomialRoots.h"
+#include "numeric/RootsCommands.h"
 #include "session/FunctionOfT.h"
+#include "session/NumericCommand.h"
 #include "session/StatCommands.h"
-#include "stats/DataFiles.h"
 
 namespace pentro {
 
@@ -27,18 +27,6 @@ constexpr NumericCommand kNumericCommands[] = {
     {"sum", NumericOperation::Sum, 3, ":sum FIRST LAST STEP"},
     {"zero", NumericOperation::Zero, 3, ":zero X1 X2 ACCURACY"},
     {"deriv", NumericOperation::Derivative, 2, ":deriv X H"},
-};
-
-struct FillItem {
-  std::string_view name;
-  FillKind kind;
-};
-
-constexpr FillItem kFillItems[] = {
-    {"all-x", FillKind::AllX},
-    {"bad-x", FillKind::BadX},
-    {"all-y", FillKind::AllY},
-    {"bad-y", FillKind::BadY},
 };
 
 }  // namespace
@@ -85,10 +73,8 @@ bool CliSession::NumericMethod(std::string_view name, std::string_view rest) {
     std::array<Real80, 3> fields{};
     for (std::size_t i = 0; i < values.size(); ++i)
       fields[i] = values[i];
-    const Real80 result = ComputeNumeric(command.op, FunctionOfT(calc_), session_.Poll(), fields);
-    calc_.StoreValueAsResult(tok::kT, result);
-    PrintResult();
-    return true;
+    RunNumericCommand(calc_, command.op, fields, session_.Poll());
+    return PrintResult();
   }
   return false;
 }
@@ -101,64 +87,28 @@ bool CliSession::Roots(std::string_view, std::string_view rest) {
     return false;
   }
   if (!FieldValues(args, values)) return false;
-  PolynomialCoefficients c{};
-  int degree = 0;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    c[k] = values[k];
-    if (values[k] != 0) degree = static_cast<int>(k);
+  // The coefficients go into the roots panel's record as the panel's cells do, then Solve.
+  TRootsRecord& record = session_.Records().roots;
+  for (std::size_t k = 0; k < record.Coefficients.size(); ++k)
+    record.Coefficients[k] = k < values.size() ? values[k] : Real80{0};
+  record.Degree = static_cast<std::uint16_t>(CoefficientDegree(record));
+  try {
+    SolveRootsRecord(record);
+  } catch (const ArithmeticFault&) {
+    err_ << MessageOfCode(static_cast<int>(ErrorCode::Arithmetic)) << '\n';
+    return false;
   }
-  if (degree == 0) throw Error(ErrorCode::IllegalCoefficients);
-  RootSlots roots{};
-  const int real = SolvePolynomial(degree, c, roots);
+  const int real = record.RealCount;
+  const int rows = record.RootRows;
   for (int i = 0; i < real; ++i)
-    out_ << "t" << i + 1 << " = " << ValueText(roots[i]) << '\n';
-  for (int i = real; i + 1 < degree + 1 && i + 1 < kMaxRootDegree + 1; i += 2) {
-    const std::string re = ValueText(roots[i]);
-    const std::string im = ValueText(roots[i + 1]);
+    out_ << "t" << i + 1 << " = " << ValueText(record.Roots[static_cast<std::size_t>(i)]) << '\n';
+  for (int i = real; i + 1 < rows; i += 2) {
+    const std::string re = ValueText(record.Roots[static_cast<std::size_t>(i)]);
+    const std::string im = ValueText(record.Roots[static_cast<std::size_t>(i + 1)]);
     out_ << "t" << i + 1 << " = " << re << " + " << im << "i\n";
     out_ << "t" << i + 2 << " = " << re << " - " << im << "i\n";
   }
   return true;
-}
-
-bool CliSession::Data(std::string_view, std::string_view rest) {
-  const std::vector<std::string> args = SplitArgs(rest);
-  TDataBuffer& data = session_.Engines().Data();
-  const std::string_view what = args.empty() ? std::string_view() : std::string_view(args[0]);
-  if (what == "load" && args.size() == 2) {
-    const std::optional<BufferMode> mode = DataFileMode(args[1]);
-    if (!mode) {
-      err_ << "A data file is named .x (X values) or .xy (X-Y pairs)\n";
-      return false;
-    }
-    if (data.Mode() != *mode) data.SetBufferMode(*mode);
-    ReadDataFile(data, args[1]);
-    out_ << data.Count() << " points\n";
-    return true;
-  }
-  if (what == "save" && args.size() == 2) {
-    WriteDataFile(data, args[1]);
-    return true;
-  }
-  if (what == "size" && args.size() == 2) {
-    std::vector<Real80> values;
-    if (!FieldValues({args[1]}, values)) return false;
-    if (!(values[0] >= -9.2e18L && values[0] <= 9.2e18L))
-      throw Error(ErrorCode::IllegalValueOnInput);
-    data.ResizeFromInput(static_cast<std::int64_t>(values[0]));
-    return true;
-  }
-  if (what == "eval" && args.size() == 2) {
-    for (const FillItem& item : kFillItems) {
-      if (item.name != args[1]) continue;
-      if (!PrepareFunction()) return false;
-      if (!data.FillFromFunction(FunctionOfT(calc_), item.kind, session_.Poll()))
-        throw Error(ErrorCode::SomePointsNotComputed);
-      return true;
-    }
-  }
-  err_ << "usage: :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y\n";
-  return false;
 }
 
 bool CliSession::Param(std::string_view name, std::string_view rest) {

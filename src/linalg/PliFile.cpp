@@ -1,11 +1,14 @@
 #include "linalg/PliFile.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <memory>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/Exceptions.h"
+#include "base/FileReplace.h"
+#include "base/FileSystemError.h"
 #include "base/SafeFileWrite.h"
 #include "numlib/NumberText.h"
 
@@ -56,10 +59,13 @@ class PliScanner {
     const bool negative = word.front() == '-';
     if (word.front() == '+' || word.front() == '-') word.remove_prefix(1);
     if (word.empty()) throw Error(ErrorCode::WrongDataFormat);
+    // Counted in 64 bits and saturated at a billion before the conversion, so that no size
+    // word wraps into a small size.
+    constexpr long long kSaturated = 1000000000LL;
     long long n = 0;
     for (char c : word) {
       if (!IsDigit(c)) throw Error(ErrorCode::WrongDataFormat);
-      if (n < 1000000000LL) n = 10 * n + (c - '0');
+      n = std::min(kSaturated, 10 * n + (c - '0'));
     }
     return static_cast<int>(negative ? -n : n);
   }
@@ -106,10 +112,6 @@ void ExpectSize(PliScanner& in, int n) {
   if (in.Size() != n) throw Error(ErrorCode::SizeMismatch);
   in.SkipLine();
 }
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -168,17 +170,16 @@ void WritePliFile(const std::filesystem::path& path, const LinearAlgebra& object
 }
 
 void ReadPliFile(const std::filesystem::path& path, LinearAlgebra& objects) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw Error(ErrorCode::ErrorOpeningFile);
-  std::string text;
-  char buffer[8192];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    text.append(buffer, got);
-    if (text.size() > kMaxFileBytes) throw Error(ErrorCode::WrongDataFormat);
+  // Only a regular file is read, never waiting on a pipe, and never more than such a file
+  // can hold.
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxFileBytes);
+  } catch (const FileSystemError&) {
+    throw Error(ErrorCode::ErrorOpeningFile);
   }
-  if (std::ferror(file.get())) throw Error(ErrorCode::ErrorOpeningFile);
-  ReadPliText(text, objects);
+  if (bytes.size() > kMaxFileBytes) throw Error(ErrorCode::WrongDataFormat);
+  ReadPliText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), objects);
 }
 
 }  // namespace pentro

@@ -17,9 +17,13 @@ inline constexpr int kRombergLevels = 20;
 inline constexpr int kRombergFirstTest = 4;
 // Size of Ridders' tableau: at most this many step sizes, two evaluations each.
 inline constexpr int kRidderSteps = 10;
+// Further tableaux, each from a smaller first step, when one ends without settling.
+inline constexpr int kRidderRestarts = 8;
 
-// Integral of f from a to b with relative accuracy eps (Romberg: trapezoids halved and
-// extrapolated); Error 22 unless eps > 0.
+// Integral of f from a to b with the accuracy eps, relative to |result| + 1 (Romberg: trapezoids
+// halved and extrapolated; when every level fails the test, adaptive Gauss-Kronrod pieces);
+// Error 22 when eps <= 0 or when the rounding of f alone exceeds the accuracy, Error 24 when the
+// pieces cannot meet it (see AdaptiveIntegral).
 Real80 RombergIntegral(const RealFunction& f, const PollCallback& poll, Real80 a, Real80 b,
                        Real80 eps);
 
@@ -34,7 +38,8 @@ Real80 BisectZero(const RealFunction& f, const PollCallback& poll, Real80 x1, Re
                   Real80 eps);
 
 // f'(x) by Ridders' extrapolation of central differences, starting with the step h relative to
-// the size of x; Error 42 unless h > 0.
+// the size of x, and from smaller steps when the extrapolation does not settle; Error 42 unless
+// h > 0, Error 24 when no tableau settles.
 Real80 RidderDerivative(const RealFunction& f, const PollCallback& poll, Real80 x, Real80 h);
 
 }  // namespace pentro

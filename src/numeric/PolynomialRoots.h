@@ -5,11 +5,13 @@
 
 #include "base/Real80.h"
 
-// Closed-form roots of polynomial equations of degree 1 to 4 with real coefficients. The solvers
-// return r, the number of real roots: slots 0 .. r - 1 hold them, and each further pair of slots
-// holds a complex conjugate pair as (re, im), meaning re +- i im with im >= 0. A zero leading
-// coefficient is Error 43, a quartic whose resolvent gives no positive root Error 44, and a
-// floating-point failure ArithmeticFault.
+// Roots of polynomial equations of degree 1 to 4 with real coefficients: the closed forms, then
+// each root polished by Newton's method on the polynomial itself, the smaller ones found anew
+// after dividing out the larger (see Solve in the source). The solvers return r, the number of
+// real roots: slots 0 .. r - 1 hold them, and each further pair of slots holds a complex
+// conjugate pair as (re, im), meaning re +- i im with im >= 0. A zero leading coefficient is
+// Error 43, a quartic whose resolvent gives no positive root Error 44, and a floating-point
+// failure of the closed forms ArithmeticFault.
 namespace pentro {
 
 // Highest degree solved.

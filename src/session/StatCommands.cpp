@@ -1,5 +1,6 @@
 #include "session/StatCommands.h"
 
+#include "base/Exceptions.h"
 #include "stats/Regression.h"
 #include "stats/SampleParameters.h"
 
@@ -15,16 +16,27 @@ void StoreAll(CalcState& state, const SampleParameters& params, const std::vecto
   if (fit != nullptr) StoreRegression(*fit, store);
 }
 
+// The sums of points too large for the number format (a value read from a file may reach
+// 1E4932) overflow: the command's result is out of range, and nothing changes.
+template <typename F>
+auto InRange(F&& compute) {
+  try {
+    return compute();
+  } catch (const ArithmeticFault&) {
+    throw Error(ErrorCode::ResultOutOfRange);
+  }
+}
+
 }  // namespace
 
 void ApplySampleParameters(TDataBuffer& buffer, CalcState& state) {
-  const SampleParameters params = ComputeParameters(buffer);
+  const SampleParameters params = InRange([&] { return ComputeParameters(buffer); });
   StoreAll(state, params, nullptr);
 }
 
 void ApplyRegression(TDataBuffer& buffer, LinearAlgebra& linear, CalcState& state, int degree) {
-  const std::vector<Real80> fit = PolynomialRegression(buffer, degree);
-  const SampleParameters params = ComputeParameters(buffer);
+  const std::vector<Real80> fit = InRange([&] { return PolynomialRegression(buffer, degree); });
+  const SampleParameters params = InRange([&] { return ComputeParameters(buffer); });
   linear.SetPolynomial(fit);
   StoreAll(state, params, &fit);
 }

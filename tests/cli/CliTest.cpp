@@ -26,6 +26,20 @@ TEST(Cli, AFailingLineShowsTheLineACaretAndTheMessage) {
   EXPECT_EQ(Cli("'max 2,3'").err, "max 2,3\n    ^\nIllegal sequence\n");
 }
 
+TEST(Cli, EveryLineGivesAResultOrAFailure) {
+  // A value the format cannot show is stored, but its line fails.
+  const auto shown = Cli("--deg --format dms 1E9 2");
+  EXPECT_EQ(shown.out, "2\\\n");
+  EXPECT_EQ(shown.err, "Value too large to convert\n");
+  EXPECT_EQ(shown.status, 1);
+  // Blanks alone are an empty expression; an empty line is no line at all.
+  const auto blank = Cli("", "1\n   \n\n\r\n2\n");
+  EXPECT_EQ(blank.out, "1\n2\n");
+  EXPECT_NE(blank.err.find("Empty expression line"), std::string::npos);
+  EXPECT_EQ(blank.status, 1);
+  EXPECT_EQ(Cli("", "1\n\n2\n").status, 0);
+}
+
 TEST(Cli, EchoShowsTheCanonicalTextWithTheImplicitMultiplication) {
   EXPECT_EQ(Cli("--echo --deg '2 sin 30'").out, "2\u00B7sin 30\n1\n");
   EXPECT_EQ(Cli("--echo '2 \u03C0'").out.substr(0, 3), "2~\n");
@@ -88,6 +102,11 @@ TEST(Cli, ConvertsTheLastResultAndStoresItWhereItCameFrom) {
   const CliRun none = Cli("':convert Length miles kilometers'");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(Cli("'1' ':convert Length miles parsnips'").status, 1);
+  // A converted value beyond the limits of results is refused and the result stays.
+  const CliRun beyond = Cli("'1E998' ':convert Length parsecs Angstroms' 't'");
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.err, "Result out of range\n");
+  EXPECT_EQ(beyond.out, "1E+998\n1E+998\n");
   EXPECT_NE(Cli("':units Speed'").out.find("knots\n"), std::string::npos);
 }
 

@@ -55,4 +55,14 @@ TEST(StatCli, DataBufferFromFilesAndFunctions) {
   std::remove(path.c_str());
 }
 
+TEST(StatCli, HugeDataValuesGiveAMessageAndTheSessionGoesOn) {
+  const std::string path = ::testing::TempDir() + "pentro_stat_cli_huge.xy";
+  std::ofstream(path) << "1E4000 1\n2 3\n3 5\n";
+  const auto r = Cli("':data load " + path + "' ':param' ':regress 1' '2+2'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "3 points\n4\n");
+  EXPECT_EQ(r.err, "Result out of range\nResult out of range\n");
+  std::remove(path.c_str());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -206,6 +207,18 @@ TEST(PliText, AnObjectOfAnotherSizeIsASizeMismatchAndNothingChanges) {
   ExpectSameObjects(la, before);
 }
 
+TEST(PliText, SizeWordsBeyondThirtyTwoBitsNeverWrapIntoASize) {
+  const LinearAlgebra before = Filled(3);
+  // Each reads as 3 when cut to 32 bits.
+  for (const char* size : {"4294967299", "-4294967293", "8589934595", "18446744073709551619"}) {
+    std::string text = TextOfSize(3, 3);
+    text.replace(text.find("\n3\n"), 3, std::string("\n") + size + "\n");
+    LinearAlgebra la = before;
+    EXPECT_EQ(ReadError(text, la), 62) << size;
+    ExpectSameObjects(la, before);
+  }
+}
+
 TEST(PliText, ATextThatEndsTooSoonIsRefusedAndNothingChanges) {
   const LinearAlgebra before = Filled(4);
   const std::string full = TextOfSize(2, 2);
@@ -298,6 +311,11 @@ TEST_F(PliFile, AFileThatCannotBeReadOrIsFarTooLargeIsRefused) {
     out << TextOfSize(2, 2) << std::string(2 << 20, ' ');
   }
   EXPECT_EQ(codeOf(huge), 53);
+  // A pipe is never waited on, a device never read without end.
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.pli").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_ / "zero.pli");
+  EXPECT_EQ(codeOf(dir_ / "pipe.pli"), 54);
+  EXPECT_EQ(codeOf(dir_ / "zero.pli"), 54);
   ExpectSameObjects(la, Filled(3));
 }
 

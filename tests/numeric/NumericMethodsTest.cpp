@@ -6,6 +6,7 @@
 
 #include "NumericTestSupport.h"
 #include "base/Exceptions.h"
+#include "numeric/AdaptiveIntegral.h"
 #include "numeric/NumericMethods.h"
 
 namespace pentro {
@@ -48,10 +49,6 @@ TEST(RombergIntegral, ReachesTheExactValuesWithAccuracy1E15) {
       {"t*t on [0, 3]", [](Real80 t) { return t * t; }, 0, 3, 9, 0, 25},
       {"1/(1+t^2) on [0, 1000]", [](Real80 t) { return 1 / (1 + t * t); }, 0, 1000,
        1.569796327128229752564797882004830898L, 1E-16L, 196609},
-      // The square root's derivative is infinite at both ends: the trapezoids converge slowly
-      // and the method ends at its last level.
-      {"sqr(1-t^2) on [-1, 1]", [](Real80 t) { return std::sqrt(1 - t * t); }, -1, 1,
-       1.570796326794896619231321691639751442L, 5E-10L, 1572865},
       {"(sin(6 pi t))^2 on [0, 1]",
        [](Real80 t) {
          const Real80 s = std::sin(6 * kPi * t);
@@ -89,11 +86,95 @@ TEST(RombergIntegral, RefusesAnAccuracyThatIsNotPositive) {
   EXPECT_EQ(CodeOf([&] { RombergIntegral(f, nullptr, 0, 1, -1E-10L); }), 22);
 }
 
-TEST(RombergIntegral, AnIntegralThatDoesNotSettleEndsAtTheLastLevel) {
-  // A sawtooth of period 1E-6: no level agrees with the one before.
+// Evaluations of the trapezoids when every level fails the accuracy test.
+constexpr long long kRombergEvaluations = 3 * (1LL << 19) + 1;
+
+// Integrands on which every Romberg level fails the test: an infinite slope at an end, a
+// singularity just inside the range, an oscillation that speeds up without bound, a bend or a
+// jump inside. The integral continues in adaptive pieces and meets the accuracy asked.
+struct PiecewiseCase {
+  const char* name;
+  Fn f;
+  Real80 a, b;
+  Real80 exact;  // mpmath, 40 digits, for the 80-bit limits and constants
+  Real80 eps;
+};
+
+TEST(RombergIntegral, IntegrandsTheTrapezoidsCannotResolveMeetTheAccuracyInPieces) {
+  const PiecewiseCase cases[] = {
+      {"sqr(1-t^2) on [-1, 1]", [](Real80 t) { return std::sqrt(1 - t * t); }, -1, 1,
+       1.570796326794896619231321691639751442L, 1E-15L},
+      {"sqr(1-t^2) on [1, -1]", [](Real80 t) { return std::sqrt(1 - t * t); }, 1, -1,
+       -1.570796326794896619231321691639751442L, 1E-18L},
+      // t sin(1/t) - Ci(1/t) between the limits.
+      {"sin(1/t) on [1E-6, 1]", [](Real80 t) { return std::sin(1 / t); }, 1E-6L, 1,
+       0.5040670619059916205623156104885524026654L, 1E-15L},
+      {"ln t on [1E-300, 1]", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-15L},
+      {"ln t on [1E-300, 1], 1E-18", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-18L},
+      {"1/t on [1, 1E6]", [](Real80 t) { return 1 / t; }, 1, 1E6L,
+       13.81551055796427410410794872810618524561L, 1E-15L},
+      {"1/sqr t on [1E-300, 1]", [](Real80 t) { return 1 / std::sqrt(t); }, 1E-300L, 1, 2, 1E-15L},
+      // 10 (1 - 1E-30).
+      {"t^-0.9 on [1E-300, 1]", [](Real80 t) { return std::pow(t, -0.9L); }, 1E-300L, 1, 10,
+       1E-15L},
+      {"abs(t - 0.3) on [0, 1]", [](Real80 t) { return std::fabs(t - 0.3L); }, 0, 1,
+       0.2899999999999999999956631913100579822641L, 1E-15L},
+      {"jump at 0.3 on [0, 1]", [](Real80 t) { return t < 0.3L ? Real80{0} : Real80{1}; }, 0, 1,
+       0.699999999999999999989157978275144955L, 1E-15L},
+      {"1/(1E-8 + t^2) on [-1, 1]", [](Real80 t) { return 1 / (1E-8L + t * t); }, -1, 1,
+       31413.92653590459905124198796052710419879L, 1E-15L},
+  };
+  for (const PiecewiseCase& c : cases) {
+    Counted counted(c.f);
+    const Real80 value = RombergIntegral(counted.f, counted.poll, c.a, c.b, c.eps);
+    EXPECT_LE(std::fabs(value - c.exact), c.eps * (std::fabs(c.exact) + 1))
+        << c.name << ": " << value - c.exact;
+    EXPECT_GT(counted.evaluations, kRombergEvaluations) << c.name;
+    EXPECT_LE(counted.evaluations, kRombergEvaluations + kAdaptiveEvaluations) << c.name;
+    EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
+  }
+}
+
+TEST(RombergIntegral, AnAccuracyBelowTheRoundingOfTheAbscissasIsAnErrorNotAResult) {
+  // Near 1E6 the abscissas are rounded to units of 6E-14, which moves each sample of cos t by
+  // as much: no rule meets 1E-15 there, and a wrong value must not pass for one.
+  const Fn cosine = [](Real80 t) { return std::cos(t); };
+  const Real80 exact = -0.3499935021712929521176524867807714690614L;  // sin 1E6, mpmath
+  const Real80 tight = 1E-15L;
+  try {
+    const Real80 value = RombergIntegral(cosine, nullptr, 0, 1E6L, tight);
+    EXPECT_LE(std::fabs(value - exact), tight * (std::fabs(exact) + 1)) << value - exact;
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.Code() == 22 || e.Code() == 24) << e.Code();
+  }
+  const Real80 loose = 1E-9L;
+  const Real80 value = RombergIntegral(cosine, nullptr, 0, 1E6L, loose);
+  EXPECT_LE(std::fabs(value - exact), loose * (std::fabs(exact) + 1)) << value - exact;
+}
+
+TEST(RombergIntegral, AnIntegralThatDoesNotSettleIsAnErrorWithinTheBudget) {
+  // A sawtooth of period 1E-6: a million jumps, far more than the pieces can isolate.
   Counted counted([](Real80 t) { return std::fmod(t * 1E6L, 1) * 1E6L; });
-  RombergIntegral(counted.f, counted.poll, 0, 1, 1E-18L);
-  EXPECT_EQ(counted.evaluations, 3 * (1LL << 19) + 1);
+  const int code = CodeOf([&] { RombergIntegral(counted.f, counted.poll, 0, 1, 1E-18L); });
+  EXPECT_TRUE(code == 22 || code == 24) << code;
+  EXPECT_LE(counted.evaluations, kRombergEvaluations + kAdaptiveEvaluations);
+  EXPECT_EQ(counted.polls, counted.evaluations);
+}
+
+TEST(RombergIntegral, ThePollAndTheErrorsOfFReachThePieces) {
+  // Both strike after the trapezoids' last level, in the adaptive pieces.
+  const Fn root = [](Real80 t) { return std::sqrt(1 - t * t); };
+  long long calls = 0;
+  const Fn failing = [&](Real80 t) -> Real80 {
+    if (++calls > kRombergEvaluations + 100) throw Error(ErrorCode::IllegalValue);
+    return root(t);
+  };
+  EXPECT_EQ(CodeOf([&] { RombergIntegral(failing, nullptr, -1, 1, 1E-15L); }), 17);
+  long long polls = 0;
+  const PollCallback abort = [&] {
+    if (++polls > kRombergEvaluations + 100) throw SilentAbort();
+  };
+  EXPECT_THROW(RombergIntegral(root, abort, -1, 1, 1E-15L), SilentAbort);
 }
 
 TEST(RombergIntegral, ErrorsOfTheFunctionAndThePollPassThrough) {
@@ -143,6 +224,21 @@ TEST(IndexedSum, AddsEveryWholeStepThatFits) {
         << c.t1 << " to " << c.t2 << " step " << c.h;
     EXPECT_EQ(counted.evaluations, c.terms) << c.t1 << " to " << c.t2 << " step " << c.h;
     EXPECT_EQ(counted.polls, c.terms);
+  }
+}
+
+TEST(IndexedSum, CountsWholeStepsRelativeToTheirNumberNotToTheIndices) {
+  // Large indices with a step they can still resolve: the count is that of the span alone.
+  const SumCase cases[] = {
+      {1E19L, 1E19L + 10, 1, 11, 11},
+      {1E18L, 1E18L + 10, 1, 11, 11},
+      {3E17L, 3E17L + 5, 1, 6, 6},
+      {-1E19L, -1E19L - 4, -2, 3, 3},
+  };
+  for (const SumCase& c : cases) {
+    Counted counted([](Real80) { return 1; });
+    EXPECT_EQ(IndexedSum(counted.f, counted.poll, c.t1, c.t2, c.h), c.expected) << c.t1;
+    EXPECT_EQ(counted.evaluations, c.terms) << c.t1;
   }
 }
 
@@ -244,6 +340,52 @@ TEST(RidderDerivative, MatchesTheExactDerivatives) {
     EXPECT_LE(counted.evaluations, 2 * kRidderSteps) << c.name;
     EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
   }
+}
+
+struct TroubleCase {
+  const char* name;
+  Fn f;
+  Real80 x, h;
+  Real80 exact;  // mpmath, 40 digits, at the 80-bit argument
+  Real80 relative;
+};
+
+TEST(RidderDerivative, StepsThatCrossTheTroubleShrinkUntilTheTableauSettles) {
+  const TroubleCase cases[] = {
+      // The first steps reach across the pole at 0.
+      {"1/t at 1E-5", [](Real80 t) { return 1 / t; }, 1E-5L, 0.001L,
+       -10000000000.0000000001021733492625499784L, 1E-17L},
+      // The first step, relative to x, spans 160 periods.
+      {"sin t at 1E6", [](Real80 t) { return std::sin(t); }, 1E6L, 0.001L,
+       0.9367521275331447869385325350749187757081L, 1E-15L},
+      // The first step 151 makes exp vary by 1E131 over the step.
+      {"exp t at 150, step 1", [](Real80 t) { return std::exp(t); }, 150, 1,
+       1.393709580666379697318341937141457477474E65L, 1E-17L},
+      // The bend at 1E-9 lies inside every step but the smallest.
+      {"abs(t - 1E-9) at 0", [](Real80 t) { return std::fabs(t - 1E-9L); }, 0, 0.001L, -1, 1E-15L},
+  };
+  for (const TroubleCase& c : cases) {
+    Counted counted(c.f);
+    const Real80 d = RidderDerivative(counted.f, counted.poll, c.x, c.h);
+    EXPECT_LE(std::fabs(d - c.exact), c.relative * std::fabs(c.exact))
+        << c.name << ": " << (d - c.exact) / c.exact;
+    EXPECT_GT(counted.evaluations, 2 * kRidderSteps) << c.name;
+    EXPECT_LE(counted.evaluations, 2 * kRidderSteps * (kRidderRestarts + 1)) << c.name;
+    EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
+  }
+}
+
+TEST(RidderDerivative, ADerivativeThatNeverSettlesIsAnError) {
+  // A jump at the argument: the differences grow as the step shrinks.
+  Counted sign([](Real80 t) { return t > 0 ? Real80{1} : Real80{-1}; });
+  EXPECT_EQ(CodeOf([&] { RidderDerivative(sign.f, sign.poll, 0, 0.001L); }), 24);
+  EXPECT_LE(sign.evaluations, 2 * kRidderSteps * (kRidderRestarts + 1));
+  // An oscillation whose period near the argument (6E-18) no step resolves.
+  const Fn wild = [](Real80 t) { return std::sin(1 / t); };
+  EXPECT_EQ(CodeOf([&] { RidderDerivative(wild, nullptr, 1E-9L, 0.001L); }), 24);
+  // A step that the arguments near 1E6 cannot tell apart from 0.
+  const Fn line = [](Real80 t) { return 2 * t; };
+  EXPECT_EQ(CodeOf([&] { RidderDerivative(line, nullptr, 1E6L, 1E-30L); }), 24);
 }
 
 TEST(RidderDerivative, AFunctionUndefinedBesideTheArgumentFails) {

@@ -9,7 +9,9 @@
 #include "forms/graph/GraphView.h"
 #include "forms/graph/Pv_gropt.h"
 #include "forms/graph/pv_exsel.h"
+#include "forms/numeric/Pv_InBx3.h"
 #include "graph/CanvasSize.h"
+#include "graph/RangeHelpers.h"
 #include "graph/SvgCanvas.h"
 #include "numlib/NumberText.h"
 #include "platform/Sound.h"
@@ -158,6 +160,23 @@ void TGraphPanel::Install() {
 void TGraphPanel::SetLimitsInput(LimitsInput input) {
   limitsInput_ = std::move(input);
   UpdateHistogButton();
+}
+
+void TGraphPanel::SetLimitsBox(TInBox3& box) {
+  box.SetFindCommand([this, &box] {
+    const HistogramProposal proposal = FindHistogramLimits(session_.Engines().Data());
+    box.ShowValues({proposal.lower, proposal.upper, static_cast<Real80>(proposal.bins)});
+  });
+  box.SetRoundCommand([&box] {
+    std::array<Real80, 3> values = box.ReadFields();
+    if (!(values[0] < values[1])) throw Error(ErrorCode::IllegalPlotLimits);
+    RoundRange(values[0], values[1], false);
+    box.ShowValues(values);
+  });
+  SetLimitsInput([&box](TDialogInput<3>& record) {
+    return box.LimitsInp(record, LimitsMode::Histogram, QStringLiteral("No.of Bins:"),
+                         QStringLiteral(" Histogram Limits"));
+  });
 }
 
 // --- Showing.

@@ -22,6 +22,7 @@ class GraphView;
 class Session;
 class SessionEvents;
 class TExpSel;
+class TInBox3;
 class TOptPanel;
 struct CommonDialogs;
 
@@ -44,6 +45,8 @@ class TGraphPanel : public QFrame, public PictureKeeper {
   void Install();
   // The histogram-limits dialog; without one Histog stays disabled in X-only mode.
   void SetLimitsInput(LimitsInput input);
+  // The limits dialog of the numeric operations in its histogram mode, with Find and Round.
+  void SetLimitsBox(TInBox3& box);
 
   // --- The commands.
   void GraphClick();

@@ -92,6 +92,8 @@ void TCalPanel::ClearPanels() {
   SelectOperation(0);
   // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
   emit events_.objectsLoaded();
+  // Clear all emptied the data buffer: the data editor follows.
+  emit events_.bufferChanged();
 }
 
 void TCalPanel::WritePicture(const std::filesystem::path& path) {

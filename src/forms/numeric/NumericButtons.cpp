@@ -1,0 +1,82 @@
+#include "forms/numeric/NumericButtons.h"
+
+#include "expr/TokenTable.h"
+#include "forms/CommonDialogs.h"
+#include "forms/PanelHooks.h"
+#include "forms/numeric/Pv_InBx3.h"
+#include "forms/numeric/Pv_inbx2.h"
+#include "session/NumericCommand.h"
+#include "session/Session.h"
+
+namespace pentro {
+
+TNumericButtons::TNumericButtons(Session& session, CommonDialogs& dialogs, PanelHooks& hooks,
+                                 TInBox3& limitsBox, TDerivBox& derivBox)
+    : session_(session),
+      dialogs_(dialogs),
+      hooks_(hooks),
+      limitsBox_(limitsBox),
+      derivBox_(derivBox) {}
+
+bool TNumericButtons::AskValues(NumericOperation op, std::array<Real80, 3>& values) {
+  TPanelState& settings = session_.Settings();
+  TDialogInput<3>* record = nullptr;
+  switch (op) {
+    case NumericOperation::Derivative: {
+      if (!derivBox_.DerivInp(settings.DerivativeInput)) return false;
+      values = {settings.DerivativeInput.Values[0], settings.DerivativeInput.Values[1], 0};
+      return true;
+    }
+    case NumericOperation::Integral:
+      record = &settings.IntegralInput;
+      if (!limitsBox_.LimitsInp(*record, LimitsMode::Integral, QStringLiteral("Accuracy:"),
+                                QStringLiteral(" Integral of Expression")))
+        return false;
+      break;
+    case NumericOperation::Sum:
+      record = &settings.SumInput;
+      if (!limitsBox_.LimitsInp(*record, LimitsMode::Sum, QStringLiteral("Step:"),
+                                QStringLiteral(" Sum of Expression")))
+        return false;
+      break;
+    case NumericOperation::Zero:
+      record = &settings.ZeroInput;
+      if (!limitsBox_.LimitsInp(*record, LimitsMode::Zero, QStringLiteral("Accuracy:"),
+                                QStringLiteral(" Zero of Expression")))
+        return false;
+      break;
+  }
+  if (record == nullptr) return false;
+  values = record->Values;
+  return true;
+}
+
+void TNumericButtons::xNumericClick(NumericOperation op) {
+  Calculator& calc = session_.Calc();
+  // The current line as the function of t; on an error the line shows where it failed.
+  hooks_.StoreEdit();
+  EditText edit = calc.LoadEdit();
+  try {
+    calc.PrepareLineAsFunction(edit);
+  } catch (...) {
+    hooks_.LoadEdit();
+    throw;
+  }
+  hooks_.LoadEdit();
+
+  std::array<Real80, 3> values{};
+  if (!AskValues(op, values)) return;
+
+  TBusyBee& bee = dialogs_.busyBee;
+  bee.BusyStart();
+  // The indicator goes whatever ends the computation: a result, an error, an interruption.
+  struct StopBusy {
+    TBusyBee& bee;
+    ~StopBusy() { bee.BusyStop(); }
+  } stop{bee};
+  const Real80 result = RunNumericCommand(calc, op, values, bee.Poll());
+  hooks_.FlashLine();
+  hooks_.StoreValueAsResult(tok::kT, true, result);
+}
+
+}  // namespace pentro

@@ -1,0 +1,160 @@
+#include "forms/numeric/Pv_inbx2.h"
+
+#include "forms/D_Erdisp.h"
+#include "forms/ExpressionEdit.h"
+#include "forms/Placement.h"
+#include "forms/numeric/NumberFields.h"
+#include "numeric/NumericInput.h"
+#include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "platform/Sound.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pentro {
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kMargin = 8;
+constexpr int kPanelWidth = kWidth - 2 * kMargin;
+constexpr int kPanelHeight = 36;
+constexpr int kArgumentTop = kMargin;
+constexpr int kStepTop = kArgumentTop + kPanelHeight + 4;
+constexpr int kNoteTop = kStepTop + kPanelHeight + 6;
+constexpr int kNoteHeight = 48;
+constexpr int kButtonsTop = kNoteTop + kNoteHeight + 10;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
+constexpr int kLabelWidth = 96;
+constexpr int kEditLeft = 8 + kLabelWidth + 4;
+constexpr int kEditTop = 6;
+constexpr int kEditHeight = 24;
+constexpr int kTextHeight = 13;
+constexpr int kNoteTextHeight = 12;
+constexpr int kEditTextHeight = 14;
+
+// The initial step, on every showing.
+constexpr Real80 kInitialStep = 0.001L;
+const QString kInitialStepText = QStringLiteral("0.001");
+
+QFrame* MakeRow(QWidget* parent, const char* panelName, const char* labelName,
+                const QString& caption, const char* editName, int top, QLabel*& label,
+                ExpressionEdit*& edit) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(panelName));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(kMargin, top, kPanelWidth, kPanelHeight);
+  label = new QLabel(caption, panel);
+  label->setObjectName(QString::fromLatin1(labelName));
+  label->setGeometry(8, 8, kLabelWidth, 20);
+  edit = new ExpressionEdit(panel);
+  edit->setObjectName(QString::fromLatin1(editName));
+  edit->setGeometry(kEditLeft, kEditTop, kPanelWidth - kEditLeft - 8, kEditHeight);
+  edit->SetTypingLimit(kNumericFieldLength);
+  edit->setFont(FaceFont(Face::Mono, kEditTextHeight));
+  label->setBuddy(edit);
+  return panel;
+}
+
+}  // namespace
+
+TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      reader_(std::move(reader)),
+      errBox_(errBox) {
+  setObjectName(QStringLiteral("DerivBox"));
+  setWindowTitle(QStringLiteral(" Derivative of Expression"));
+  setModal(true);
+  setFont(FaceFont(Face::Prop, kTextHeight));
+  setFixedSize(kWidth, kHeight);
+
+  xBevel = new QFrame(this);
+  xBevel->setObjectName(QStringLiteral("xBevel"));
+  xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
+                      kNoteTop + kNoteHeight + kMargin / 2);
+  xPanel = MakeRow(this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit", kArgumentTop,
+                   xLabel, xEdit);
+  yPanel = MakeRow(this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit", kStepTop,
+                   eLabel, eEdit);
+  Text1 = new QLabel(QStringLiteral("This value usually does NOT affect the accuracy of the "
+                                    "result. Do not change it unless you know what you are "
+                                    "doing!"),
+                     this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setWordWrap(true);
+  Text1->setFont(FaceFont(Face::Prop, kNoteTextHeight));
+  Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Text1->setGeometry(kMargin + 4, kNoteTop, kPanelWidth - 8, kNoteHeight);
+
+  xCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  xCancel->setObjectName(QStringLiteral("xCancel"));
+  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
+  xOK = new QPushButton(QStringLiteral("&OK"), this);
+  xOK->setObjectName(QStringLiteral("xOK"));
+  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
+  xOK->setDefault(true);
+  connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(); });
+  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TDerivBox::DerivInp(TDialogInput<2>& record) {
+  work_[0] = record.Values[0];
+  if (record.Entered) {
+    ShowFieldValue(xEdit, work_[0]);
+  } else {
+    xEdit->clear();
+    xEdit->setModified(false);
+  }
+  // The step starts afresh each time: it rarely matters, and a poor one should not stay.
+  work_[1] = kInitialStep;
+  eEdit->setText(kInitialStepText);
+  eEdit->setModified(false);
+  CenterForm(this);
+  accepted_ = false;
+  exec();
+  if (!accepted_) return false;
+  record.Values = work_;
+  record.Entered = true;
+  return true;
+}
+
+void TDerivBox::xOKClick() {
+  try {
+    ReadNumberField(xEdit, reader_, work_[0]);
+    ReadNumberField(eEdit, reader_, work_[1]);
+    CheckDerivativeInput(work_[1]);
+  } catch (...) {
+    QWidget* focused = focusWidget();
+    errBox_.Display(std::current_exception());
+    if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  accepted_ = true;
+  accept();
+}
+
+void TDerivBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  xOK->setDefault(true);
+  xEdit->selectAll();
+  xEdit->setFocus(Qt::OtherFocusReason);
+  PlaySound(Sound::Input);
+}
+
+void TDerivBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpTopic(QStringLiteral("Computing_Derivatives"));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace pentro

@@ -1,0 +1,147 @@
+#include "forms/units/Pv_uconv.h"
+
+#include "forms/PanelHooks.h"
+#include "forms/Placement.h"
+#include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "platform/Sound.h"
+#include "session/ConvertCommand.h"
+#include "session/Session.h"
+#include "units/UnitConversion.h"
+#include "units/UnitTable.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pentro {
+
+namespace {
+
+constexpr int kWidth = 264;
+constexpr int kMargin = 12;
+constexpr int kLabelWidth = 64;
+constexpr int kRowTop = 12;
+constexpr int kRowPitch = 32;
+constexpr int kRowHeight = 24;
+constexpr int kComboLeft = kMargin + kLabelWidth;
+constexpr int kComboWidth = kWidth - kComboLeft - kMargin;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonsTop = kRowTop + 3 * kRowPitch + 6;
+constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
+constexpr int kTextHeight = 13;
+constexpr int kItemsShown = 12;
+
+QString NameText(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int row,
+                   QLabel*& label) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->setMaxVisibleItems(kItemsShown);
+  // A list that drops down below the box, so that it shows at most kItemsShown entries.
+  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  combo->setGeometry(kComboLeft, kRowTop + row * kRowPitch, kComboWidth, kRowHeight);
+  label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setBuddy(combo);
+  label->setGeometry(kMargin, kRowTop + row * kRowPitch, kLabelWidth - 4, kRowHeight);
+  return combo;
+}
+
+}  // namespace
+
+TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      session_(session),
+      hooks_(hooks),
+      xcoConv(MakeRow(this, "xcoConv", "Co&nvert", 0, convLabel_)),
+      xcoFrom(MakeRow(this, "xcoFrom", "&From", 1, fromLabel_)),
+      xcoTo(MakeRow(this, "xcoTo", "&To", 2, toLabel_)),
+      xOK(new QPushButton(QStringLiteral("&OK"), this)),
+      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+  setObjectName(QStringLiteral("ConvPanel"));
+  setWindowTitle(QStringLiteral(" Convert Last Result"));
+  setModal(true);
+  // The program's fonts draw the backslash of the temperature units as the degree sign.
+  setFont(FaceFont(Face::Prop, kTextHeight));
+  setFixedSize(kWidth, kHeight);
+  xCancel->setObjectName(QStringLiteral("xCancel"));
+  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
+  xOK->setObjectName(QStringLiteral("xOK"));
+  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
+  xOK->setDefault(true);
+  xOK->setProperty("tag", 1);
+  xCancel->setProperty("tag", 0);
+  connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(1); });
+  connect(xCancel, &QPushButton::clicked, this, [this] { xOKClick(0); });
+  connect(xcoConv, &QComboBox::currentIndexChanged, this,
+          [this](int index) { xcoConvChange(index); });
+}
+
+void TConvPanel::Fill() {
+  for (int c = 1; c <= kUnitCategoryCount; ++c)
+    xcoConv->addItem(NameText(CategoryName(c)));
+  xcoConv->setCurrentIndex(choices_.Category() - 1);
+  xcoConvChange(choices_.Category() - 1);
+  filled_ = true;
+}
+
+void TConvPanel::xcoConvChange(int index) {
+  const int category = index + 1;
+  if (category < 1 || category > kUnitCategoryCount) return;
+  for (QComboBox* box : {xcoFrom, xcoTo}) {
+    box->clear();
+    for (int u = 1; u <= UnitCount(category); ++u)
+      box->addItem(NameText(UnitName(category, u)));
+  }
+  xcoFrom->setCurrentIndex(choices_.From(category) - 1);
+  xcoTo->setCurrentIndex(choices_.To(category) - 1);
+}
+
+std::optional<UnitChoice> TConvPanel::Execute() {
+  if (!filled_) Fill();
+  CenterForm(this);
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  const UnitChoice choice{xcoConv->currentIndex() + 1, xcoFrom->currentIndex() + 1,
+                          xcoTo->currentIndex() + 1};
+  choices_.Remember(choice.category, choice.from, choice.to);
+  return choice;
+}
+
+void TConvPanel::xConvertClick() {
+  hooks_.StoreEdit();
+  const std::optional<UnitChoice> choice = Execute();
+  if (!choice) return;
+  Calculator& calc = session_.Calc();
+  const Real80 converted = ConvertLastResult(calc, choice->category, choice->from, choice->to);
+  hooks_.StoreValueAsResult(calc.State().lastStored, true, converted);
+}
+
+void TConvPanel::xOKClick(int tag) {
+  if (tag == 1)
+    accept();
+  else
+    reject();
+}
+
+void TConvPanel::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  xcoConv->setFocus(Qt::OtherFocusReason);
+  PlaySound(Sound::Input);
+}
+
+void TConvPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpTopic(QStringLiteral("Unit_Conversion"));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace pentro

@@ -1,0 +1,126 @@
+#include "numeric/AdaptiveIntegral.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "numeric/GaussKronrod.h"
+
+namespace pentro {
+
+namespace {
+
+// QUADPACK's signs that rounding, not the rule, limits the pieces: halving a resolved piece
+// changes its value by less than this fraction and leaves at least 99 % of its error ...
+constexpr Real80 kStallChange = 1E-5L;
+constexpr Real80 kStallError = 0.99L;
+// ... this many times, or makes the error grow this many times.
+constexpr int kMostStalls = 6;
+constexpr int kMostGrowths = 20;
+// Pieces before the growth of an error counts.
+constexpr std::size_t kGrowthAfterPieces = 10;
+
+struct ByTruncation {
+  bool operator()(const KronrodPiece& x, const KronrodPiece& y) const {
+    return x.truncation < y.truncation;
+  }
+};
+
+// The totals over the pieces. Kept up to date by adding and removing pieces, which may drift;
+// Recount gives the exact sums before a decision rests on them.
+struct Totals {
+  Real80 value = 0;
+  Real80 truncation = 0;
+  Real80 noise2 = 0;          // of every piece
+  Real80 resolvedNoise2 = 0;  // of the resolved pieces only: the rounding no halving removes
+
+  void Add(const KronrodPiece& p, Real80 sign) {
+    value += sign * p.value;
+    truncation = std::max(Real80{0}, truncation + sign * p.truncation);
+    noise2 = std::max(Real80{0}, noise2 + sign * p.noise2);
+    if (p.resolved) resolvedNoise2 = std::max(Real80{0}, resolvedNoise2 + sign * p.noise2);
+  }
+
+  Real80 Error() const { return truncation + std::sqrt(noise2); }
+
+  // Sums from scratch; the value with Neumaier's compensation, since the pieces may be many.
+  void Recount(const std::vector<KronrodPiece>& pieces) {
+    Totals exact;
+    Real80 compensation = 0;
+    for (const KronrodPiece& p : pieces) {
+      const Real80 sum = exact.value + p.value;
+      if (std::fabs(exact.value) >= std::fabs(p.value))
+        compensation += (exact.value - sum) + p.value;
+      else
+        compensation += (p.value - sum) + exact.value;
+      exact.value = sum;
+      exact.truncation += p.truncation;
+      exact.noise2 += p.noise2;
+      if (p.resolved) exact.resolvedNoise2 += p.noise2;
+    }
+    exact.value += compensation;
+    *this = exact;
+  }
+};
+
+}  // namespace
+
+Real80 AdaptiveIntegral(MethodEvaluator& eval, Real80 a, Real80 b, Real80 eps) {
+  const long long first = eval.Evaluations();
+  std::vector<KronrodPiece> pieces;
+  pieces.push_back(KronrodEstimate(eval, a, b));
+  Totals totals;
+  totals.Add(pieces.front(), 1);
+  int stalls = 0;
+  int growths = 0;
+
+  for (;;) {
+    Real80 tolerance = eps * (std::fabs(totals.value) + 1);
+    if (totals.Error() <= tolerance) {
+      totals.Recount(pieces);
+      tolerance = eps * (std::fabs(totals.value) + 1);
+      if (totals.Error() <= tolerance) {
+        eval.CheckArithmetic();
+        return totals.value;
+      }
+    }
+    if (std::sqrt(totals.resolvedNoise2) > tolerance) {
+      totals.Recount(pieces);
+      if (std::sqrt(totals.resolvedNoise2) > eps * (std::fabs(totals.value) + 1))
+        throw Error(ErrorCode::IllegalAccuracy);
+    }
+
+    std::pop_heap(pieces.begin(), pieces.end(), ByTruncation());
+    const KronrodPiece worst = pieces.back();
+    pieces.pop_back();
+    // Only rounding is left anywhere: halving cannot help.
+    if (worst.truncation == 0) throw Error(ErrorCode::IllegalAccuracy);
+    const Real80 middle = worst.a / 2 + worst.b / 2;
+    if (middle == worst.a || middle == worst.b) throw Error(ErrorCode::FunctionDoesNotCompute);
+    if (eval.Evaluations() - first + 2 * kKronrodPoints > kAdaptiveEvaluations)
+      throw Error(ErrorCode::FunctionDoesNotCompute);
+
+    const KronrodPiece left = KronrodEstimate(eval, worst.a, middle);
+    const KronrodPiece right = KronrodEstimate(eval, middle, worst.b);
+    if (left.resolved && right.resolved && left.truncation > 0 && right.truncation > 0) {
+      const Real80 both = left.value + right.value;
+      const Real80 bothError = left.truncation + right.truncation;
+      if (std::fabs(worst.value - both) <= kStallChange * std::fabs(both) &&
+          bothError >= kStallError * worst.truncation)
+        ++stalls;
+      if (pieces.size() > kGrowthAfterPieces && bothError > worst.truncation) ++growths;
+      if (stalls >= kMostStalls || growths >= kMostGrowths) throw Error(ErrorCode::IllegalAccuracy);
+    }
+
+    totals.Add(worst, -1);
+    totals.Add(left, 1);
+    totals.Add(right, 1);
+    pieces.push_back(left);
+    std::push_heap(pieces.begin(), pieces.end(), ByTruncation());
+    pieces.push_back(right);
+    std::push_heap(pieces.begin(), pieces.end(), ByTruncation());
+  }
+}
+
+}  // namespace pentro
