@@ -5,6 +5,7 @@
 #include "forms/graph/Pv_gropt.h"
 #include "forms/graph/Pv_inbx4.h"
 #include "forms/graph/pv_exsel.h"
+#include "forms/numeric/Pv_InBx3.h"
 #include "graph/GraphColours.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
@@ -460,6 +461,95 @@ class GraphPanelTest : public QObject {
     });
     graph_->OptionsClick();
     QCOMPARE(help.CurrentTopic(), QStringLiteral("Graph_Options"));
+  }
+
+  void HistogCountsTheBinsTheLimitsDialogGives_data() {
+    QTest::addColumn<QStringList>("limits");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("bins");
+    QTest::newRow("two bins") << QStringList{"0", "2", "2"} << "" << 2;
+    QTest::newRow("2.4 bins") << QStringList{"0", "2", "2.4"} << "" << 2;
+    QTest::newRow("1.6 bins") << QStringList{"0", "2", "1.6"} << "Wrong bin parameters" << 0;
+    QTest::newRow("no data") << QStringList{"5", "6", "2"} << "No data in histogram" << 0;
+  }
+  void HistogCountsTheBinsTheLimitsDialogGives() {
+    QFETCH(QStringList, limits);
+    QFETCH(QString, message);
+    QFETCH(int, bins);
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XOnly);
+    data.SetPointCount(4);
+    const Real80 values[] = {0.5L, 1.5L, 1.7L, 2.0L};
+    for (int i = 1; i <= 4; ++i)
+      data.PutPoint(i, values[i - 1], 0);
+    emit p_->events.bufferChanged();
+    QCOMPARE(Button(7)->text(), QStringLiteral("Histog"));
+    QString shown;
+    ModalScript script(
+        {[&](QWidget* modal) {
+           auto* dialog = qobject_cast<TInBox3*>(modal);
+           QVERIFY(dialog->FindButton()->isVisible());
+           for (int i = 0; i < 3; ++i)
+             QTest::keyClicks(dialog->Field(i), limits[i]);
+           QMetaObject::invokeMethod(dialog->OkButton(), &QPushButton::click, Qt::QueuedConnection);
+         },
+         [&](QWidget* modal) {
+           shown = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text() : QStringLiteral("?");
+           modal->close();
+         },
+         [&](QWidget* modal) { modal->close(); }});
+    p_->Click("xHist");
+    QCOMPARE(shown, message);
+    // The sample parameters came first.
+    QVERIFY(Settings().ParamsCurrent);
+    if (bins == 0) {
+      QVERIFY(!Settings().GraphPresent);
+      QVERIFY(!graph_->isVisible());
+      return;
+    }
+    QVERIFY(Settings().GraphPresent);
+    QVERIFY(graph_->isVisible());
+    QCOMPARE(Settings().HistogramInput.Values[2], Real80(bins));
+    // Bars 1 and 2 high: counts 1 and 2, the upper limit not counted.
+    QCOMPARE(p_->session.Records().graph.Range.YMax > 2, true);
+    int bars = 0;
+    for (const CanvasOp& op : graph_->Recorder().Ops())
+      if (op.kind == CanvasOp::Kind::Frame && op.colour == GraphColourRgb(4, false)) ++bars;
+    QCOMPARE(bars, 2);
+  }
+
+  void HistogramFindProposesTheBinsForTheNumberOfValues_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("bins");
+    QTest::newRow("30") << 30 << "5";
+    QTest::newRow("150") << 150 << "10";
+  }
+  void HistogramFindProposesTheBinsForTheNumberOfValues() {
+    QFETCH(int, points);
+    QFETCH(QString, bins);
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XOnly);
+    data.SetPointCount(points);
+    for (int i = 1; i <= points; ++i)
+      data.PutPoint(i, 0.3L + 6.9L * (i - 1) / (points - 1), 0);
+    emit p_->events.bufferChanged();
+    QStringList shown;
+    ModalWatch watch([&](QWidget* modal) {
+      auto* dialog = qobject_cast<TInBox3*>(modal);
+      dialog->FindButton()->click();
+      shown << dialog->Field(0)->text() << dialog->Field(1)->text() << dialog->Field(2)->text();
+      dialog->RoundButton()->click();
+      shown << dialog->Field(0)->text() << dialog->Field(1)->text();
+      QMetaObject::invokeMethod(dialog->OkButton(), &QPushButton::click, Qt::QueuedConnection);
+    });
+    p_->Click("xHist");
+    QVERIFY(watch.Seen());
+    QCOMPARE(shown, (QStringList{"0.3", "7.2", bins, "0", "8"}));
+    QVERIFY(Settings().GraphPresent);
   }
 
   void RegresOffersTheDegreesBelowThePointCountAndFitsWithoutDrawingOnNo() {
