@@ -388,9 +388,8 @@ class GraphPanelTest : public QObject {
       if (!bee.Busy() || QApplication::activeModalWidget() != nullptr) return;
       busyShown = bee.isVisible();
       press.stop();
-      ModalWatch* yes = new ModalWatch([](QWidget* modal) { ClickButton(modal, "&Yes"); });
+      ModalWatch yes([](QWidget* modal) { ClickButton(modal, "&Yes"); });
       QTest::keyClick(&bee, Qt::Key_Space);
-      delete yes;
     });
     ModalWatch range(Range({"0", "20", "-1", "1"}));
     press.start();
@@ -404,6 +403,32 @@ class GraphPanelTest : public QObject {
     // Hidden, a canvas without a graph cannot be shown again.
     p_->Click("xShow");
     QVERIFY(!Button(11)->isEnabled());
+  }
+
+  void AnInterruptedAdditionKeepsTheGraphAndUndoBringsBackThePictureBeforeIt() {
+    DrawSine();
+    const std::vector<CanvasOp> oneCurve = Drawing(graph_->Recorder());
+    p_->session.Records().graph.Fine = true;
+    p_->Line()->setText(QStringLiteral("sin(777*t)"));
+    bool pressed = false;
+    QTimer press;
+    press.setInterval(1);
+    connect(&press, &QTimer::timeout, this, [&] {
+      TBusyBee& bee = p_->dialogs.busyBee;
+      if (!bee.Busy() || QApplication::activeModalWidget() != nullptr) return;
+      press.stop();
+      ModalWatch yes([](QWidget* modal) { ClickButton(modal, "&Yes"); });
+      QTest::keyClick(&bee, Qt::Key_Space);
+      pressed = bee.Interrupted();
+    });
+    press.start();
+    p_->Click("xPlot");
+    QVERIFY(pressed);
+    QVERIFY(!p_->dialogs.busyBee.Busy());
+    QVERIFY(Settings().GraphPresent);
+    QVERIFY(Button(12)->isEnabled());
+    p_->Click("xUndo");
+    QCOMPARE(Drawing(graph_->Recorder()), oneCurve);
   }
 
   void PicturesGoToPngAndSvgAndWithTheStatusFile() {

@@ -183,6 +183,8 @@ void TGraphPanel::SetLimitsBox(TInBox3& box) {
 
 void TGraphPanel::ShowCanvas(bool show) {
   hooks_.ShowInBookArea(this, show);
+  // The picture follows the pixel ratio of the screen the panel is on.
+  if (show) canvas_.SetRatio(view_->devicePixelRatioF());
   settings_.GraphShown = show;
   const auto button = [this](PanelOperation op) {
     return hooks_.OperationButton(static_cast<int>(op));
