@@ -49,16 +49,19 @@ enum class VariableMode : int {
   StoreResult = 5,      // the last result goes into the chosen variable too
 };
 
-// The keeper of the graph canvas's picture, which goes with the status file.
-class PictureKeeper {
+// The graph panel's part in the main panel: the canvas's picture, which goes with the status
+// file, Clear all, and Enter, which hides a shown canvas.
+class GraphKeeper {
  public:
-  virtual ~PictureKeeper() = default;
+  virtual ~GraphKeeper() = default;
   // Writes the picture as a BMP file; throws a BaseException with the message to show.
   virtual void WritePicture(const std::filesystem::path& path) = 0;
   // Reads a BMP file into the picture; false when it is missing or unreadable.
   virtual bool ReadPicture(const std::filesystem::path& path) = 0;
   // Clear all: the picture filled with its background, no graph and nothing to undo.
   virtual void ClearPicture() = 0;
+  // Enter on the expression line while the canvas is shown: the canvas is hidden.
+  virtual void HideCanvas() = 0;
 };
 
 // What a window may ask of the main panel: its expression line, its popups, its hints and
@@ -107,8 +110,9 @@ class PanelHooks {
   // Shows w (the graph panel) over the result row, the function book, the keypads and the first
   // eight operation buttons, or hides it; while it is shown those controls are disabled.
   virtual void ShowInBookArea(QWidget* w, bool shown) = 0;
-  // The keeper of the picture that the status file writes, reads and clears (none: no picture).
-  virtual void SetPictureKeeper(PictureKeeper* keeper) = 0;
+  // The graph panel's part: the picture that the status file writes, reads and clears, and
+  // Enter hiding the canvas (none: no picture).
+  virtual void SetGraphKeeper(GraphKeeper* keeper) = 0;
 
   // --- Look.
   // Gives a control a hint that follows the Hints option.

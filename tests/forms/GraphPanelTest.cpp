@@ -148,6 +148,15 @@ class GraphPanelTest : public QObject {
     QVERIFY(graph_->isVisible());
     QCOMPARE(graph_->Canvas().Image(), picture);
     QVERIFY(Button(12)->isEnabled());
+    // Enter on the line hides a shown canvas instead of computing.
+    p_->Line()->setText(QStringLiteral("2+3"));
+    p_->Key(Qt::Key_Return);
+    QVERIFY(!graph_->isVisible());
+    QVERIFY(!Settings().GraphShown);
+    QCOMPARE(p_->panel.ResultText(), QString());
+    p_->Key(Qt::Key_Return);
+    QCOMPARE(p_->panel.ResultText(), QStringLiteral("5"));
+    p_->Click("xShow");
 
     p_->Click("xShow");
     ModalWatch range(Range({"-1", "1", "-1", "1"}));

@@ -138,7 +138,7 @@ TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents
 }
 
 TGraphPanel::~TGraphPanel() {
-  hooks_.SetPictureKeeper(nullptr);
+  hooks_.SetGraphKeeper(nullptr);
 }
 
 void TGraphPanel::Install() {
@@ -149,7 +149,7 @@ void TGraphPanel::Install() {
   hooks_.SetOperationCommand(PanelOperation::Histog, [this] { HistogClick(); });
   hooks_.SetHint(hooks_.OperationButton(static_cast<int>(PanelOperation::Undo)),
                  QStringLiteral("Undo Last Graph"));
-  hooks_.SetPictureKeeper(this);
+  hooks_.SetGraphKeeper(this);
   QAction* options = hooks_.MenuItem(PanelMenuItem::GraphOptions);
   options->setEnabled(true);
   connect(options, &QAction::triggered, this, [this] { hooks_.Guard([this] { OptionsClick(); }); });

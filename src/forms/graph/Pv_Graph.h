@@ -30,7 +30,7 @@ struct CommonDialogs;
 // commands of the operation row (Graph/Add, Multi, Show/Hide, Undo, Histog/Regres), the range,
 // options and selector dialogs, the coordinate read-out and the pictures to files. It keeps the
 // canvas picture that the status file writes and reads.
-class TGraphPanel : public QFrame, public PictureKeeper {
+class TGraphPanel : public QFrame, public GraphKeeper {
   Q_OBJECT
 
  public:
@@ -71,6 +71,7 @@ class TGraphPanel : public QFrame, public PictureKeeper {
   void WritePicture(const std::filesystem::path& path) override;
   bool ReadPicture(const std::filesystem::path& path) override;
   void ClearPicture() override;
+  void HideCanvas() override { ShowCanvas(false); }
 
   // --- For tests.
   QtCanvas& Canvas() { return canvas_; }

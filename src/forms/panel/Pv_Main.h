@@ -168,7 +168,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void SetOperationCommand(PanelOperation button, std::function<void()> command) override;
   void SetConvertCommand(std::function<void()> command) override;
   void ShowInBookArea(QWidget* w, bool shown) override;
-  void SetPictureKeeper(PictureKeeper* keeper) override { pictureKeeper_ = keeper; }
+  void SetGraphKeeper(GraphKeeper* keeper) override { graphKeeper_ = keeper; }
   void SetHint(QWidget* control, const QString& hint) override;
   QFont DisplayFont() const override;
 
@@ -270,7 +270,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   std::function<void()> convertCommand_;
   // The graph panel over the books while it is shown, and the keeper of its picture.
   QPointer<QWidget> bookAreaWidget_;
-  PictureKeeper* pictureKeeper_ = nullptr;
+  GraphKeeper* graphKeeper_ = nullptr;
   std::array<std::function<void()>, 12> operationCommands_{};
   std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
 

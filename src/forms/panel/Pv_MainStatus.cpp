@@ -88,7 +88,7 @@ void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
 }
 
 void TCalPanel::ClearPanels() {
-  if (pictureKeeper_ != nullptr) pictureKeeper_->ClearPicture();
+  if (graphKeeper_ != nullptr) graphKeeper_->ClearPicture();
   SelectOperation(0);
   // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
   emit events_.objectsLoaded();
@@ -97,11 +97,11 @@ void TCalPanel::ClearPanels() {
 }
 
 void TCalPanel::WritePicture(const std::filesystem::path& path) {
-  if (pictureKeeper_ != nullptr) pictureKeeper_->WritePicture(path);
+  if (graphKeeper_ != nullptr) graphKeeper_->WritePicture(path);
 }
 
 bool TCalPanel::ReadPicture(const std::filesystem::path& path) {
-  return pictureKeeper_ != nullptr && pictureKeeper_->ReadPicture(path);
+  return graphKeeper_ != nullptr && graphKeeper_->ReadPicture(path);
 }
 
 void TCalPanel::Changed(SessionChange change) {
