@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -471,6 +472,25 @@ class GraphPanelTest : public QObject {
       p_->panel.Guard([&] { graph_->SavePictureFile(dir.filePath(QStringLiteral("b.svg"))); });
     });
     QCOMPARE(shown, QStringLiteral("Write error, file not saved"));
+    // A file that cannot be written is reported, not saved.
+    QCOMPARE(ErrorShownBy(p_->dialogs.errBox,
+                          [&] {
+                            p_->panel.Guard([&] {
+                              graph_->SavePictureFile(dir.filePath(QStringLiteral("no/a.png")));
+                            });
+                          }),
+             QStringLiteral("Write error, file not saved"));
+    // The popup of the graph offers PNG only now.
+    QTest::mouseClick(graph_->View(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QTRY_VERIFY(graph_->GraphPopup()->isVisible());
+    QStringList filters;
+    ModalWatch dialog([&](QWidget* modal) {
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) filters = files->nameFilters();
+      modal->close();
+    });
+    ChooseFromPopup(QStringLiteral("Save picture..."));
+    QVERIFY(dialog.Seen());
+    QCOMPARE(filters, QStringList{QStringLiteral("PNG picture (*.png)")});
     // The mouse read-out works with the context read back.
     QVERIFY(graph_->Engine().ReadPointAtPixel(100, 100).has_value());
   }
@@ -584,6 +604,21 @@ class GraphPanelTest : public QObject {
     QVERIFY(watch.Seen());
     QCOMPARE(shown, (QStringList{"0.3", "7.2", bins, "0", "8"}));
     QVERIFY(Settings().GraphPresent);
+  }
+
+  void AStatusFileWhosePictureIsDamagedLoadsWithoutAGraph() {
+    DrawSine();
+    QTemporaryDir dir;
+    const QString status = dir.filePath(QStringLiteral("d.pnv"));
+    QVERIFY(p_->panel.SaveStatus(status));
+    QFile bmp(dir.filePath(QStringLiteral("d.bmp")));
+    QVERIFY(bmp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bmp.write("BM not a picture");
+    bmp.close();
+    const QString shown = ErrorShownBy(p_->dialogs.errBox, [&] { p_->panel.LoadStatus(status); });
+    QVERIFY(shown.startsWith(QStringLiteral("Error reading .BMP file")));
+    QVERIFY(!Settings().GraphPresent);
+    QVERIFY(!Button(12)->isEnabled());
   }
 
   void RegresOffersTheDegreesBelowThePointCountAndFitsWithoutDrawingOnNo() {

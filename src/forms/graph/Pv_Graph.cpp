@@ -2,6 +2,8 @@
 
 #include "base/ErrorCatalogue.h"
 #include "base/Exceptions.h"
+#include "base/FileReplace.h"
+#include "base/SafeFileWrite.h"
 #include "expr/TokenTable.h"
 #include "forms/CommonDialogs.h"
 #include "forms/Placement.h"
@@ -21,6 +23,7 @@
 #include "session/StatCommands.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -52,12 +55,27 @@ qreal ScreenRatio() {
   return screen != nullptr ? screen->devicePixelRatio() : 1;
 }
 
-QString FromPath(const std::filesystem::path& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
 QString Text(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The most bytes a picture file beside a status file may have.
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
+// Writes image as a file of the format ("BMP", "PNG") through a temporary file that replaces
+// path only once complete; Error 57 "Write error, file not saved" when it cannot.
+void WriteImageFile(const std::filesystem::path& path, const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, format) ||
+      !SafeFileWrite(path,
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    throw Error(ErrorCode::WriteError);
+}
+
+std::filesystem::path ToPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 bool LineEmpty(const Line& line) {
@@ -240,12 +258,21 @@ void TGraphPanel::Repaint() {
 // --- The picture of the status file.
 
 void TGraphPanel::WritePicture(const std::filesystem::path& path) {
-  if (!canvas_.Image().save(FromPath(path), "BMP")) throw Error(ErrorCode::WriteError);
+  WriteImageFile(path, canvas_.Image(), "BMP");
 }
 
 bool TGraphPanel::ReadPicture(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxPictureBytes);
+  } catch (const std::exception&) {
+    return false;
+  }
   QImage image;
-  if (!image.load(FromPath(path), "BMP") || !canvas_.LoadImage(image)) return false;
+  if (bytes.size() > kMaxPictureBytes ||
+      !image.loadFromData(bytes.data(), static_cast<qsizetype>(bytes.size()), "BMP") ||
+      !canvas_.LoadImage(image))
+    return false;
   // The recording no longer shows the picture: it can be saved as PNG only.
   recorder_.MarkIncomplete();
   document_.DropUndo();
@@ -511,10 +538,10 @@ void TGraphPanel::SavePictureFile(const QString& path) {
     if (!recorder_.IsComplete()) throw Error(ErrorCode::WriteError);
     SvgCanvas svg(canvas_.Width(), canvas_.Height());
     recorder_.ReplayOn(svg);
-    SaveSvgFile(std::filesystem::path(QFile::encodeName(path).toStdString()), svg);
+    SaveSvgFile(ToPath(path), svg);
     return;
   }
-  if (!canvas_.Image().save(path, "PNG")) throw Error(ErrorCode::WriteError);
+  WriteImageFile(ToPath(path), canvas_.Image(), "PNG");
 }
 
 void TGraphPanel::mSavePictureClick() {
