@@ -99,6 +99,11 @@ class PanelHooks {
   virtual QAction* MenuItem(PanelMenuItem item) const = 0;
   // Installs the command of an operation button and enables the button (none: disabled).
   virtual void SetOperationCommand(PanelOperation button, std::function<void()> command) = 0;
+  // Enables or disables an operation button that has a command (one without stays disabled).
+  virtual void EnableOperation(PanelOperation button, bool enabled) = 0;
+  // Gives an operation button another caption and hint.
+  virtual void SetOperationCaption(PanelOperation button, const QString& caption,
+                                   const QString& hint) = 0;
   // Installs the command of "Co&nvert"; the button is enabled while a last result exists.
   virtual void SetConvertCommand(std::function<void()> command) = 0;
 

@@ -1,5 +1,6 @@
 #include "base/Real80.h"
 #include "forms/D_Alert.h"
+#include "forms/data/DataButtons.h"
 #include "forms/graph/GraphView.h"
 #include "forms/graph/Pv_Graph.h"
 #include "forms/graph/Pv_gropt.h"
@@ -93,9 +94,11 @@ class GraphPanelTest : public QObject {
     p_ = std::make_unique<PanelFixture>(PanelLayout::Advanced);
     graph_ = std::make_unique<TGraphPanel>(p_->session, p_->dialogs, p_->events, p_->panel);
     graph_->Install();
+    buttons_ = std::make_unique<TDataButtons>(p_->session, p_->dialogs, p_->events, p_->panel);
     p_->dialogs.busyBee.SetPollInterval(0);
   }
   void cleanup() {
+    buttons_.reset();
     graph_.reset();
     p_.reset();
   }
@@ -681,6 +684,7 @@ class GraphPanelTest : public QObject {
   FontRegistry fonts_;
   std::unique_ptr<PanelFixture> p_;
   std::unique_ptr<TGraphPanel> graph_;
+  std::unique_ptr<TDataButtons> buttons_;
 };
 
 }  // namespace pentro

@@ -551,6 +551,7 @@ void TDataEdit::PointsChanged(int row) {
 void TDataEdit::UpdateState() {
   ShowIndex();
   UpdateButtons();
+  emit events_.dataEdited();
 }
 
 void TDataEdit::ShowIndex() {
@@ -790,11 +791,13 @@ void TDataEdit::EvalFill(FillKind kind) {
   } catch (...) {
     busy.BusyStop();
     model_->Redraw();
+    emit events_.dataEdited();
     hooks_.LoadEdit();
     throw;
   }
   busy.BusyStop();
   model_->Redraw();
+  emit events_.dataEdited();
   PlaySound(Sound::Done);
 }
 

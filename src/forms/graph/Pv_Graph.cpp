@@ -152,7 +152,6 @@ TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents
           [this](QPoint pos) { hooks_.Guard([this, pos] { ReadCoordinates(pos); }); });
   connect(view_, &GraphView::menuRequested, this, [this](QPoint at) { xGraphPopup->popup(at); });
   connect(&events_, &SessionEvents::settingsApplied, this, &TGraphPanel::ApplySettings);
-  connect(&events_, &SessionEvents::bufferChanged, this, &TGraphPanel::UpdateHistogButton);
 }
 
 TGraphPanel::~TGraphPanel() {
@@ -165,19 +164,17 @@ void TGraphPanel::Install() {
   hooks_.SetOperationCommand(PanelOperation::Show, [this] { ShowClick(); });
   hooks_.SetOperationCommand(PanelOperation::Undo, [this] { UndoClick(); });
   hooks_.SetOperationCommand(PanelOperation::Histog, [this] { HistogClick(); });
-  hooks_.SetHint(hooks_.OperationButton(static_cast<int>(PanelOperation::Undo)),
-                 QStringLiteral("Undo Last Graph"));
+  hooks_.SetOperationCaption(PanelOperation::Undo, QStringLiteral("Undo"),
+                             QStringLiteral("Undo Last Graph"));
   hooks_.SetGraphKeeper(this);
   QAction* options = hooks_.MenuItem(PanelMenuItem::GraphOptions);
   options->setEnabled(true);
   connect(options, &QAction::triggered, this, [this] { hooks_.Guard([this] { OptionsClick(); }); });
   ShowCanvas(settings_.GraphShown);
-  UpdateHistogButton();
 }
 
 void TGraphPanel::SetLimitsInput(LimitsInput input) {
   limitsInput_ = std::move(input);
-  UpdateHistogButton();
 }
 
 void TGraphPanel::SetLimitsBox(TInBox3& box) {
@@ -204,39 +201,24 @@ void TGraphPanel::ShowCanvas(bool show) {
   // The picture follows the pixel ratio of the screen the panel is on.
   if (show) canvas_.SetRatio(view_->devicePixelRatioF());
   settings_.GraphShown = show;
-  const auto button = [this](PanelOperation op) {
-    return hooks_.OperationButton(static_cast<int>(op));
-  };
-  hooks_.SetHint(button(PanelOperation::Graph),
-                 show ? QStringLiteral("Add Graph of f(t)") : QStringLiteral("Draw Graph of f(t)"));
-  hooks_.SetHint(button(PanelOperation::Multi),
-                 show ? QStringLiteral("Add Multiple Function Graphs")
-                      : QStringLiteral("Draw Multiple Function Graphs"));
-  hooks_.SetHint(button(PanelOperation::Show),
-                 show ? QStringLiteral("Hide Graph Canvas") : QStringLiteral("Show Graph Canvas"));
   UpdateGraphButtons();
-  UpdateHistogButton();
+  // The statistics buttons rest while the canvas is shown.
+  emit events_.graphShown(show);
 }
 
 void TGraphPanel::UpdateGraphButtons() {
   const bool shown = settings_.GraphShown;
-  QToolButton* graph = hooks_.OperationButton(static_cast<int>(PanelOperation::Graph));
-  QToolButton* show = hooks_.OperationButton(static_cast<int>(PanelOperation::Show));
-  QToolButton* undo = hooks_.OperationButton(static_cast<int>(PanelOperation::Undo));
-  graph->setText(shown ? QStringLiteral("Add") : QStringLiteral("Graph"));
-  show->setText(shown ? QStringLiteral("Hide") : QStringLiteral("Show"));
-  show->setEnabled(shown || settings_.GraphPresent);
-  undo->setEnabled(shown && document_.UndoAvailable());
-}
-
-void TGraphPanel::UpdateHistogButton() {
-  QToolButton* button = hooks_.OperationButton(static_cast<int>(PanelOperation::Histog));
-  const bool xy = session_.Engines().Data().IsXY();
-  button->setText(xy ? QStringLiteral("Regres") : QStringLiteral("Histog"));
-  hooks_.SetHint(button,
-                 xy ? QStringLiteral("Polynomial Regression") : QStringLiteral("Draw Histogram"));
-  // Without the limits dialog there is no histogram to draw.
-  if (!settings_.GraphShown) button->setEnabled(xy || static_cast<bool>(limitsInput_));
+  hooks_.SetOperationCaption(
+      PanelOperation::Graph, shown ? QStringLiteral("Add") : QStringLiteral("Graph"),
+      shown ? QStringLiteral("Add Graph of f(t)") : QStringLiteral("Draw Graph of f(t)"));
+  hooks_.SetOperationCaption(PanelOperation::Multi, QStringLiteral("Multi"),
+                             shown ? QStringLiteral("Add Multiple Function Graphs")
+                                   : QStringLiteral("Draw Multiple Function Graphs"));
+  hooks_.SetOperationCaption(
+      PanelOperation::Show, shown ? QStringLiteral("Hide") : QStringLiteral("Show"),
+      shown ? QStringLiteral("Hide Graph Canvas") : QStringLiteral("Show Graph Canvas"));
+  hooks_.EnableOperation(PanelOperation::Show, shown || settings_.GraphPresent);
+  hooks_.EnableOperation(PanelOperation::Undo, shown && document_.UndoAvailable());
 }
 
 void TGraphPanel::ApplySettings() {
@@ -446,8 +428,7 @@ void TGraphPanel::HistogClick() {
     ApplySampleParameters(buffer, session_.Calc().State());
     settings_.ParamsCurrent = true;
   }
-  for (int c = tok::kFirstStat; c <= tok::kLastStat; ++c)
-    emit events_.variableChanged(c);
+  emit events_.parametersChanged(true);
   if (!limitsInput_(settings_.HistogramInput)) return;
   const CommandEnd end([this, &bee] {
     bee.BusyStop();
@@ -473,8 +454,7 @@ void TGraphPanel::RegresDegree(int degree) {
       ApplyRegression(buffer, session_.Engines().Linear(), session_.Calc().State(), degree);
       settings_.ParamsCurrent = true;
     }
-    for (int c = tok::kFirstStat; c <= tok::kLastStat; ++c)
-      emit events_.variableChanged(c);
+    emit events_.parametersChanged(true);
     if (dialogs_.alertBox.Ask(QStringLiteral("Do you also wish to draw the regression line?"), 2) !=
         AlertAnswer::Yes)
       return;

@@ -43,7 +43,7 @@ class TGraphPanel : public QFrame, public GraphKeeper {
 
   // Installs the commands of the graph buttons and the options item on the main panel.
   void Install();
-  // The histogram-limits dialog; without one Histog stays disabled in X-only mode.
+  // The histogram-limits dialog; without one Histog does nothing in X-only mode.
   void SetLimitsInput(LimitsInput input);
   // The limits dialog of the numeric operations in its histogram mode, with Find and Round.
   void SetLimitsBox(TInBox3& box);
@@ -98,8 +98,6 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   void FindRange(RangeMode mode, TGraphRange& working);
   // Runs a drawing step: the view repaints whatever ends it.
   void Draw(const std::function<void()>& step);
-  // Histog's caption and hint follow the buffer's mode.
-  void UpdateHistogButton();
   void ApplySettings();
   void StoreClicked(bool x, bool y);
   void Repaint();

@@ -473,6 +473,22 @@ void TCalPanel::ShowInBookArea(QWidget* w, bool shown) {
   UpdateResultButtons();
 }
 
+void TCalPanel::EnableOperation(PanelOperation operation, bool enabled) {
+  const int k = static_cast<int>(operation);
+  QToolButton* button = OperationButton(k);
+  if (button == nullptr) return;
+  button->setEnabled(enabled &&
+                     static_cast<bool>(operationCommands_[static_cast<std::size_t>(k - 1)]));
+}
+
+void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& caption,
+                                    const QString& hint) {
+  QToolButton* button = OperationButton(static_cast<int>(operation));
+  if (button == nullptr) return;
+  button->setText(caption);
+  SetHint(button, hint);
+}
+
 void TCalPanel::SetConvertCommand(std::function<void()> command) {
   convertCommand_ = std::move(command);
   UpdateResultButtons();
