@@ -666,6 +666,29 @@ class GraphPanelTest : public QObject {
     QCOMPARE(frames, 3);
   }
 
+  void RegresDrawsTheFittedCurveOverThePointsOnYes() {
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XY);
+    data.SetPointCount(4);
+    for (int i = 1; i <= 4; ++i)
+      data.PutPoint(i, i, 1 + 2 * i);
+    emit p_->events.bufferChanged();
+    ModalScript script({[](QWidget* modal) { ClickButton(modal, "&Yes"); },
+                        [](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          box->FindButton()->click();
+                          box->RoundButton()->click();
+                          QMetaObject::invokeMethod(box->OkButton(), &QPushButton::click,
+                                                    Qt::QueuedConnection);
+                        }});
+    p_->panel.Guard([&] { graph_->RegresDegree(1); });
+    QCOMPARE(script.Taken(), std::size_t{2});
+    QVERIFY(Settings().GraphPresent);
+    // The points in colour 5, the line through them in the next curve colour.
+    QVERIFY(LinesIn(graph_->Recorder(), 6) > 0);
+    QCOMPARE(p_->session.Calc().State().Value(tok::kFirstCoefficient + 1), 2.0L);
+  }
+
  private:
   TPanelState& Settings() { return p_->session.Settings(); }
   QToolButton* Button(int k) const { return p_->panel.OperationButton(k); }
