@@ -6,6 +6,7 @@
 #include "base/SafeFileWrite.h"
 #include "expr/TokenTable.h"
 #include "forms/CommonDialogs.h"
+#include "forms/FileChoice.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
 #include "forms/graph/GraphView.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -525,19 +525,17 @@ void TGraphPanel::SavePictureFile(const QString& path) {
 }
 
 void TGraphPanel::mSavePictureClick() {
-  const QString png = QStringLiteral("PNG picture (*.png)");
-  const QString svg = QStringLiteral("SVG drawing (*.svg)");
-  QFileDialog dialog(window(), QStringLiteral("Save Picture"));
-  dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(recorder_.IsComplete() ? QStringList{png, svg} : QStringList{png});
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-    dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().constFirst();
+  // A picture read from a file has no drawing to write as SVG.
+  const FileRequest request{true, QStringLiteral("Save Picture"),
+                            recorder_.IsComplete() ? QStringLiteral("Pictures (*.png *.svg)")
+                                                   : QStringLiteral("PNG picture (*.png)"),
+                            QStringLiteral("png"), QStringLiteral("SavePictureDialog")};
+  if (pictureFolder_.isEmpty()) pictureFolder_ = DocumentsFolder();
+  const QString path = ChooseFile(request, pictureFolder_, dialogs_.alertBox,
+                                  [this](const FileRequest& r, const QString& folder) {
+                                    return PickFile(window(), r, folder);
+                                  });
+  if (path.isEmpty()) return;
   hooks_.Guard([this, &path] { SavePictureFile(path); });
 }
 

@@ -117,6 +117,8 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   TOptPanel* options_;
   LimitsInput limitsInput_;
   std::optional<GraphPoint> clicked_;
+  // Where "Save picture..." starts: the folder of the last picture saved.
+  QString pictureFolder_;
 
   QMenu* xCoordPopup = nullptr;
   QAction* xStoreXY = nullptr;
