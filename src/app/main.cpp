@@ -5,6 +5,7 @@
 #include "forms/SessionEvents.h"
 #include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
+#include "forms/graph/Pv_Graph.h"
 #include "forms/hexer/Pv_Hexer.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
@@ -108,6 +109,9 @@ int main(int argc, char* argv[]) {
   QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
   linearItem->setEnabled(true);
   QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+  pentro::TGraphPanel graphPanel(session, dialogs, events, panel);
+  graphPanel.Install();
+  graphPanel.SetLimitsBox(inBox3);
 
   pentro::TDataEdit dataEdit(session, dialogs, events, panel);
   panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
