@@ -28,7 +28,8 @@ QuarterTurns ReduceDegrees(Real80 degrees) {
   const Real80 r = std::fmod(degrees, 360.0L);
   const Real80 q = std::nearbyint(r / 90);
   const Real80 t = r - 90 * q;
-  const int quarters = ((static_cast<int>(q) % 4) + 4) % 4;
+  // Not finite only for an argument that is not (the result then fails as the angle does).
+  const int quarters = std::isfinite(q) ? ((static_cast<int>(q) % 4) + 4) % 4 : 0;
   // t pi/180 with the product's rounding and the rest of the constant put back: rounded once.
   const ExtendedPair p = TwoProduct(t, kPiOver180);
   return {quarters, t, p.hi + (p.lo + t * kPiOver180Rest)};

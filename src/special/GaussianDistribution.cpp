@@ -23,6 +23,8 @@ constexpr Real80 kFarDistance = 1E9L;
 // The central integral P(|Z| <= z) of the standard Gaussian, z >= 0: the series
 // 2 phi(z) (z + z^3/3 + z^5/(3 5) + ...) of positive terms.
 Real80 Central(Real80 z) {
+  // A value that is no number would never end the series.
+  if (std::isnan(z)) throw Arg_Exception();
   if (z >= kCentralLimit) return 1;
   if (z == 0) return 0;
   // z^2 exactly, e^(-z^2/2) with the rounding of the square put back, and the terms and their sum

@@ -62,13 +62,30 @@ class Terminal {
     return shown;
   }
 
-  // Ends the session with Ctrl+D and returns its exit status.
+  // Ends the session with Ctrl+D on an empty line and returns its exit status; -1 when the
+  // program has not ended within 10 s (it is then killed, so that no test waits for ever).
   int EndOfInput() {
-    if (write(fd_, "\x04", 1) < 0) return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto next = std::chrono::steady_clock::now();
     int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (std::chrono::steady_clock::now() < end) {
+      // Ctrl+U empties a line that still holds something, where Ctrl+D would delete a character.
+      if (std::chrono::steady_clock::now() >= next) {
+        if (write(fd_, "\x15\x04", 2) < 0) break;
+        next += std::chrono::seconds(2);
+      }
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      // What the program shows meanwhile is not read by anyone: keep the terminal flowing.
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0) {
+        char buf[512];
+        if (read(fd_, buf, sizeof buf) < 0) break;
+      }
+    }
+    return -1;
   }
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "Near.h"
@@ -287,6 +289,15 @@ TEST(Distribution, CodesNameTheFortyFourFunctionsWithTheirArity) {
   EXPECT_EQ(DistributionArity(static_cast<int>(C::Iastu)), 2);
   SpecialFunctions sf;
   EXPECT_THROW(Distribution(sf, 140, 0, 1, 1), Error);
+}
+
+// An argument that is no number (it can only come from outside the expression language) is an
+// illegal argument at once, never a series without end.
+TEST(Distributions, AnArgumentThatIsNoNumberIsRefusedAtOnce) {
+  SpecialFunctions sf;
+  const Real80 nan = std::numeric_limits<Real80>::quiet_NaN();
+  EXPECT_THROW(Eval(sf, C::Agau, nan, 0, 1), Arg_Exception);
+  EXPECT_THROW(Eval(sf, C::Agau, 0, nan, 1), Arg_Exception);
 }
 
 }  // namespace
