@@ -78,12 +78,11 @@ class Terminal {
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
-      // What the program shows meanwhile is not read by anyone: keep the terminal flowing.
+      // What the program shows meanwhile is not read by anyone: keep the terminal flowing. Once
+      // the program has ended, the terminal reads fail until it is reaped.
       pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 20) > 0) {
-        char buf[512];
-        if (read(fd_, buf, sizeof buf) < 0) break;
-      }
+      char buf[512];
+      if (poll(&p, 1, 20) <= 0 || read(fd_, buf, sizeof buf) < 0) usleep(20000);
     }
     return -1;
   }
