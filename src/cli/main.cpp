@@ -12,6 +12,7 @@
 
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
+#include "cli/LineReader.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   } else {
     const bool interactive = isatty(STDIN_FILENO) != 0;
     std::string line;
+    pentro::LineReader input(STDIN_FILENO);
     while (true) {
       if (interactive) {
         // A terminal gets a prompt, line editing and a history of the session's lines.
@@ -112,8 +114,12 @@ int main(int argc, char** argv) {
         line = read;
         if (!line.empty()) add_history(read);
         std::free(read);
-      } else if (!std::getline(std::cin, line)) {
+      } else if (!input.Next(line)) {
         break;
+      } else if (input.Cut()) {
+        pentro::ReportLongLine(std::cerr, line);
+        allSucceeded = false;
+        continue;
       }
       interrupted = 0;
       allSucceeded = session.RunLine(line) && allSucceeded;
