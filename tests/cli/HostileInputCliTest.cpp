@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 
 #include "CliRunner.h"
+#include "base/Bytes.h"
+#include "expr/CalcStateImage.h"
+#include "session/Session.h"
+#include "session/StatusFile.h"
 
 namespace {
 
@@ -80,6 +85,43 @@ TEST(HostileInput, DataFilesThatAreNoFilesEndWithAMessage) {
     EXPECT_NE(r.err.find("Error opening file"), std::string::npos) << path << r.err;
   }
   std::filesystem::remove_all(dir);
+}
+
+// A status file whose user function's compiled body has its start record unknown (one byte
+// cleared): the body would be walked for ever. The file is refused with a message, kept as
+// .damaged, and the call fails at once.
+TEST(HostileInput, AStatusFileWithADamagedBodyIsRefused) {
+  pentro::Session session;
+  pentro::CalcState& state = session.Calc().State();
+  state.SetUserFunctionName(pentro::tok::kFirstUser, "fa");
+  session.Calc().StoreEdit({"t*2", 3});
+  state.DefineUserFunction(pentro::tok::kFirstUser);
+  std::vector<std::uint8_t> image = pentro::StatusImage(session.Blocks());
+  pentro::ByteWriter block;
+  pentro::WriteCalcState(block, state);
+  const auto at =
+      std::search(image.begin(), image.end(), block.Bytes().begin(), block.Bytes().end());
+  ASSERT_NE(at, image.end());
+  // The first function's body: name, code, defined flag, token count and used set, then the
+  // start record's valid flag.
+  const std::size_t valid = static_cast<std::size_t>(at - image.begin()) + 41180 + 11 + 28 + 8;
+  ASSERT_EQ(image[valid], 1);
+  image[valid] = 0;
+  const std::string path =
+      ::testing::TempDir() + "pentro_hostile_status_" + std::to_string(getpid()) + ".pnv";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
+
+  const auto started = std::chrono::steady_clock::now();
+  const auto r = Cli("--status " + path + " 'fa(2)' '1+1'");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(r.out, "2\n");
+  EXPECT_FALSE(r.err.empty());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + ".damaged");
 }
 
 }  // namespace
