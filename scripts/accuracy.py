@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Measures the accuracy of the special and distribution functions.
+"""Measures the accuracy of the functions and operators of the expression language.
 
-For a grid of arguments of every function (tails, tiny and large shapes included), computes
-reference values with mpmath at high precision, runs the calculator once per batch of expression
-lines (`build/pentrovane-cli --precise` by default: one result per line in exponent form with 21
-significant digits, errors on standard error) and writes docs/ACCURACY.md with the worst relative
-error of each function in units of the 80-bit epsilon 2^-63 and the number of correct digits.
+For a grid of arguments of every elementary function and operator (in radians and, for the
+trigonometric ones, in degrees) and of every special and distribution function (tails, tiny and
+large shapes included), computes reference values with mpmath at high precision, runs the
+calculator once per batch of expression lines (`build/pentrovane-cli --precise` by default: one
+result per line in exponent form with 21 significant digits, errors on standard error) and writes
+docs/ACCURACY.md with the worst relative error of each function in units of the 80-bit epsilon
+2^-63 and the number of correct digits.
 
 Run with /usr/bin/python3 (Debian's python3-mpmath).
 """
@@ -257,15 +259,27 @@ def gamma_x_inverse(a, lower, upper, start):
                  mp.mpf('1e-5000'), mp.mpf('1e8') * (a + 10), start)
 
 
+def complement_of(tail, target):
+    """1 - tail(v) with as many more digits as the target of the complement is small: tail(v) is
+    accurate for a tiny v, where 1 - v would round to 1."""
+    extra = 30 + max(0, int(-mp.log10(target)))
+
+    def complement(v):
+        with mp.extradps(extra):
+            value = 1 - tail(v)
+        return +value
+    return complement
+
+
 def beta_x_inverse(a, b, lower, upper, start):
     """(x, 1 - x) with I_x(a, b) = lower, solved for whichever of x and 1 - x is below 1/2."""
     mid = reg_beta(a, b, mp.mpf(1) / 2)
     if lower <= mid:
-        x = solve(lambda x: reg_beta(a, b, x), lambda x: reg_beta(b, a, 1 - x), lower, upper,
-                  mp.mpf('1e-5000'), mp.mpf(1) / 2, start)
+        x = solve(lambda x: reg_beta(a, b, x), complement_of(lambda x: reg_beta(a, b, x), upper),
+                  lower, upper, mp.mpf('1e-5000'), mp.mpf(1) / 2, start)
         return x, 1 - x
-    w = solve(lambda w: reg_beta(b, a, w), lambda w: reg_beta(a, b, 1 - w), upper, lower,
-              mp.mpf('1e-5000'), mp.mpf(1) / 2, None if start is None else 1 - start)
+    w = solve(lambda w: reg_beta(b, a, w), complement_of(lambda w: reg_beta(b, a, w), lower), upper,
+              lower, mp.mpf('1e-5000'), mp.mpf(1) / 2, None if start is None else 1 - start)
     return 1 - w, w
 
 
@@ -372,6 +386,139 @@ def ref_iastu(p, n, start):
     return mp.sqrt(snedecor_inverse(1, n, p, 1 - p))
 
 
+# ---------------------------------------------------------------- elementary functions
+
+# The sine and cosine of an argument of 2^63 or more are 0 (no digit of the angle is left).
+TRIG_LIMIT = mp.mpf(2) ** 63
+
+
+def beyond_trig_range(x):
+    return abs(x) >= TRIG_LIMIT
+
+
+def ref_sin(x):
+    return mp.mpf(0) if beyond_trig_range(x) else mp.sin(x)
+
+
+def ref_cos(x):
+    return mp.mpf(0) if beyond_trig_range(x) else mp.cos(x)
+
+
+def degrees(f):
+    """f of an angle in degrees; the range limit applies to the angle in radians."""
+    return lambda x: f(x * mp.pi / 180)
+
+
+def in_degrees(f):
+    """An inverse function's result in degrees."""
+    return lambda *x: f(*x) * 180 / mp.pi
+
+
+def ref_cbrt(x):
+    return mp.cbrt(x) if x >= 0 else -mp.cbrt(-x)
+
+
+def ref_mod(a, b):
+    """a - b floor(a/b) exactly; a value that rounds to b lies outside [0, b) and is 0."""
+    bits = 200 + max(0, int(mp.log(abs(a / b), 2)))
+    with mp.workprec(bits):
+        value = a - b * mp.floor(a / b)
+    with mp.workprec(64):
+        rounded = +value
+    return mp.mpf(0) if rounded == b else value
+
+
+def ref_rou(a, b):
+    q = a / b
+    n = mp.nint(q)
+    return b * n
+
+
+def ref_ang(x, y):
+    if x == 0:
+        return -mp.pi / 2 if y < 0 else mp.pi / 2
+    return mp.atan2(y, x)
+
+
+ANGLES = ['1E-10', '0.001', '0.5', '1', '1.5707963267948966', '3.14159265358979', '3.2', '10', '100',
+          '355', '103993', '1E5', '1E10', '1E15', '6381956970095103', '2646693125139304345', '1E18',
+          '-7.3', '-0.8']
+DEGREES = ['1E-10', '0.5', '30', '45.5', '60', '89.999999', '90.0000001', '150', '179.9', '280',
+           '100000.3', '12345.678', '1000000000000000.5', '-7.3', '-1E10', '1E18', '5E20', '6E20']
+UNIT = ['1E-10', '0.1', '0.5', '0.7', '0.9', '0.99', '0.9999999', '0.99999999999999999', '1', '-0.3',
+        '-0.99999999999999999', '-1']
+HYPERBOLIC = ['1E-10', '0.001', '0.5', '0.99', '1', '1.5', '10', '100', '2000', '2300', '-0.3', '-20']
+
+# Each elementary function: (label, expression of an argument row, rows, reference, options of the
+# program run).
+ELEMENTARY = [
+    ('sin', 'sin({})', ANGLES, ref_sin, []),
+    ('cos', 'cos({})', ANGLES, ref_cos, []),
+    ('tan', 'tan({})', ANGLES, mp.tan, []),
+    ('cot', 'cot({})', ANGLES, mp.cot, []),
+    ('asin', 'asin({})', UNIT, mp.asin, []),
+    ('acos', 'acos({})', UNIT, mp.acos, []),
+    ('atan', 'atan({})', ['1E-10', '0.5', '1', '10', '1E10', '1E300', '-3'], mp.atan, []),
+    ('acot', 'acot({})', ['1E-10', '0.5', '1', '2', '1E10', '-0.5', '-1E10'],
+     lambda x: mp.pi / 2 - mp.atan(x), []),
+    ('sin (degrees)', 'sin({})', DEGREES, degrees(ref_sin), ['--deg']),
+    ('cos (degrees)', 'cos({})', DEGREES, degrees(ref_cos), ['--deg']),
+    ('tan (degrees)', 'tan({})', DEGREES[:-1], degrees(mp.tan), ['--deg']),
+    ('cot (degrees)', 'cot({})', DEGREES[:-1], degrees(mp.cot), ['--deg']),
+    ('asin (degrees)', 'asin({})', UNIT, in_degrees(mp.asin), ['--deg']),
+    ('acos (degrees)', 'acos({})', UNIT, in_degrees(mp.acos), ['--deg']),
+    ('atan (degrees)', 'atan({})', ['1E-10', '0.5', '1', '1E10', '-3'], in_degrees(mp.atan), ['--deg']),
+    ('sinh', 'sinh({})', HYPERBOLIC, mp.sinh, []),
+    ('cosh', 'cosh({})', HYPERBOLIC, mp.cosh, []),
+    ('tanh', 'tanh({})', HYPERBOLIC[:-3] + ['-0.3', '-20'], mp.tanh, []),
+    ('coth', 'coth({})', HYPERBOLIC[:-3] + ['-0.3', '-20'], mp.coth, []),
+    ('asinh', 'asinh({})', ['1E-10', '0.001', '0.5', '1', '2', '1E5', '1E10', '1E300', '9E998', '-3'],
+     mp.asinh, []),
+    ('acosh', 'acosh({})', ['1', '1.0000000001', '1.0001', '1.5', '2', '10', '1E10', '9E998'],
+     mp.acosh, []),
+    ('atanh', 'atanh({})', ['1E-10', '0.001', '0.5', '0.9', '0.99999999', '0.99999999999999999', '-0.7'],
+     mp.atanh, []),
+    ('acoth', 'acoth({})', ['1.0000000001', '1.5', '2', '10', '1E10', '-3'], mp.acoth, []),
+    ('ln', 'ln({})', ['1E-999', '1E-10', '0.5', '0.9999999', '1.0000001', '2', '10', '1E10', '9E998'],
+     mp.log, []),
+    ('exp', 'exp({})', ['1E-10', '-1E-5', '0.5', '1', '10', '100', '1000', '2300', '-2300'], mp.exp, []),
+    ('log', 'log({})', ['1E-999', '1E-3', '0.5', '0.9999999', '1.0000001', '2', '3', '1000', '1E10',
+                        '9E998'], mp.log10, []),
+    ('lgb', 'lgb({})', ['1E-999', '1E-3', '0.5', '0.9999999', '1.0000001', '3', '1024', '1E10', '9E998'],
+     lambda x: mp.log(x, 2), []),
+    ('ten', 'ten({})', ['-998.9', '-100.5', '-3.3', '-1E-10', '0.001', '0.5', '1.5', '27.5', '100.3',
+                        '998.9', '50', '-50'], lambda x: mp.power(10, x), []),
+    ('two', 'two({})', ['-3000.3', '-1000.5', '-0.7', '1E-15', '0.3', '0.5', '10.5', '3000.3', '3300'],
+     lambda x: mp.power(2, x), []),
+    ('cur', 'cur({})', ['-27', '1E-999', '1E-10', '0.001', '2', '3', '7.5', '1E10', '1E998', '-1E-300'],
+     ref_cbrt, []),
+    ('sqr', 'sqr({})', ['1E-999', '2', '3', '1E10', '9E998'], mp.sqrt, []),
+    ('^', '({})^({})', [('2', '0.5'), ('10', '998.5'), ('1.0000001', '2147483647'), ('1.01', '100000'),
+                        ('3', '-1000.25'), ('1.5', '1234.5'), ('7', '-20.5'), ('0.999999', '1E9'),
+                        ('-2', '3'), ('1.1', '7'), ('3', '40'), ('-1.7', '101'), ('0.5', '3000.5'),
+                        ('1E10', '98.9'), ('1.0000000001', '-2147483647')], mp.power, []),
+    ('mod', 'mod({},{})', [('7', '3'), ('-7', '3'), ('-1E-30', '1'), ('1E-30', '-1'), ('1E20', '3'),
+                           ('1E300', '7.7'), ('5.5', '-2'), ('-1E-20', '-1'), ('123.456', '0.1')],
+     ref_mod, []),
+    ('rou', 'rou({},{})', [('7.5', '1'), ('1234', '100'), ('0.3', '0.1'), ('2E9', '1.5')], ref_rou, []),
+    ('ang', 'ang({},{})', [('1', '1'), ('-1', '-0.0001'), ('-3', '4'), ('1E-10', '1'), ('5', '-1E-20')],
+     ref_ang, []),
+    ('rad', 'rad({},{})', [('3', '4'), ('1E-10', '1'), ('1E300', '1E299')], mp.hypot, []),
+    ('avg', 'avg({},{})', [('1', '2'), ('1E300', '-3E299'), ('0.1', '0.2')], lambda a, b: (a + b) / 2, []),
+    ('gav', 'gav({},{})', [('2', '8'), ('1E-300', '3'), ('0.1', '0.7')], lambda a, b: mp.sqrt(a * b), []),
+    ('hav', 'hav({},{})', [('2', '3'), ('1', '-1.0000001'), ('1E-300', '1E300'), ('-0.5', '0.25')],
+     lambda a, b: 2 / (1 / a + 1 / b), []),
+    ('lb', 'lb({},{})', [('2', '8.5'), ('-1', '16.1')], lambda a, b: a + b / 16, []),
+    ('ft', 'ft({},{})', [('5', '6'), ('-2', '25'), ('1.5', '-17.9')], lambda a, b: a + b / 12, []),
+    ('hrs', 'hrs({},{},{})', [('2', '30', '0'), ('12', '5', '7'), ('1', '-59', '-59.9')],
+     lambda h, m, c: h + m / 60 + c / 3600, []),
+]
+
+
+def elementary_rows(rows):
+    return [row if isinstance(row, tuple) else (row,) for row in rows]
+
+
 # ---------------------------------------------------------------- the grid
 
 PROBABILITIES = ['1E-300', '1E-100', '1E-25', '1E-10', '0.001', '0.025', '0.3', '0.5', '0.7', '0.975',
@@ -396,15 +543,18 @@ FUNCTIONS = [
     ('lgm', [(x,) for x in ['1E-10', '0.5', '0.9', '1.1', '1.9', '2.1', '3', '7.5', '10', '10.5', '20',
                             '100.25', '1E5', '1E10', '1E100', '1E900', '-0.5', '-2.7', '-10.3', '-20.25',
                             '-100.5', '-12345.6']], ref_lgm, False),
-    ('!', [(x,) for x in ['0', '0.5', '5', '10.5', '20', '100', '1000', '-0.5', '-1.5', '-2.25']],
+    ('!', [(x,) for x in ['0', '0.5', '5', '10.5', '20', '100', '449', '127.7', '-0.5', '-1.5',
+                          '-2.25']],
      lambda x: mp.gamma(x + 1), False),
     ('bet', [(a, b) for a, b in [('2', '3'), ('0.5', '0.5'), ('10', '20'), ('30', '25'), ('100', '200'),
                                  ('0.1', '100'), ('1E-3', '5'), ('-0.5', '60'), ('-0.5', '2'),
-                                 ('500', '500'), ('2000', '0.5'), ('1E-5', '1E-5'), ('3.7', '45.6')]],
+                                 ('500', '500'), ('2000', '0.5'), ('1E-5', '1E-5'), ('3.7', '45.6'),
+                                 ('1E5', '20.25'), ('1E-300', '1E-300')]],
      mp.beta, False),
     ('com', [(n, k) for n, k in [('5', '2'), ('60', '30'), ('60', '61.5'), ('100', '50'), ('1000', '500'),
                                  ('10.5', '3.2'), ('49', '20'), ('30', '0.5'), ('1E4', '10'),
-                                 ('200', '199.5'), ('3000', '1500'), ('20', '-0.5')]],
+                                 ('200', '199.5'), ('3000', '1500'), ('20', '-0.5'), ('1E6', '3'),
+                                 ('1023.7', '511.3')]],
      mp.binomial, False),
 
     ('fgau', grid(['-40', '-9', '-1', '0', '0.5', '3', '9', '20', '35'], ['0'], ['1']) +
@@ -446,10 +596,10 @@ FUNCTIONS = [
     ('fstu', grid(['-30', '-3', '-1', '0', '0.5', '2', '10', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3',
                                                                       '1E6', '1E18']), ref_fstu, False),
     ('pstu', grid(['-1E5', '-30', '-3', '-1', '-0.1', '0', '0.5', '2', '10'], ['0.1', '1', '2.5', '10',
-                                                                              '30', '1E3', '1E6']),
+                                                                              '30', '1E3', '1E6', '1E9']),
      ref_pstu, False),
     ('qstu', grid(['-3', '-0.5', '0', '0.1', '1', '3', '30', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3',
-                                                                      '1E6']), ref_qstu, False),
+                                                                      '1E6', '1E9']), ref_qstu, False),
     ('astu', grid(['1E-10', '0.1', '1', '3', '30', '1E5'], ['0.1', '1', '2.5', '10', '30', '1E3', '1E6']),
      ref_astu, False),
     ('ipstu', grid(PROBABILITIES[2:], ['0.5', '1', '2.5', '10', '30', '1E3', '1E6']), ref_ipstu, True),
@@ -471,7 +621,8 @@ FUNCTIONS = [
      [('0', '100', '0.5'), ('5E5', '1E6', '0.5'), ('4.9E5', '1E6', '0.5')], ref_pbin, False),
     ('qbin', grid(['0', '1', '2', '5', '10.5', '29'], ['30', '100'], ['0.01', '0.5', '0.9']) +
      [('99', '100', '0.5'), ('5E5', '1E6', '0.5'), ('5.1E5', '1E6', '0.5')], ref_qbin, False),
-    ('ipbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']), ref_ipbin, True),
+    ('ipbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']) + [('1E-20', '10', '0.05')],
+     ref_ipbin, True),
     ('iqbin', grid(PROBABILITIES[2:], ['10', '100'], ['0.05', '0.5', '0.9']), ref_iqbin, True),
 
     ('fpoi', grid(['0', '1', '2.5', '10', '30', '100'], ['0.01', '1', '3.5', '30', '100']) +
@@ -487,13 +638,16 @@ FUNCTIONS = [
                   ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.501', '1E6', '1E6')],
      lambda x, a, b: beta_density(x, a, b), False),
     ('pbet', grid(['1E-5', '0.1', '0.5', '0.9', '0.99999'], ['1E-3', '0.5', '1', '2', '10', '100'],
-                  ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.499', '1E6', '1E6')],
+                  ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.499', '1E6', '1E6'),
+                                             ('0.5', '1E-300', '1E-300'), ('0.9', '1E-300', '1E-300')],
      lambda x, a, b: reg_beta(a, b, x), False),
     ('qbet', grid(['1E-5', '0.1', '0.5', '0.9', '0.99999'], ['1E-3', '0.5', '1', '2', '10', '100'],
                   ['0.5', '1', '3', '30']) + [('0.5', '1E5', '1E5'), ('0.501', '1E6', '1E6')],
      lambda x, a, b: reg_beta(b, a, 1 - x), False),
-    ('ipbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2], ref_ipbet, True),
-    ('iqbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2], ref_iqbet, True),
+    ('ipbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2] +
+     grid(PROBABILITIES, ['1E-3'], ['0.5', '3']), ref_ipbet, True),
+    ('iqbet', grid(PROBABILITIES, ['0.5', '2', '10', '100'], ['0.5', '2', '30'])[::2] +
+     grid(PROBABILITIES, ['1E-3'], ['0.5', '3']), ref_iqbet, True),
 ]
 
 
@@ -551,27 +705,48 @@ def digits(error):
     return min(MAX_DIGITS, float(-mp.log10(error)))
 
 
-def measure(program, batch, only, verbose):
+class Measured:
+    """One function on its grid: the expression lines, how to run them and the reference."""
+
+    def __init__(self, label, rows, lines, reference, options=(), inverse=False, shifted=False):
+        self.label, self.rows, self.lines, self.reference = label, rows, lines, reference
+        self.options, self.inverse, self.shifted = list(options), inverse, shifted
+
+
+def elementary_cases():
+    cases = []
+    for label, pattern, rows, reference, options in ELEMENTARY:
+        rows = elementary_rows(rows)
+        cases.append(Measured(label, rows, [pattern.format(*row) for row in rows], reference, options))
+    return cases
+
+
+def special_cases():
+    return [Measured(name, args, [expression(name, row) for row in args], reference,
+                     inverse=inverse, shifted=name in SHIFTED)
+            for name, args, reference, inverse in FUNCTIONS]
+
+
+def measure(program, batch, cases, only, verbose):
     rows = []
-    for name, args, reference, inverse in FUNCTIONS:
-        if only and name not in only:
+    for case in cases:
+        if only and case.label not in only:
             continue
         started = time.time()
-        lines = [expression(name, row) for row in args]
-        results = run_all(program, lines, batch)
+        results = run_all(program + case.options, case.lines, batch)
         worst, worst_at, failures = mp.mpf(0), None, []
-        for row, line, text in zip(args, lines, results):
+        for row, line, text in zip(case.rows, case.lines, results):
             with mp.workdps(REFERENCE_DIGITS):
                 values = [extended(a) for a in row]
                 got = None if text is None else mp.mpf(text.strip())
-                if inverse:
-                    want = reference(*values, got)
+                if case.inverse:
+                    want = case.reference(*values, got)
                 else:
-                    want = reference(*values)
+                    want = case.reference(*values)
             if got is None:
                 failures.append(line)
                 continue
-            if name in SHIFTED:
+            if case.shifted:
                 error = abs(got - want) / max(1, abs(want))
             else:
                 error = relative_error(got, want)
@@ -580,10 +755,10 @@ def measure(program, batch, only, verbose):
                     line, float(error / EPSILON), text.strip(), mp.nstr(want, 22)), file=sys.stderr)
             if error > worst or worst_at is None:
                 worst, worst_at = error, line
-        rows.append((name, len(args), worst, worst_at, failures))
+        rows.append((case.label, len(case.rows), worst, worst_at, failures))
         elapsed = time.time() - started
-        print('%-6s %4d points  worst %10.3g eps  %5.1f digits  %s%s  [%.0fs]' % (
-            name, len(args), float(worst / EPSILON), digits(worst), worst_at,
+        print('%-14s %4d points  worst %10.3g eps  %5.1f digits  %s%s  [%.0fs]' % (
+            case.label, len(case.rows), float(worst / EPSILON), digits(worst), worst_at,
             '  (%d failed: %s)' % (len(failures), ', '.join(failures[:3])) if failures else '',
             elapsed), file=sys.stderr)
     return rows
@@ -593,9 +768,25 @@ def measure(program, batch, only, verbose):
 HAND_WRITTEN_MARK = '## Numerical methods'
 
 
-def write_report(rows, path, label):
+def table(rows):
     lines = [
-        '# Accuracy of the special functions and distributions',
+        '| function | points | worst error (eps) | correct digits | worst at | failed |',
+        '|---|---:|---:|---:|---|---:|',
+    ]
+    for name, count, worst, worst_at, failures in rows:
+        eps = float(worst / EPSILON)
+        # "sin (degrees)" is the function sin computed in degree mode.
+        shown = '`%s`%s' % tuple(name.split(' ', 1)) if ' ' in name else '`%s`' % name
+        lines.append('| %s | %d | %s | %.1f | `%s` | %d |' % (
+            shown.replace('`(', '` ('), count, '%.3g' % eps if eps < 1e6 else '%.2e' % eps,
+            digits(worst), worst_at, len(failures)))
+    return lines
+
+
+def write_report(elementary, special, path, label):
+    rows = elementary + special
+    lines = [
+        '# Accuracy of the functions and operators',
         '',
         'Generated by `scripts/accuracy.py` (run with `/usr/bin/python3`): every function below was',
         'evaluated at each point of a grid of arguments by %s, and each' % label,
@@ -605,44 +796,60 @@ def write_report(rows, path, label):
         '',
         'The error is the worst relative error over the grid in units of the 80-bit epsilon',
         '2^-63 (about 1.08E-19); "digits" is the number of correct significant decimal digits that',
-        'error leaves (an extended value holds at most 19.3). The grids include the far tails',
-        '(for example `qgau` at 5, 10, 20 and 38, `pchi` far below and above the mean), shapes from',
-        '1E-10 to 1E10 and inverses of tail probabilities down to 1E-300.',
+        'error leaves (an extended value holds at most 19.3; a result within half an ulp has at least',
+        '18.97). The grids include the far tails (for example `qgau` at 5, 10, 20 and 38, `pchi` far',
+        'below and above the mean), shapes from 1E-10 to 1E10, inverses of tail probabilities down to',
+        '1E-300, angles up to 1E18 and arguments next to the points where a formula would cancel.',
         '',
-        '| function | points | worst error (eps) | correct digits | worst at | failed |',
-        '|---|---:|---:|---:|---|---:|',
-    ]
-    for name, count, worst, worst_at, failures in rows:
-        eps = float(worst / EPSILON)
-        lines.append('| `%s` | %d | %s | %.1f | `%s` | %d |' % (
-            name, count, '%.3g' % eps if eps < 1e6 else '%.2e' % eps, digits(worst), worst_at,
-            len(failures)))
+        '## Elementary functions and operators',
+        '',
+        'The trigonometric functions marked "(degrees)" are computed in degree mode (`--deg`).',
+        '',
+    ] + table(elementary) + [
+        '',
+        '## Special functions and distributions',
+        '',
+    ] + table(special)
     lines += [
         '',
         '## Where the digits go',
         '',
-        '- The Chebyshev table of gamma(1 + f) and the table of the Stirling correction hold about',
-        '  17 significant digits. `gam`, `lgm`, `!` and every distribution, whose normalising',
-        '  constant is a gamma function of its shape, inherit an error of about 100 eps from them.',
-        '- `gam`, `!`, `bet` and `com` of large arguments exponentiate a logarithm of up to about',
-        '  11000 that is rounded first: the error grows with the logarithm of the result (some',
-        '  thousand eps near the top of the range; `com` and `bet` subtract such logarithms too).',
-        '- `lgm` near its zeros at 1 and 2 keeps its absolute accuracy, not its relative one.',
-        '- The incomplete gamma and beta functions accept shapes up to 1E10 ("Illegal argument"',
-        '  beyond): near that limit their loops take about a million steps, whose rounding leaves',
-        '  about 14 digits. The same rounding noise of the continued fraction costs a few digits when',
-        '  one beta shape is huge and the other small (Student with a million degrees of freedom).',
-        '- Tiny shapes make some inverses ill-conditioned: `ipgam` with shape 1E-3 has x growing',
-        '  like p^1000, so the error of P is multiplied by 1000 in x. A beta shape a far below 1',
-        '  makes I_x(a, b) close to 1 where the continued fraction applies, and its complement',
-        '  (`qbet`) loses about -log10(a) digits there.',
-        '- Results of magnitude 1E-999 or less are shown as 0 by the calculator and compared as 0;',
-        '  `ipbin`, `iqbin`, `ippoi` and `iqpoi` solve for k + 1, so their error is taken',
-        '  relative to the larger of 1 and |k|.',
+        'Every function keeps at least 18 correct digits over its grid; most are within an ulp.',
+        '',
+        '- The trigonometric functions in degrees remove whole turns exactly (`fmod`) before the',
+        '  angle is converted, so `sin 1E18` is the sine of 280 degrees. `acos` and `acosh` next to',
+        '  1 use forms that do not cancel; whole powers beyond the square, `ten`, `two` and `cur`',
+        "  use the library's `powl`, `exp10l`, `exp2l` and `cbrtl`, which work in more than",
+        '  extended precision; `log` is exact at the powers of ten; `mod` is the exact `fmod`',
+        '  remainder; `hav`, `ft` and `hrs` use forms whose sums do not cancel.',
+        '- The Chebyshev tables of gamma(1 + f) (30 coefficients) and of the Stirling correction',
+        '  (10) hold 22 digits. Whole arguments give correctly rounded factorials and binomial',
+        '  coefficients.',
+        '- Logarithms that are exponentiated or that cancel (ln gamma of large arguments, the',
+        '  factors x^a e^-x / gamma(a) and x^a (1-x)^b / B(a, b) of the incomplete functions and',
+        '  the densities, the point of the Student and Snedecor distributions) are computed in',
+        '  pairs of extended values (about 128 bits), and so are the series and continued',
+        '  fractions of the incomplete gamma and beta functions, whose rounding no longer grows',
+        '  with their length. The incomplete gamma function of a shape of 30 or more with x within',
+        "  30% of it is Temme's uniform expansion, where the loops would take up to a million steps.",
+        '- A shape far below 1 puts a tail close to 1: its complement comes from its own series.',
+        '  The inverses of such a shape, whose variable grows like a high power of the',
+        '  probability, solve on the logarithm of the tail, computed from its parts.',
+        '- The inverses end with Newton steps from the solution rounded to 24 bits until the step',
+        '  vanishes: the same call gives the same bits whatever was computed before it, and a tail',
+        '  probability is reproduced as well as the representable values of the variable allow.',
+        '- The largest error left, 4.4 eps in `qsne(2.5,1,100)`, is the complement 1 - I of a beta',
+        '  function with a shape 1/2 just below its mean, where neither side has a form that avoids',
+        '  the subtraction; it still leaves 18.3 digits.',
+        '- Results of magnitude 1E-999 or less are shown as 0 by the calculator and compared as 0,',
+        '  and results beyond 1E999 are "Value out of range" (the points listed below; the engine',
+        '  computes them to within an ulp, for example gamma(1000.5)). `ipbin`, `iqbin`, `ippoi`',
+        '  and `iqpoi` solve for k + 1, so their error is taken relative to the larger of 1 and |k|.',
     ]
     failed = [line for row in rows for line in row[4]]
     if failed:
-        lines += ['', 'Points where the program gave an error instead of a value:', '']
+        lines += ['', 'Points where the program gave an error instead of a value (results beyond 1E999):',
+                  '']
         lines += ['- `%s`' % line for line in failed]
     lines.append('')
     # The sections written by hand (the numerical methods) follow the generated part and are kept.
@@ -673,9 +880,10 @@ def main():
     # A relative program path is taken from the repository when it is not found from here.
     if not os.path.exists(program[0]) and os.path.exists(os.path.join(root, program[0])):
         program[0] = os.path.join(root, program[0])
-    rows = measure(program, options.batch, options.only, options.verbose)
+    elementary = measure(program, options.batch, elementary_cases(), options.only, options.verbose)
+    special = measure(program, options.batch, special_cases(), options.only, options.verbose)
     if not options.only:
-        write_report(rows, options.output, options.label or '`%s`' % options.program)
+        write_report(elementary, special, options.output, options.label or '`%s`' % options.program)
 
 
 if __name__ == '__main__':

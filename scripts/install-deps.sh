@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the fuzz targets and the benchmarks need,
-# when missing.
+# Installs the Debian packages the build, the tests, the fuzz targets, the benchmarks and the
+# Debian package with its checks need, when missing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libedit-dev
   python3 python3-mpmath locales
   qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
+  librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -16,23 +16,58 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/HintStyle.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 
 #include <QAction>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
-// The desktop program. Start-up: title and version, the help pages, the sounds, the fonts, the
-// splash, the windows, the status file of the last run; then the event loop. Shutdown runs in
-// reverse order of construction: the windows, the fonts, then the help pages.
+namespace {
+
+// The status file named on the command line, or the default one. --help and --version print
+// and end the program here.
+QString StatusPathFromCommandLine(const QCoreApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Pentrovane, a scientific calculator."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A status file (.pnv) to open instead of the default one; the work is "
+                     "saved back to it at exit."),
+      QStringLiteral("[FILE]"));
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fputs("pentrovane: one status file at most\n", stderr);
+    std::exit(1);
+  }
+  return files.isEmpty() ? pentro::TCalPanel::DefaultStatusPath()
+                         : QFileInfo(files.front()).absoluteFilePath();
+}
+
+}  // namespace
+
+// The desktop program. Start-up: title and version, the command line, the help pages, the
+// sounds, the fonts, the splash, the windows, the status file of the last run (or the one named
+// on the command line); then the event loop. Shutdown runs in reverse order of construction:
+// the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
   // A file size limit makes a save fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));
+  QApplication::setWindowIcon(pentro::ProgramIcon());
+  const QString statusPath = StatusPathFromCommandLine(app);
   // The tooltip pause of the program.
   QApplication::setStyle(new pentro::HintStyle);
   // The program ends when the main panel agrees to close, not when its last window does.
@@ -97,7 +132,8 @@ int main(int argc, char* argv[]) {
   pentro::THexPan hexer(session.Records().hex, session.Settings(), dialogs, events, panel);
   opens(pentro::PanelMenuItem::ComputerMath, hexer);
 
-  panel.LoadStatus(pentro::TCalPanel::DefaultStatusPath());
+  panel.SetStatusPath(statusPath);
+  panel.LoadStatus(statusPath);
   panel.show();
   const int status = QApplication::exec();
   // The windows go next; nothing may be reported through them any more.

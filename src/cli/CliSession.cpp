@@ -8,6 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "cli/CommandWords.h"
+#include "cli/NameChoices.h"
 #include "expr/Glyphs.h"
 #include "expr/Lexer.h"
 #include "session/ConvertCommand.h"
@@ -291,17 +292,18 @@ bool CliSession::Reseed(std::string_view, std::string_view rest) {
     return false;
   }
   if (!FieldValues(args, values)) return false;
-  const Real80 seed = values[0];
-  // The seed is a whole number of at most 9 digits, as the reseeding dialog takes it.
-  if (!(seed == static_cast<long long>(seed) && seed > -1E9L && seed < 1E9L))
-    throw Error(ErrorCode::WrongNumberFormat);
-  session_.Engines().Generator().Reseed(static_cast<long long>(seed));
+  session_.Engines().Generator().ReseedWhole(values[0]);
   return true;
 }
 
 bool CliSession::Constant(std::string_view, std::string_view rest) {
   const std::vector<std::string> args = SplitArgs(rest);
-  const std::optional<int> k = args.size() == 1 ? FindConstant(args[0]) : std::nullopt;
+  const NameLookup lookup = args.size() == 1 ? LookUpConstant(args[0]) : NameLookup{};
+  const std::optional<int> k = lookup.found;
+  if (!k && args.size() == 1 && PrintNameChoices(err_, args[0], lookup, [](int i) {
+        return kPhysicalConstants[static_cast<std::size_t>(i)].name;
+      }))
+    return false;
   if (!k) {
     err_ << "usage: :const NAME, NAME one of:\n";
     for (const PhysicalConstant& c : kPhysicalConstants)
@@ -341,10 +343,16 @@ StatusReport CliSession::SaveStatusFile(const std::string& path) {
 
 bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
   const std::vector<std::string> args = SplitArgs(rest);
-  const std::optional<int> category = args.size() == 3 ? FindCategory(args[0]) : std::nullopt;
-  const std::optional<int> from = category ? FindUnit(*category, args[1]) : std::nullopt;
-  const std::optional<int> to = category ? FindUnit(*category, args[2]) : std::nullopt;
-  if (!from || !to) {
+  const NameLookup categories = args.size() == 3 ? LookUpCategory(args[0]) : NameLookup{};
+  const std::optional<int> category = categories.found;
+  const NameLookup from = category ? LookUpUnit(*category, args[1]) : NameLookup{};
+  const NameLookup to = category ? LookUpUnit(*category, args[2]) : NameLookup{};
+  auto unitName = [&category](int u) { return UnitName(*category, u); };
+  if (args.size() == 3 && (PrintNameChoices(err_, args[0], categories, CategoryName) ||
+                           (!from.found && PrintNameChoices(err_, args[1], from, unitName)) ||
+                           (!to.found && PrintNameChoices(err_, args[2], to, unitName))))
+    return false;
+  if (!from.found || !to.found) {
     err_ << "usage: :convert CATEGORY FROM TO (:units lists the names; quote names with blanks)\n";
     return false;
   }
@@ -354,7 +362,7 @@ bool CliSession::ConvertResult(std::string_view, std::string_view rest) {
     err_ << "There is no result to convert\n";
     return false;
   }
-  ConvertLastResult(calc_, *category, *from, *to);
+  ConvertLastResult(calc_, *category, *from.found, *to.found);
   return PrintResult();
 }
 
@@ -365,7 +373,10 @@ bool CliSession::Units(std::string_view, std::string_view rest) {
       out_ << CategoryName(c) << '\n';
     return true;
   }
-  const std::optional<int> category = args.size() == 1 ? FindCategory(args[0]) : std::nullopt;
+  const NameLookup lookup = args.size() == 1 ? LookUpCategory(args[0]) : NameLookup{};
+  const std::optional<int> category = lookup.found;
+  if (!category && args.size() == 1 && PrintNameChoices(err_, args[0], lookup, CategoryName))
+    return false;
   if (!category) {
     err_ << "usage: :units [CATEGORY]\n";
     return false;

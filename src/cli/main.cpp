@@ -1,88 +1,65 @@
 // pentrovane-cli: the calculator's engines for the terminal and for scripts.
-#include <editline/readline.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Exceptions.h"
+#include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 #include "cli/LineReader.h"
+#include "cli/TerminalInput.h"
 
 namespace {
 
-// Set by Ctrl+C; the next poll of a long computation interrupts the line.
+// Set by Ctrl+C; the next poll of a long computation interrupts the line, and a line being
+// typed is discarded.
 volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) {
   interrupted = 1;
 }
 
-constexpr std::string_view kUsage =
-    "usage: pentrovane-cli [--deg | --rad] [--format KIND[:DIGITS]] [--precise] [--echo] "
-    "[--status FILE] [LINE ...]\n";
+// Ctrl+C interrupts a read instead of restarting it, so that the line editor returns.
+void CatchInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  pentro::CliSession session(std::cout, std::cerr);
-  std::vector<std::string> lines;
-  std::optional<std::string> statusFile;
-  std::optional<int> angleMode;
-  bool optionsDone = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (optionsDone || arg.size() < 2 || arg.substr(0, 2) != "--") {
-      lines.emplace_back(arg);
-    } else if (arg == "--") {
-      optionsDone = true;
-    } else if (arg == "--deg") {
-      angleMode = 1;
-    } else if (arg == "--rad") {
-      angleMode = 0;
-    } else if (arg == "--status") {
-      if (i + 1 >= argc) {
-        std::cerr << kUsage;
-        return 2;
-      }
-      statusFile = argv[++i];
-    } else if (arg == "--precise") {
-      session.SetPrecise(true);
-    } else if (arg == "--echo") {
-      session.SetEcho(true);
-    } else if (arg == "--format" || arg.substr(0, 9) == "--format=") {
-      std::string_view value;
-      if (arg == "--format") {
-        if (i + 1 >= argc) {
-          std::cerr << kUsage;
-          return 2;
-        }
-        value = argv[++i];
-      } else {
-        value = arg.substr(9);
-      }
-      const auto format = pentro::ParseFormat(value, {});
-      if (!format) {
-        std::cerr << "pentrovane-cli: unknown format " << value << '\n' << kUsage;
-        return 2;
-      }
-      session.SetFormat(*format);
-    } else if (arg == "--help") {
-      std::cout << kUsage;
+  const pentro::CliOptions options =
+      pentro::ParseOptions({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  switch (options.action) {
+    case pentro::CliOptions::Action::Help:
+      std::cout << pentro::kCliHelp;
       return 0;
-    } else {
-      std::cerr << "pentrovane-cli: unknown option " << arg << '\n' << kUsage;
+    case pentro::CliOptions::Action::Version:
+      std::cout << "pentrovane-cli " PENTRO_VERSION "\n";
+      return 0;
+    case pentro::CliOptions::Action::Unusable:
+      std::cerr << "pentrovane-cli: " << options.problem
+                << "\nusage: pentrovane-cli [OPTION ...] [--] [LINE ...] (--help tells more)\n";
       return 2;
-    }
+    case pentro::CliOptions::Action::Run:
+      break;
   }
 
-  std::signal(SIGINT, OnInterrupt);
+  pentro::CliSession session(std::cout, std::cerr);
+  if (options.format) session.SetFormat(*options.format);
+  session.SetPrecise(options.precise);
+  session.SetEcho(options.echo);
+
+  CatchInterrupt();
   // A file size limit makes a write fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   session.SetPoll([] {
@@ -92,43 +69,57 @@ int main(int argc, char** argv) {
     }
   });
   bool allSucceeded = true;
-  if (statusFile) allSucceeded = session.LoadStatusFile(*statusFile).Ok();
+  if (options.statusFile) allSucceeded = session.LoadStatusFile(*options.statusFile).Ok();
   // An angle option given with a status file overrides the file's angle mode.
-  if (angleMode) session.Calc().State().angleMode = static_cast<std::uint8_t>(*angleMode);
+  if (options.angleMode)
+    session.Calc().State().angleMode = static_cast<std::uint8_t>(*options.angleMode);
 
-  if (!lines.empty()) {
-    for (const std::string& line : lines) {
+  if (!options.lines.empty()) {
+    for (const std::string& line : options.lines) {
       allSucceeded = session.RunLine(line) && allSucceeded;
       if (session.QuitRequested()) break;
     }
+  } else if (isatty(STDIN_FILENO) != 0) {
+    // A terminal gets a prompt, line editing in the user's character set, completion and a
+    // history of the session's lines. Only the character type follows the locale: numbers are
+    // always written with a point.
+    // A locale of plain ASCII (none set, as in many containers) takes UTF-8, what terminals send.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (ctype == nullptr || std::string_view(ctype) == "C" || std::string_view(ctype) == "POSIX")
+      std::setlocale(LC_CTYPE, "C.UTF-8");
+    pentro::TerminalInput input(session.Calc().State());
+    while (true) {
+      std::cout << std::flush;
+      const std::optional<std::string> line = input.ReadLine("> ");
+      if (!line) {
+        // Ctrl+C at the prompt discards the line being typed, as shells do.
+        if (interrupted == 0) break;
+        interrupted = 0;
+        std::cout << '\n';
+        continue;
+      }
+      interrupted = 0;
+      allSucceeded = session.RunLine(*line) && allSucceeded;
+      std::cout << std::flush;
+      if (session.QuitRequested()) break;
+    }
   } else {
-    const bool interactive = isatty(STDIN_FILENO) != 0;
     std::string line;
     pentro::LineReader input(STDIN_FILENO);
-    while (true) {
-      if (interactive) {
-        // A terminal gets a prompt, line editing and a history of the session's lines.
-        std::cout << std::flush;
-        char* read = readline("> ");
-        if (read == nullptr) break;
-        line = read;
-        if (!line.empty()) add_history(read);
-        std::free(read);
-      } else if (!input.Next(line)) {
-        break;
-      } else if (input.Cut()) {
+    while (input.Next(line)) {
+      if (input.Cut()) {
         pentro::ReportLongLine(std::cerr, line);
         allSucceeded = false;
         continue;
       }
       interrupted = 0;
       allSucceeded = session.RunLine(line) && allSucceeded;
-      if (interactive) std::cout << std::flush;
       if (session.QuitRequested()) break;
     }
   }
   // A file that could not be read is kept beside the new one rather than lost.
-  if (statusFile) allSucceeded = session.SaveStatusFile(*statusFile).Ok() && allSucceeded;
+  if (options.statusFile)
+    allSucceeded = session.SaveStatusFile(*options.statusFile).Ok() && allSucceeded;
   std::cout.flush();
   return allSucceeded ? 0 : 1;
 }

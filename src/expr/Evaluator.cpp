@@ -332,7 +332,6 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
   const Real80 c = rec[r.operand[3]].value;
   const bool degrees = state_.Degrees();
   // The trigonometric functions take and give angles in the current unit.
-  const auto angle = [&] { return degrees ? a * kDegToRad : a; };
   const auto toAngle = [&](Real80 radians) { return degrees ? radians * kRadToDeg : radians; };
   switch (r.code) {
     case tok::kUnaryPlus:
@@ -371,13 +370,13 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
     case tok::kSgn:
       return static_cast<Real80>(Sign(a));
     case tok::kSin:
-      return Sine(angle());
+      return degrees ? SineDegrees(a) : Sine(a);
     case tok::kCos:
-      return Cosine(angle());
+      return degrees ? CosineDegrees(a) : Cosine(a);
     case tok::kTan:
-      return Tangent(angle());
+      return degrees ? TangentDegrees(a) : Tangent(a);
     case tok::kCot:
-      return Cotangent(angle());
+      return degrees ? CotangentDegrees(a) : Cotangent(a);
     case tok::kAsin:
       return toAngle(ArcSine(a));
     case tok::kAcos:

@@ -18,6 +18,12 @@ Real80 Cosine(Real80 x);
 Real80 Tangent(Real80 x);
 // Cotangent: fails at 0 and, like the tangent of pi/2 - x, where that tangent fails (at pi).
 Real80 Cotangent(Real80 x);
+// The same four of an angle in degrees, with whole turns removed exactly: the sine of 1E18 degrees
+// is the sine of 280 degrees. Beyond the radian functions' range they give what those give.
+Real80 SineDegrees(Real80 x);
+Real80 CosineDegrees(Real80 x);
+Real80 TangentDegrees(Real80 x);
+Real80 CotangentDegrees(Real80 x);
 // Arc sine in [-pi/2, pi/2].
 Real80 ArcSine(Real80 x);
 // Arc cosine in [0, pi].

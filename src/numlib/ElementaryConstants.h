@@ -9,6 +9,10 @@ namespace pentro {
 inline constexpr Real80 kPiOver2 = 1.57079632679489661926L;
 inline constexpr Real80 kPi = 3.14159265358979323851L;
 inline constexpr Real80 kPiOver4 = kPiOver2 / 2;
+// pi/180 as the extended value nearest to it and the rest (mpmath, 40 digits:
+// 0.01745329251994329576923690768488612713443).
+inline constexpr Real80 kPiOver180 = 0x8EFA351294E9C8AEp-69L;
+inline constexpr Real80 kPiOver180Rest = 0xEC5F66E9485C4D90p-137L;
 // pi/180 and 180/pi: the angle conversions between degrees and radians.
 inline constexpr Real80 kDegToRad = 0.0174532925199432957691L;
 inline constexpr Real80 kRadToDeg = 57.2957795130823208767L;

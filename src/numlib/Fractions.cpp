@@ -47,6 +47,8 @@ std::string FractionText(Real80 x) {
     if (f.whole > 0) s += ' ';
     s += IntegerText(f.numerator) + "/" + IntegerText(f.denominator);
   }
+  // A value within the tolerance of 0 is the whole number 0 (with its sign).
+  if (f.whole == 0 && f.numerator == 0 && f.exact) s += '0';
   return s;
 }
 

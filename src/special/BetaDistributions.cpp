@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
+#include "special/GammaFunctions.h"
 #include "special/InverseSolver.h"
 #include "special/Prefactors.h"
 
@@ -20,7 +21,7 @@ class BetaInverseProblem : public InverseProblem {
   BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b) : sf_(sf), a_(a), b_(b) {}
   Tails At(Real80 x) override { return sf_.BetaPair(a_, b_, x, 1 - x); }
   Real80 Slope(Real80 x, const Tails&) override {
-    return x > 0 && x < 1 ? std::exp(LnBetaDensity(a_, b_, x, 1 - x)) : 0;
+    return x > 0 && x < 1 ? BetaDensity(a_, b_, PointOfSides(x, 1 - x)) : 0;
   }
   void StartBracket(Real80 p, Real80& x1, Real80& x2, Real80& x) override {
     const Real80 m = a_ / (a_ + b_);
@@ -31,6 +32,24 @@ class BetaInverseProblem : public InverseProblem {
   Real80 WidenUp(Real80 x2) override { return x2 + (1 - x2) / 2; }
   Real80 WidenDown(Real80 x1) override { return x1 / 2; }
   Real80 UpperEnd() override { return 1; }
+  bool LnLower(Real80 x, ExtendedPair& ln) override {
+    // For a < 1 and x <= 1/2, I = x^a gamma(a + b) / (gamma(1 + a) gamma(b)) (1 + a S),
+    // S = sum over n >= 1 of (1 - b)_n x^n / (n! (a + n)): ln I to the relative accuracy of its
+    // parts, where x ~ I^(1/a) would multiply the rounding of I by 1/a. The terms' magnitudes sum
+    // to about (1 + x)^(b - 1), at most e with (b - 1) x <= 1, so S keeps its digits.
+    if (!(a_ < 1 && x > 0 && x <= 0.5L && (b_ - 1) * x <= 1)) return false;
+    Real80 sum = 0;
+    Real80 term = 1;
+    for (int n = 1; n < 1000; ++n) {
+      term *= (n - b_) * x / n;
+      const Real80 part = term / (a_ + n);
+      sum += part;
+      if (std::fabs(part) < 1E-22L * std::fabs(sum) || term == 0) break;
+    }
+    const Real80 shapes = LnGammaShift(b_, a_) - LnGamma1p(a_);
+    ln = PairAdd(PairAdd(PairMul(PairLog(x), a_), shapes), std::log1p(a_ * sum));
+    return true;
+  }
 
  private:
   SpecialFunctions& sf_;
@@ -94,7 +113,7 @@ Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real8
 Real80 Fbet(Real80 x, Real80 a, Real80 b) {
   CheckPositive(a);
   CheckPositive(b);
-  if (x > 0 && x < 1) return std::exp(LnBetaDensity(a, b, x, 1 - x));
+  if (x > 0 && x < 1) return BetaDensity(a, b, PointOfSides(x, 1 - x));
   // At an end the density is 0, or, for a shape of exactly 1, the other shape.
   if (x == 0 && a > 1) return 0;
   if (x == 0 && a == 1) return b;
@@ -133,14 +152,14 @@ Real80 Fbin(Real80 k, Real80 n, Real80 p) {
   if (!(p > 0 && p < 1)) throw Arg_Exception();
   // Beyond these the gamma functions of the binomial coefficient change sign.
   if (!(k > -1) || !(n - k > -1) || !(n > -1)) throw Arg_Exception();
-  // C(n, k) p^k q^(n - k) = p^(k+1) q^(n-k+1) / ((n + 1) p q B(k + 1, n - k + 1)).
-  const Real80 a = k + 1;
-  const Real80 b = n - k + 1;
-  const Real80 q = 1 - p;
-  const Real80 lnp = std::log(p);
-  const Real80 lnq = std::log1p(-p);
-  return std::exp(LnBetaPrefix(BetaShape(a, b), a, b, p, q, lnp, lnq) - std::log(n + 1) - lnp -
-                  lnq);
+  // C(n, k) p^k q^(n - k) as one exponential of a sum kept in pairs, the arguments n + 1, k + 1
+  // and n - k + 1 and the power n - k taken exactly.
+  const ExtendedPair rest = TwoSum(n, -k);
+  ExtendedPair l = PairAdd(LnGammaPair(TwoSum(n, 1)), PairNeg(LnGammaPair(TwoSum(k, 1))));
+  l = PairAdd(l, PairNeg(LnGammaPair(PairAdd(rest, 1))));
+  l = PairAdd(l, PairMul(PairLog(p), k));
+  l = PairAdd(l, PairMul(PairLog(TwoSum(1, -p)), rest));
+  return PairExp(l);
 }
 
 Real80 Pbin(SpecialFunctions& sf, Real80 k, Real80 n, Real80 p) {

@@ -59,7 +59,7 @@ Real80 Qsne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2);
 Real80 Ipsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 Real80 Iqsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 // Both tails of the Snedecor distribution at the point where d1 x / d2 = rx.
-Tails SnedecorTails(SpecialFunctions& sf, Real80 rx, Real80 d1, Real80 d2);
+Tails SnedecorTails(SpecialFunctions& sf, ExtendedPair rx, Real80 d1, Real80 d2);
 // The x with the lower tail `lower` and the upper tail `upper`.
 Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper);
 

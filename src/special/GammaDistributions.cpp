@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
+#include "special/GammaFunctions.h"
 #include "special/InverseSolver.h"
 #include "special/Prefactors.h"
 
@@ -29,6 +30,22 @@ class GammaInverseProblem : public InverseProblem {
   }
   Real80 WidenUp(Real80 x2) override { return 2 * x2; }
   Real80 WidenDown(Real80 x1) override { return x1 / 2; }
+  bool LnLower(Real80 x, ExtendedPair& ln) override {
+    // For a < 1 and x < 1, P = x^a / gamma(1 + a) (1 + a S), S = sum over n >= 1 of
+    // (-x)^n / (n! (a + n)): ln P = a ln x - ln gamma(1 + a) + log1p(a S), each part to its own
+    // relative accuracy, where x ~ P^(1/a) would multiply the rounding of P by 1/a.
+    if (!(a_ < 1 && x > 0 && x < 1)) return false;
+    Real80 sum = 0;
+    Real80 term = 1;
+    for (int n = 1; n < 100; ++n) {
+      term *= -x / n;
+      const Real80 part = term / (a_ + n);
+      sum += part;
+      if (std::fabs(part) < 1E-22L * std::fabs(sum)) break;
+    }
+    ln = PairAdd(PairAdd(PairMul(PairLog(x), a_), -LnGamma1p(a_)), std::log1p(a_ * sum));
+    return true;
+  }
 
  private:
   SpecialFunctions& sf_;
@@ -60,13 +77,10 @@ class PoissonInverseProblem : public InverseProblem {
   Real80 lambda_;
 };
 
-// lambda^k e^-lambda / gamma(k + 1), in logarithms.
-Real80 LnPoissonMass(Real80 k, Real80 lambda) {
-  const Real80 lnLambda = std::log(lambda);
-  const Real80 s = k + 1;
-  const GammaShapeTerm shape = GammaShape(s);
-  if (!shape.stirling) return k * lnLambda - lambda - shape.term;
-  return LnGammaPrefix(shape, s, lambda, lnLambda) - lnLambda;
+// lambda^k e^-lambda / gamma(k + 1), with k + 1 taken exactly and the logarithm kept in a pair.
+Real80 PoissonMass(Real80 k, Real80 lambda) {
+  const ExtendedPair l = PairAdd(PairMul(PairLog(lambda), k), -lambda);
+  return PairExp(PairAdd(l, PairNeg(LnGammaPair(TwoSum(k, 1)))));
 }
 
 Real80 InversePoisson(SpecialFunctions& sf, Real80 lambda, Real80 lower, Real80 upper) {
@@ -146,7 +160,7 @@ Real80 Fpoi(Real80 k, Real80 lambda) {
   if (!(k > -1)) throw Arg_Exception();
   // The logarithm of a mean <= 0.
   if (!(lambda > 0)) throw ArithmeticFault();
-  return std::exp(LnPoissonMass(k, lambda));
+  return PoissonMass(k, lambda);
 }
 
 Real80 Ppoi(SpecialFunctions& sf, Real80 k, Real80 lambda) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "numlib/ExtendedPair.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
 
@@ -24,18 +25,21 @@ constexpr Real80 kFarDistance = 1E9L;
 Real80 Central(Real80 z) {
   if (z >= kCentralLimit) return 1;
   if (z == 0) return 0;
-  const Real80 z2 = z * z;
-  Real80 term = 2 * z * kInvSqrt2Pi * std::exp(-z2 / 2);
-  Real80 sum = term;
-  // Once k + 2 > z^2 the terms fall at least geometrically; stop when the rest is below half an
-  // ulp of the sum.
+  // z^2 exactly, e^(-z^2/2) with the rounding of the square put back, and the terms and their sum
+  // in pairs: the series has up to 200 terms, whose roundings would add up to several ulps.
+  const ExtendedPair z2 = TwoProduct(z, z);
+  const Real80 e = std::exp(-z2.hi / 2);
+  ExtendedPair term = PairMul(PairMul(ExtendedPair{e, -e * z2.lo / 2}, kInvSqrt2Pi), 2 * z);
+  ExtendedPair sum = term;
+  // Once k + 2 > z^2 the terms fall at least geometrically; stop when the rest is below a
+  // thirty-second of an ulp of the sum.
   for (Real80 k = 1;;) {
     k += 2;
-    term = term * z2 / k;
-    sum += term;
-    if (k + 2 > z2 && term * z2 < kHalfUlp * sum * (k + 2 - z2)) break;
+    term = PairDiv(PairMul(term, z2), ExtendedPair{k, 0});
+    sum = PairAdd(sum, term);
+    if (k + 2 > z2.hi && term.hi * z2.hi < kHalfUlp / 16 * sum.hi * (k + 2 - z2.hi)) break;
   }
-  return sum;
+  return PairValue(sum);
 }
 
 // The upper tail P(Z > z) of the standard Gaussian, z >= 0, computed directly: it is

@@ -15,6 +15,87 @@ void CountWidening(SpecialFunctions& sf, int& steps) {
   if (++steps > kMaxWideningSteps) throw ArithmeticFault();
 }
 
+// Significant bits of the start of the last steps.
+constexpr int kCoarseBits = 24;
+// Newton steps of the last stage; from 24 correct bits a few suffice even with a difference
+// quotient as the slope.
+constexpr int kPolishSteps = 12;
+
+// A step is taken only where it stays inside the extended range.
+constexpr Real80 kTinyRatio = 1E-4900L;
+
+// x rounded to 24 significant bits. Solutions of one equation reached from different starts agree
+// to far better than that, so they round alike (the power of two between two binades belongs to
+// both grids).
+Real80 Coarse(Real80 x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  int e = 0;
+  const Real80 m = std::frexp(x, &e);
+  return std::ldexp(std::nearbyint(std::ldexp(m, kCoarseBits)), e - kCoarseBits);
+}
+
+// Newton steps from the solution x0 rounded to 24 bits until the step vanishes, inside [lo, hi]:
+// every start that leads near the root leads here. The residual is the deviation of the solved
+// tail, or, where the problem has it, the logarithm of the lower tail less that of its target;
+// the result is the point of smallest residual met, an end of the bracket included when a step
+// would pass it (a root between the last extended value and the end rounds to the end).
+template <class Deviation>
+Real80 Polish(InverseProblem& problem, const Deviation& deviation, Real80 x0, Real80 lo, Real80 hi,
+              bool onLower, Real80 lower, Real80 upper) {
+  Real80 x = Coarse(x0);
+  if (!(x > lo && x < hi)) x = x0;
+  // The target of the lower tail's logarithm from the probability given exactly.
+  ExtendedPair probe;
+  const bool logs = problem.LnLower(x, probe);
+  ExtendedPair lnTarget;
+  if (logs) lnTarget = onLower ? PairLog(lower) : PairLog(TwoSum(1, -upper));
+  // The residual at a point and the Newton step from it (0 where the slope gives none; nothing
+  // here may raise a floating-point flag, which the caller would take for a failure).
+  const auto residualAt = [&](Real80 at, Real80& dx) {
+    const Tails t = Checked(problem.At(at));
+    const Real80 slope = problem.Slope(at, t);
+    dx = 0;
+    if (!logs) {
+      const Real80 r = deviation(t);
+      if (std::isfinite(slope) && std::fabs(slope) > std::fabs(r) * kTinyRatio) dx = r / slope;
+      return r;
+    }
+    ExtendedPair ln;
+    if (!problem.LnLower(at, ln)) {
+      if (!(t.lower > 0)) return -HUGE_VALL;
+      ln = PairLog(t.lower);
+    }
+    // d ln P / dx = slope / P.
+    const Real80 r = PairValue(PairAdd(ln, PairNeg(lnTarget)));
+    if (std::isfinite(slope) && std::fabs(slope) > t.lower * kTinyRatio) dx = r * (t.lower / slope);
+    return r;
+  };
+  Real80 best = x;
+  Real80 bestResidual = HUGE_VALL;
+  const auto consider = [&](Real80 at, Real80 r) {
+    if (std::fabs(r) < bestResidual) {
+      best = at;
+      bestResidual = std::fabs(r);
+    }
+  };
+  for (int step = 0; step < kPolishSteps; ++step) {
+    Real80 dx = 0;
+    const Real80 r = residualAt(x, dx);
+    consider(x, r);
+    if (r == 0 || dx == 0 || !std::isfinite(dx)) break;
+    const Real80 next = x - dx;
+    if (next == x) break;
+    if (!(next > lo && next < hi)) {
+      const Real80 end = next <= lo ? lo : hi;
+      Real80 unused = 0;
+      consider(end, residualAt(end, unused));
+      break;
+    }
+    x = next;
+  }
+  return best;
+}
+
 }  // namespace
 
 Real80 ForwardDifference(InverseProblem& problem, Real80 x, const Tails& at, Real80 h) {
@@ -39,6 +120,11 @@ Real80 SolveInverse(SpecialFunctions& sf, InverseMemo& memo, Real80 key1, Real80
   Real80 x2 = 0;
   Tails t1;
   Tails t2;
+  problem.StartBracket(lower, x1, x2, x);
+  // A root at the first start of a new bracket is that start whatever came before (a function
+  // flat to the last bit around it, such as a beta of two tiny shapes at 1/2, has every point as
+  // a root).
+  if (deviation(Checked(problem.At(x))) == 0) return x;
   if (reuse) {
     x = memo.x;
     x1 = memo.x1;
@@ -46,7 +132,6 @@ Real80 SolveInverse(SpecialFunctions& sf, InverseMemo& memo, Real80 key1, Real80
     t1 = memo.t1;
     t2 = memo.t2;
   } else {
-    problem.StartBracket(lower, x1, x2, x);
     t1 = Checked(problem.At(x1));
     t2 = Checked(problem.At(x2));
   }
@@ -78,7 +163,9 @@ Real80 SolveInverse(SpecialFunctions& sf, InverseMemo& memo, Real80 key1, Real80
     if (!std::isfinite(slope)) throw ArithmeticFault();
     return deviation(t);
   };
-  x = SafeNewton(sf, f, x, x1, deviation(t1), x2, deviation(t2), kInverseTolerance, floor);
+  const Real80 x0 =
+      SafeNewton(sf, f, x, x1, deviation(t1), x2, deviation(t2), kInverseTolerance, floor);
+  x = Polish(problem, deviation, x0, std::fmin(x1, x2), std::fmax(x1, x2), onLower, lower, upper);
 
   memo.key1 = key1;
   memo.key2 = key2;

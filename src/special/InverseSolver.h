@@ -83,13 +83,23 @@ class InverseProblem {
   virtual Real80 WidenDown(Real80 x1) = 0;
   // The upper end of the variable's range, where the lower tail reaches 1.
   virtual Real80 UpperEnd() { return HUGE_VALL; }
+  // The logarithm of the lower tail at x as a pair, where it can be found to better than the
+  // rounding of the tail itself; false elsewhere. An inverse whose variable grows like a high
+  // power of the probability (a gamma or beta shape far below 1) needs it for its last digits.
+  virtual bool LnLower(Real80 x, ExtendedPair& ln) {
+    (void)x;
+    (void)ln;
+    return false;
+  }
 };
 
 // The variable at which the lower tail is `lower` and the upper tail `upper` (the two summing to 1,
 // the smaller given to full accuracy). The equation is solved on the smaller tail, so that a tail
 // probability far below the rounding of 1 keeps its digits. memo (keyed by key1, key2) gives the
 // bracket and start when the keys repeat; it is valid again only when the solution succeeded.
-// floor is the floor of the stopping test (0: relative to the variable).
+// floor is the floor of the stopping test (0: relative to the variable). The memo only shortens
+// the search: the last steps start from the solution rounded to 24 bits and run until the step
+// vanishes, so the result does not depend on what was solved before.
 Real80 SolveInverse(SpecialFunctions& sf, InverseMemo& memo, Real80 key1, Real80 key2,
                     InverseProblem& problem, Real80 lower, Real80 upper, Real80 floor);
 

@@ -1,53 +1,61 @@
 #pragma once
 
 #include "base/Real80.h"
+#include "numlib/ExtendedPair.h"
 
 // Logarithms of the factors x^a e^-x / gamma(a) and x^a (1-x)^b / B(a, b) that lead the
-// incomplete gamma and beta functions and their densities. For shapes beyond 10 the large terms
-// of the plain form cancel, so these are rewritten around the mode through Stirling's series and
-// ln(1 + d) - d, keeping every digit for shapes up to the largest the distributions accept.
+// incomplete gamma and beta functions and their densities. They are kept in pairs: for large
+// shapes their terms are large and cancel, and in the far tails the factor is the exponential
+// of a large negative number, whose rounding would otherwise reach the result.
 namespace pentro {
 
 // ln(1 + d) - d, accurate also for small |d| (d > -1).
 Real80 Log1pMinus(Real80 d);
 
-// The part of the gamma prefactor that depends on the shape a alone.
+// The part of the gamma prefactor that depends on the shape a alone: ln gamma(a).
 struct GammaShapeTerm {
-  bool stirling = false;  // a > 10: the Stirling form below
-  Real80 term = 0;        // ln gamma(a), or 1/2 ln a - ln sqrt(2 pi) - StirlingCorrection(a)
+  ExtendedPair lnGamma;
 };
 
 // The shape part for a (poles of gamma are illegal).
 GammaShapeTerm GammaShape(Real80 a);
 // ln(x^a e^-x / gamma(a)) for x > 0; lnx is ln x.
-Real80 LnGammaPrefix(const GammaShapeTerm& shape, Real80 a, Real80 x, Real80 lnx);
+ExtendedPair LnGammaPrefix(const GammaShapeTerm& shape, Real80 a, Real80 x, ExtendedPair lnx);
 // x^a e^-x / gamma(a) for x > 0; lnx is ln x.
-Real80 GammaPrefix(const GammaShapeTerm& shape, Real80 a, Real80 x, Real80 lnx);
-// ln of the gamma density x^(a-1) e^-x / gamma(a), for x > 0 and a > 0.
-Real80 LnGammaDensity(Real80 a, Real80 x);
+Real80 GammaPrefix(const GammaShapeTerm& shape, Real80 a, Real80 x, ExtendedPair lnx);
 // The gamma density x^(a-1) e^-x / gamma(a), for x > 0 and a > 0.
 Real80 GammaDensity(Real80 a, Real80 x);
 
-// ln x for 0 < x < 1 with y = 1 - x known too: from the smaller of the two, so that a value
-// near 1 keeps the digits of its logarithm.
-Real80 LnOfSide(Real80 x, Real80 y);
+// A point of the incomplete beta function: x and y = 1 - x as pairs (the smaller of the two
+// exact, the other the exact complement), with the logarithms of both.
+struct BetaPoint {
+  ExtendedPair x;
+  ExtendedPair y{1, 0};
+  ExtendedPair lnx;
+  ExtendedPair lny;
+};
 
-// The part of the beta prefactor that depends on the shapes a and b alone.
+// The point x, 1 - x for an exact 0 < x < 1.
+BetaPoint PointAtX(Real80 x);
+// The point 1 - y, y for an exact 0 < y < 1.
+BetaPoint PointAtY(Real80 y);
+// The point of the given x and y = 1 - x: the smaller is taken as the exact one.
+BetaPoint PointOfSides(Real80 x, Real80 y);
+// The point x = r/(1 + r), y = 1/(1 + r) for r > 0 given as a pair.
+BetaPoint PointAtRatio(ExtendedPair r);
+// The point with the sides exchanged.
+BetaPoint Exchanged(const BetaPoint& p);
+
+// The part of the beta prefactor that depends on the shapes a and b alone: ln B(a, b).
 struct BetaShapeTerm {
-  bool stirling = false;  // a > 10 and b > 10: the form around the mode
-  Real80 term = 0;        // -ln B(a, b), or its Stirling remainder
+  ExtendedPair lnBeta;
 };
 
 // The shape part for a and b (poles of gamma are illegal).
 BetaShapeTerm BetaShape(Real80 a, Real80 b);
-// ln(x^a y^b / B(a, b)) for 0 < x < 1, y = 1 - x given to full accuracy; lnx, lny their logs.
-Real80 LnBetaPrefix(const BetaShapeTerm& shape, Real80 a, Real80 b, Real80 x, Real80 y, Real80 lnx,
-                    Real80 lny);
-// ln of the beta density x^(a-1) y^(b-1) / B(a, b), for 0 < x < 1, y = 1 - x.
-Real80 LnBetaDensity(Real80 a, Real80 b, Real80 x, Real80 y);
-// ln(gamma(a + b) / gamma(a)), for a > 10 and b > 0.
-Real80 LnGammaRatio(Real80 a, Real80 b);
-// ln gamma(1 + a) to full relative accuracy near its zeros, for 0 <= a <= 1.5.
-Real80 LnGamma1p(Real80 a);
+// ln(x^a y^b / B(a, b)) at a point.
+ExtendedPair LnBetaPrefix(const BetaShapeTerm& shape, Real80 a, Real80 b, const BetaPoint& p);
+// The beta density x^(a-1) y^(b-1) / B(a, b) at a point.
+Real80 BetaDensity(Real80 a, Real80 b, const BetaPoint& p);
 
 }  // namespace pentro

@@ -73,7 +73,7 @@ Real80 RandomGenerator::Poisson(Real80 mean) {
   if (mean + 1 > kLnGammaLimit) throw Arg_Exception();
   if (!poisson_.valid || poisson_.keyLambda != mean) {
     const Real80 lnLambda = std::log(mean);
-    const Real80 g2 = LnGammaPrefix(GammaShape(mean + 1), mean + 1, mean, lnLambda);
+    const Real80 g2 = PairValue(LnGammaPrefix(GammaShape(mean + 1), mean + 1, mean, PairLog(mean)));
     poisson_.keyLambda = mean;
     poisson_.sq = std::sqrt(2 * mean);
     poisson_.lnLambda = lnLambda;
@@ -92,9 +92,18 @@ Real80 RandomGenerator::Poisson(Real80 mean) {
     k = std::trunc(k);
     // ln of the ratio of the Poisson probabilities of k and of the mean, each taken as the
     // prefactor of the incomplete gamma function so that a large mean keeps its digits.
-    const Real80 l = LnGammaPrefix(GammaShape(k + 1), k + 1, mean, poisson_.lnLambda) - poisson_.g2;
+    const Real80 l =
+        PairValue(LnGammaPrefix(GammaShape(k + 1), k + 1, mean, PairLog(mean))) - poisson_.g2;
     if (l >= std::log(Uniform() / (0.9L * (1 + y * y)))) return k;
   }
+}
+
+void RandomGenerator::ReseedWhole(Real80 seed) {
+  if (!std::isfinite(seed) || seed != std::trunc(seed)) throw Error(ErrorCode::WrongNumberFormat);
+  // fmod is exact, so even a seed beyond the 64-bit range keeps its true residue.
+  Real80 r = std::fmod(seed, static_cast<Real80>(kModulus));
+  if (r < 0) r += kModulus;
+  state_ = static_cast<std::int32_t>(r);
 }
 
 void RandomGenerator::Reseed(long long seed) {

@@ -26,6 +26,9 @@ class RandomGenerator {
 
   // Sets the state to the residue of seed modulo 714025 in 0 .. 714024.
   void Reseed(long long seed);
+  // The same for a whole number of any magnitude held as a value (the residue is exact); a value
+  // that is not a whole number is the error "Wrong number format".
+  void ReseedWhole(Real80 seed);
   // The state of the uniform generator, as saved with the calculator state.
   std::int32_t State() const { return state_; }
   // Restores a saved state, reduced as Reseed does.

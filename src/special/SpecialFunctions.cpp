@@ -10,25 +10,26 @@ namespace pentro {
 
 namespace {
 
-// Half a unit in the last place of an extended value near 1.
-constexpr Real80 kHalfUlp = 1.0L / 18446744073709551616.0L;
-// Two units in the last place: successive values of a continued fraction this close are
-// rounding noise.
-constexpr Real80 kNoiseFloor = 8 * kHalfUlp;
 // No series or continued fraction of a shape up to kMaxShape needs this many steps; a loop that
 // reaches it would never converge.
 constexpr long kMaxIterations = 100000000;
+// The loops run in pairs, so their rounding stays near 2^-120 however many steps they take; they
+// stop when the rest is below 2^-68, a thirty-second of an ulp of the result.
+constexpr Real80 kPairTolerance = 0x1p-68L;
+// A change this small is below the pairs' own rounding.
+constexpr Real80 kPairNoise = 0x1p-110L;
+// Lentz's guard against a zero denominator.
+constexpr Real80 kTiny = 1E-4000L;
 
-// Stops a continued fraction once its change is rounding noise, or once the rest, estimated from
-// the geometric decrease of the last changes, has been below half an ulp twice running (its
-// convergence can slow down abruptly, so one estimate alone is not trusted).
+// Stops a continued fraction in Lentz's form, whose value is a product of factors 1 + e: once e
+// is below the pairs' rounding, or once the rest, estimated from the geometric decrease of the
+// last changes, has been below the tolerance twice running (its convergence can slow down
+// abruptly, so one estimate alone is not trusted).
 class ConvergenceTest {
  public:
-  bool Done(Real80 value, Real80 previous) {
-    const Real80 change = std::fabs(value - previous);
-    const Real80 scale = std::fabs(value);
-    const bool small = change < last_ && change * change < kHalfUlp * scale * (last_ - change);
-    const bool done = change <= kNoiseFloor * scale || (small && lastSmall_);
+  bool Done(Real80 change) {
+    const bool small = change < last_ && change * change < kPairTolerance * (last_ - change);
+    const bool done = change <= kPairNoise || (small && lastSmall_);
     last_ = change;
     lastSmall_ = small;
     return done;
@@ -38,6 +39,18 @@ class ConvergenceTest {
   Real80 last_ = 0;
   bool lastSmall_ = false;
 };
+
+// |f - 1| of a factor of Lentz's product.
+Real80 ChangeOf(ExtendedPair f) {
+  return std::fabs((f.hi - 1) + f.lo);
+}
+
+// Lentz's guard: a denominator that vanishes is replaced by a tiny one.
+ExtendedPair Guarded(ExtendedPair d) {
+  return std::fabs(d.hi) < kTiny ? ExtendedPair{kTiny, 0} : d;
+}
+
+constexpr ExtendedPair kOne = {1, 0};
 
 // Raises the arithmetic fault of a loop that would never converge.
 void CountIteration(long& n) {
@@ -82,10 +95,10 @@ Real80 SpecialFunctions::GammaQ(Real80 a, Real80 x) {
   return GammaPQ(a, x).upper;
 }
 
-Real80 SpecialFunctions::SmallShapeUpper(Real80 a, Real80 x, Real80 lnx) {
+Real80 SpecialFunctions::SmallShapeUpper(Real80 a, Real80 x, ExtendedPair lnx) {
   // Q = 1 - x^a/gamma(1 + a) (1 + a S), S = sum over n >= 1 of (-x)^n / (n! (a + n)); the leading
   // 1 - x^a/gamma(1 + a) is an expm1, so nothing cancels when a is small.
-  const Real80 l = a * lnx - LnGamma1p(a);
+  const Real80 l = PairValue(PairAdd(PairMul(lnx, a), -LnGamma1p(a)));
   Real80 sum = 0;
   Real80 term = 1;
   for (int n = 1; n < 100; ++n) {
@@ -97,13 +110,35 @@ Real80 SpecialFunctions::SmallShapeUpper(Real80 a, Real80 x, Real80 lnx) {
   return -std::expm1(l) - std::exp(l) * a * sum;
 }
 
+namespace {
+
+// 1 - I_x(a, b) for a small shape a, where I is close to 1 and its complement would cancel:
+// I = x^a gamma(a + b) / (gamma(1 + a) gamma(b)) (1 + a S), S = sum over n >= 1 of
+// (1 - b)_n x^n / (n! (a + n)), and its leading factor is e^L with L small, so 1 - I =
+// -expm1(L) - e^L a S. For x <= 0.8, where it is used, S converges at least like 0.8^n.
+Real80 SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p) {
+  const Real80 x = p.x.hi;
+  const Real80 l = PairValue(PairMul(p.lnx, a)) + (LnGammaShift(b, a) - LnGamma1p(a));
+  Real80 sum = 0;
+  Real80 term = 1;
+  for (int n = 1; n < 10000; ++n) {
+    term *= (n - b) * x / n;
+    const Real80 part = term / (a + n);
+    sum += part;
+    if (std::fabs(part) < 1E-22L * std::fabs(sum) || term == 0) break;
+  }
+  return -std::expm1(l) - std::exp(l) * a * sum;
+}
+
+}  // namespace
+
 Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   if (x < 0) throw Arg_Exception();
   // ln 0 is a division by zero; an infinite x has no prefactor.
   if (x == 0 || !std::isfinite(x)) throw ArithmeticFault();
   if (a > kMaxShape) throw Arg_Exception();
   if (!gammaP_.hasX || x != gammaP_.lastX) {
-    const Real80 lnx = std::log(x);
+    const ExtendedPair lnx = PairLog(x);
     gammaP_.lastX = x;
     gammaP_.lnX = lnx;
     gammaP_.hasX = true;
@@ -114,6 +149,10 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     gammaP_.shapeA = shape;
     gammaP_.hasA = true;
   }
+  // A large shape with x near it: the uniform expansion, where the loops would take up to a
+  // million steps.
+  if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a)
+    return UniformGammaTails(a, x, gammaP_.lnX);
   const Real80 pre = GammaPrefix(gammaP_.shapeA, a, x, gammaP_.lnX);
   const bool smallShape = a > 0 && a < 1;
   long n = 0;
@@ -121,48 +160,40 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   if (x < a + 1 && !(smallShape && x >= 1)) {
     // Series of P; its terms fall steadily once ap > x, so the rest after a term del is below
     // del x / (ap + 1 - x).
-    Real80 ap = a;
-    Real80 del = 1 / a;
-    Real80 sum = del;
+    ExtendedPair ap{a, 0};
+    ExtendedPair del = PairDiv(kOne, ap);
+    ExtendedPair sum = del;
     for (;;) {
-      ap += 1;
-      del = del * x / ap;
-      sum += del;
+      ap = PairAdd(ap, 1);
+      del = PairDiv(PairMul(del, x), ap);
+      sum = PairAdd(sum, del);
       Tick();
-      if (std::fabs(del) * x < kHalfUlp * std::fabs(sum) * (ap + 1 - x)) break;
+      if (std::fabs(del.hi) * x < kPairTolerance * std::fabs(sum.hi) * (ap.hi + 1 - x)) break;
       CountIteration(n);
     }
-    const Real80 lower = sum * pre;
+    const Real80 lower = PairValue(PairMul(sum, pre));
     if (smallShape) return {lower, SmallShapeUpper(a, x, gammaP_.lnX)};
     return {lower, 1 - lower};
   }
 
-  // Continued fraction of Q.
-  Real80 gold = 0;
-  Real80 a0 = 1;
-  Real80 a1 = x;
-  Real80 b0 = 0;
-  Real80 b1 = 1;
-  Real80 fac = 1;
-  Real80 g = 0;
+  // Continued fraction of Q in Lentz's form: b_i = x + 2i + 1 - a, a_i = -i (i - a).
+  ExtendedPair b = PairAdd(TwoSum(x, -a), 1);
+  ExtendedPair c{1 / kTiny, 0};
+  ExtendedPair d = PairDiv(kOne, Guarded(b));
+  ExtendedPair h = d;
   ConvergenceTest test;
-  for (long k = 1;; ++k) {
-    const Real80 ana = k - a;
-    a0 = (a1 + a0 * ana) * fac;
-    b0 = (b1 + b0 * ana) * fac;
-    const Real80 anf = k * fac;
-    a1 = x * a0 + anf * a1;
-    b1 = x * b0 + anf * b1;
+  for (Real80 i = 1;; ++i) {
+    const ExtendedPair an = PairMul(TwoSum(i, -a), -i);
+    b = PairAdd(b, 2);
+    d = PairDiv(kOne, Guarded(PairAdd(PairMul(an, d), b)));
+    c = Guarded(PairAdd(b, PairDiv(an, c)));
+    const ExtendedPair factor = PairMul(d, c);
+    h = PairMul(h, factor);
     Tick();
-    if (a1 != 0) {
-      fac = 1 / a1;
-      g = b1 * fac;
-      if (test.Done(g, gold)) break;
-      gold = g;
-    }
+    if (test.Done(ChangeOf(factor))) break;
     CountIteration(n);
   }
-  const Real80 upper = g * pre;
+  const Real80 upper = PairValue(PairMul(h, pre));
   return {1 - upper, upper};
 }
 
@@ -180,19 +211,18 @@ Tails SpecialFunctions::BetaPair(Real80 a, Real80 b, Real80 x, Real80 y) {
   // x may round to 1 while y still holds the small complement.
   if (y <= 0) return {1, 0};
   if (a > kMaxShape || b > kMaxShape) throw Arg_Exception();
-  const bool exchanged = x > (a + 1) / (a + b + 2);
+  return BetaPairAt(a, b, PointOfSides(x, y));
+}
+
+Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
+  if (point.x.hi <= 0) return {0, 1};
+  if (point.y.hi <= 0) return {1, 0};
+  if (a > kMaxShape || b > kMaxShape) throw Arg_Exception();
+  BetaPoint p = point;
+  const bool exchanged = p.x.hi > (a + 1) / (a + b + 2);
   if (exchanged) {
     std::swap(a, b);
-    std::swap(x, y);
-  }
-  if (!betaI_.hasX || x != betaI_.lastX || y != betaI_.lastY) {
-    const Real80 lnx = LnOfSide(x, y);
-    const Real80 lny = LnOfSide(y, x);
-    betaI_.lastX = x;
-    betaI_.lastY = y;
-    betaI_.lnX = lnx;
-    betaI_.ln1mX = lny;
-    betaI_.hasX = true;
+    p = Exchanged(p);
   }
   if (!betaI_.hasAB || a != betaI_.lastA || b != betaI_.lastB) {
     const BetaShapeTerm shape = BetaShape(a, b);
@@ -201,38 +231,43 @@ Tails SpecialFunctions::BetaPair(Real80 a, Real80 b, Real80 x, Real80 y) {
     betaI_.shapeAB = shape;
     betaI_.hasAB = true;
   }
-  const Real80 pre =
-      std::exp(LnBetaPrefix(betaI_.shapeAB, a, b, x, y, betaI_.lnX, betaI_.ln1mX)) / a;
+  const Real80 pre = PairExp(LnBetaPrefix(betaI_.shapeAB, a, b, p)) / a;
 
-  Real80 am = 1;
-  Real80 bm = 1;
-  Real80 az = 1;
-  const Real80 qab = a + b;
-  const Real80 qap = a + 1;
-  const Real80 qam = a - 1;
-  Real80 bz = 1 - qab * x / qap;
+  // The continued fraction in Lentz's form, with the point and the shapes' sums taken exactly:
+  // d_2m = m (b - m) x / ((a + 2m - 1)(a + 2m)), d_2m+1 = -(a + m)(a + b + m) x / ((a + 2m)(a + 2m
+  // + 1)).
+  const ExtendedPair qab = TwoSum(a, b);
+  const ExtendedPair qap = TwoSum(a, 1);
+  const ExtendedPair qam = TwoSum(a, -1);
+  ExtendedPair c = kOne;
+  ExtendedPair d = PairDiv(kOne, Guarded(PairAdd(kOne, PairNeg(PairDiv(PairMul(qab, p.x), qap)))));
+  ExtendedPair h = d;
   ConvergenceTest test;
   long n = 0;
-  for (long m = 1;; ++m) {
-    const Real80 tem = 2 * static_cast<Real80>(m);
-    Real80 d = m * (b - m) * x / ((qam + tem) * (a + tem));
-    const Real80 ap = az + d * am;
-    const Real80 bp = bz + d * bm;
-    d = -(a + m) * (qab + m) * x / ((a + tem) * (qap + tem));
-    const Real80 app = ap + d * az;
-    const Real80 bpp = bp + d * bz;
-    const Real80 aold = az;
-    am = ap / bpp;
-    bm = bp / bpp;
-    az = app / bpp;
-    bz = 1;
+  for (Real80 m = 1;; ++m) {
+    const Real80 m2 = 2 * m;
+    const ExtendedPair even =
+        PairDiv(PairMul(PairMul(p.x, TwoSum(b, -m)), m), PairMul(PairAdd(qam, m2), TwoSum(a, m2)));
+    d = PairDiv(kOne, Guarded(PairAdd(PairMul(even, d), 1)));
+    c = Guarded(PairAdd(PairDiv(even, c), 1));
+    h = PairMul(h, PairMul(d, c));
+    const ExtendedPair odd = PairNeg(PairDiv(PairMul(PairMul(p.x, TwoSum(a, m)), PairAdd(qab, m)),
+                                             PairMul(TwoSum(a, m2), PairAdd(qap, m2))));
+    d = PairDiv(kOne, Guarded(PairAdd(PairMul(odd, d), 1)));
+    c = Guarded(PairAdd(PairDiv(odd, c), 1));
+    const ExtendedPair factor = PairMul(d, c);
+    h = PairMul(h, factor);
     Tick();
-    if (test.Done(az, aold)) break;
+    if (test.Done(ChangeOf(factor))) break;
     CountIteration(n);
   }
-  const Real80 r = pre * az;
-  if (exchanged) return {1 - r, r};
-  return {r, 1 - r};
+  Real80 r = PairValue(PairMul(h, pre));
+  Real80 rest = 1 - r;
+  // A small working shape a puts I close to 1 here: its complement is taken directly, where the
+  // terms of its logarithm, about a ln x, are small enough not to cancel away its digits.
+  if (a < 1 && r > 0.5L && std::fabs(a * p.lnx.hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
+  if (exchanged) return {rest, r};
+  return {r, rest};
 }
 
 }  // namespace pentro

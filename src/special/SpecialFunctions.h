@@ -13,6 +13,10 @@ namespace pentro {
 // Largest shape parameter of the incomplete gamma and beta functions: beyond it their series and
 // continued fractions need more steps than an interactive calculator can wait for.
 inline constexpr Real80 kMaxShape = 1E10L;
+// The incomplete gamma function of a shape from this one on, at x within this fraction of the
+// shape, is Temme's uniform expansion.
+inline constexpr Real80 kUniformShape = 30;
+inline constexpr Real80 kUniformSpread = 0.3L;
 
 // The special functions of the expression language with the memos they keep between calls: the
 // last arguments of the incomplete gamma and beta functions and of the distributions. A
@@ -50,6 +54,8 @@ class SpecialFunctions {
   Real80 BetaIC(Real80 a, Real80 b, Real80 x);
   // I_x(a, b) and its complement, with y = 1 - x given to full accuracy by the caller.
   Tails BetaPair(Real80 a, Real80 b, Real80 x, Real80 y);
+  // I_x(a, b) and its complement at a point whose logarithms the caller has computed.
+  Tails BetaPairAt(Real80 a, Real80 b, const BetaPoint& point);
 
   // The memos of the distribution functions.
   DistributionMemos& Memos() { return memos_; }
@@ -63,23 +69,21 @@ class SpecialFunctions {
     bool hasA = false;
     Real80 lastA = 0;
     Real80 lastX = 0;
-    Real80 lnX = 0;
-    GammaShapeTerm shapeA;  // ln gamma(a), or its Stirling form for large a
+    ExtendedPair lnX;
+    GammaShapeTerm shapeA;  // ln gamma(a)
   };
+  // The point's logarithms come with the point; the shapes' term is remembered here.
   struct BetaIMemo {
-    bool hasX = false;
     bool hasAB = false;
     Real80 lastA = 0;
     Real80 lastB = 0;
-    Real80 lastX = 0;
-    Real80 lastY = 0;
-    Real80 lnX = 0;
-    Real80 ln1mX = 0;
-    BetaShapeTerm shapeAB;  // -ln B(a, b), or its Stirling form for large a and b
+    BetaShapeTerm shapeAB;  // ln B(a, b)
   };
 
+  // Both tails by Temme's uniform expansion, for a large shape a and x near a; lnx is ln x.
+  Tails UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx);
   // The upper tail for a small shape and x < a + 1, where 1 - P would cancel.
-  Real80 SmallShapeUpper(Real80 a, Real80 x, Real80 lnx);
+  Real80 SmallShapeUpper(Real80 a, Real80 x, ExtendedPair lnx);
 
   GammaPMemo gammaP_;
   BetaIMemo betaI_;

@@ -17,29 +17,46 @@ constexpr Real80 kInvSqrt2Pi = 0.398942280401432677939946059934381868L;
 // Beyond this |t| the square would leave the extended range; both tails are settled.
 constexpr Real80 kHugeT = 1E2400L;
 
+// Beyond this the products of the ratio d1 x / d2 might leave the pairs' range.
+constexpr Real80 kPairRange = 1E4000L;
+// ln pi as a pair (mpmath, 40 digits: 1.144729885849400174143427351353058711647).
+constexpr ExtendedPair kLnPi = {0x928682473D0DE85Fp-63L, -0xA06A93957BC0B668p-128L};
+
 // The normalising constant gamma((n + 1)/2) / (gamma(n/2) sqrt(pi n)) of the Student density.
 Real80 StudentConstant(Real80 n) {
   const Real80 h = n / 2;
-  if (h <= 10) return std::exp(LnGamma((n + 1) / 2) - LnGamma(h)) / std::sqrt(kPi * n);
+  if (h <= 10) {
+    // (n + 1)/2 exactly, and the logarithms in pairs.
+    const ExtendedPair n1 = TwoSum(n, 1);
+    ExtendedPair l =
+        PairAdd(LnGammaPair(ExtendedPair{n1.hi / 2, n1.lo / 2}), PairNeg(LnGammaPair(h)));
+    const ExtendedPair lnPiN = PairAdd(kLnPi, PairLog(n));
+    l = PairAdd(l, PairNeg(ExtendedPair{lnPiN.hi / 2, lnPiN.lo / 2}));
+    return PairExp(l);
+  }
   // ln(gamma(h + 1/2) / gamma(h)) - 1/2 ln h by Stirling's series, without its large terms.
   return kInvSqrt2Pi * std::exp(h * Log1pMinus(1 / (2 * h)) + StirlingCorrection(h + 0.5L) -
                                 StirlingCorrection(h));
 }
 
-// ln(1 + u) for u >= 0 that may be too large to add 1 to.
-Real80 Log1pLarge(Real80 u) {
-  if (u < 1E4000L) return std::log1p(u);
-  return std::log(u);
+// u x / v as a pair: the product exactly, the quotient to pair precision; plain where the
+// operands are too large for the exact product.
+ExtendedPair RatioPair(Real80 u, Real80 x, Real80 v) {
+  if (!(std::fabs(u) < kPairRange && std::fabs(x) < kPairRange && std::fabs(v) < kPairRange &&
+        std::fabs(v) > 1 / kPairRange))
+    return {u * x / v, 0};
+  return PairDiv(TwoProduct(u, x), ExtendedPair{v, 0});
 }
 
 }  // namespace
 
-Tails SnedecorTails(SpecialFunctions& sf, Real80 rx, Real80 d1, Real80 d2) {
-  if (rx == 0) return {0, 1};
-  if (std::isinf(rx)) return {1, 0};
-  const Real80 y = rx / (1 + rx);
-  const Real80 w = 1 / (1 + rx);
-  return sf.BetaPair(d1 / 2, d2 / 2, y, w);
+Tails SnedecorTails(SpecialFunctions& sf, ExtendedPair rx, Real80 d1, Real80 d2) {
+  if (rx.hi == 0) return {0, 1};
+  if (std::isinf(rx.hi)) return {1, 0};
+  if (d1 / 2 > kMaxShape || d2 / 2 > kMaxShape) throw Arg_Exception();
+  // The point and its logarithms from the exact ratio, so that neither side is a difference and
+  // the rounding of y does not reach the prefactor.
+  return sf.BetaPairAt(d1 / 2, d2 / 2, PointAtRatio(rx));
 }
 
 Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper) {
@@ -74,13 +91,12 @@ Real80 Fsne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2) {
     memo.valid = true;
   }
   if (x > 0) {
-    // The density is y^h1 (1 - y)^h2 / (B(h1, h2) x) with y = rx/(1 + rx).
-    const Real80 rx = memo.r * x;
-    const Real80 lnw = -Log1pLarge(rx);
-    const Real80 lny = rx <= 1 ? std::log(rx) - std::log1p(rx) : -std::log1p(1 / rx);
-    const Real80 y = rx / (1 + rx);
-    const Real80 w = 1 / (1 + rx);
-    return std::exp(LnBetaPrefix(memo.shape, memo.h1, memo.h2, y, w, lny, lnw) - std::log(x));
+    // The density is y^h1 (1 - y)^h2 / (B(h1, h2) x) with y = rx/(1 + rx), r x = d1 x / d2 taken
+    // exactly: for large shapes its rounding would be multiplied by their size.
+    const ExtendedPair rx = RatioPair(d1, x, d2);
+    if (std::isinf(rx.hi)) return 0;
+    const BetaPoint p = PointAtRatio(rx);
+    return PairExp(PairAdd(LnBetaPrefix(memo.shape, memo.h1, memo.h2, p), PairNeg(PairLog(x))));
   }
   if (x == 0 && d1 == 2) return 1;
   if (x == 0 && d1 > 2) return 0;
@@ -91,14 +107,14 @@ Real80 Psne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2) {
   CheckPositive(d1);
   CheckPositive(d2);
   if (x < 0) throw Arg_Exception();
-  return SnedecorTails(sf, d1 * x / d2, d1, d2).lower;
+  return SnedecorTails(sf, RatioPair(d1, x, d2), d1, d2).lower;
 }
 
 Real80 Qsne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2) {
   CheckPositive(d1);
   CheckPositive(d2);
   if (x < 0) throw Arg_Exception();
-  return SnedecorTails(sf, d1 * x / d2, d1, d2).upper;
+  return SnedecorTails(sf, RatioPair(d1, x, d2), d1, d2).upper;
 }
 
 Real80 Ipsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2) {
@@ -121,7 +137,7 @@ namespace {
 Tails StudentTails(SpecialFunctions& sf, Real80 t, Real80 n) {
   CheckPositive(n);
   if (std::fabs(t) >= kHugeT) return {1, 0};
-  return SnedecorTails(sf, t * t / n, 1, n);
+  return SnedecorTails(sf, RatioPair(t, t, n), 1, n);
 }
 
 // The t with lower tail `lower` and upper tail `upper`.
@@ -143,9 +159,15 @@ Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n) {
     memo.keyN = n;
     memo.valid = true;
   }
-  const Real80 u = std::fabs(t) >= kHugeT ? HUGE_VALL : t * t / n;
-  if (std::isinf(u)) return 0;
-  return memo.c * std::exp(-memo.h * Log1pLarge(u));
+  if (std::fabs(t) >= kHugeT) return 0;
+  // (1 + t^2/n)^-(n+1)/2 with t^2/n, 1 + t^2/n, its logarithm and (n + 1)/2 kept in pairs: for a
+  // large n the exponent is t^2/2 times about one, whose rounding would be multiplied by n.
+  const ExtendedPair u = RatioPair(t, t, n);
+  if (std::isinf(u.hi)) return 0;
+  const ExtendedPair n1 = TwoSum(n, 1);
+  const ExtendedPair h{n1.hi / 2, n1.lo / 2};
+  const ExtendedPair lnOnePlus = u.hi < kPairRange ? PairLog(PairAdd(u, 1)) : PairLog(u);
+  return memo.c * PairExp(PairNeg(PairMul(lnOnePlus, h)));
 }
 
 Real80 Astu(SpecialFunctions& sf, Real80 t, Real80 n) {

@@ -44,4 +44,44 @@ bool SameName(std::string_view a, std::string_view b) {
   return FoldedName(a) == FoldedName(b);
 }
 
+namespace {
+
+// A folded name without brackets, glyph stand-ins and the language's other glyphs: what a
+// person types for it at a terminal.
+std::string PlainName(std::string_view name) {
+  constexpr std::string_view kDropped = "[](){}\\~`'\"\x7F";
+  std::string plain;
+  for (const char c : FoldedName(name))
+    if (kDropped.find(c) == std::string_view::npos) plain += c;
+  return plain;
+}
+
+}  // namespace
+
+NameLookup LookUpName(std::string_view name, int first, int last,
+                      const std::function<std::string_view(int)>& nameOf) {
+  NameLookup lookup;
+  for (int i = first; i <= last; ++i)
+    if (SameName(nameOf(i), name)) {
+      lookup.found = i;
+      return lookup;
+    }
+  const std::string plain = PlainName(name);
+  if (plain.empty()) return lookup;
+  for (int i = first; i <= last; ++i) {
+    const std::string candidate = PlainName(nameOf(i));
+    if (candidate == plain) {
+      // "torrs 0c" names "torrs (0\C)" even beside a longer name it starts.
+      lookup.choices.assign(1, i);
+      break;
+    }
+    if (candidate.starts_with(plain)) lookup.choices.push_back(i);
+  }
+  if (lookup.choices.size() == 1) {
+    lookup.found = lookup.choices.front();
+    lookup.choices.clear();
+  }
+  return lookup;
+}
+
 }  // namespace pentro

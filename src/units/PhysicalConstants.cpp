@@ -5,9 +5,12 @@
 namespace pentro {
 
 std::optional<int> FindConstant(std::string_view name) {
-  for (int i = 0; i < kPhysicalConstantCount; ++i)
-    if (SameName(kPhysicalConstants[i].name, name)) return i;
-  return std::nullopt;
+  return LookUpConstant(name).found;
+}
+
+NameLookup LookUpConstant(std::string_view name) {
+  return LookUpName(name, 0, kPhysicalConstantCount - 1,
+                    [](int i) { return kPhysicalConstants[static_cast<std::size_t>(i)].name; });
 }
 
 }  // namespace pentro

@@ -52,16 +52,20 @@ Real80 UnitFactor(int category, int unit) {
 }
 
 std::optional<int> FindCategory(std::string_view name) {
-  for (int c = 1; c <= kUnitCategoryCount; ++c)
-    if (SameName(CategoryName(c), name)) return c;
-  return std::nullopt;
+  return LookUpCategory(name).found;
 }
 
 std::optional<int> FindUnit(int category, std::string_view name) {
-  const int count = UnitCount(category);
-  for (int u = 1; u <= count; ++u)
-    if (SameName(UnitName(category, u), name)) return u;
-  return std::nullopt;
+  return LookUpUnit(category, name).found;
+}
+
+NameLookup LookUpCategory(std::string_view name) {
+  return LookUpName(name, 1, kUnitCategoryCount, [](int c) { return CategoryName(c); });
+}
+
+NameLookup LookUpUnit(int category, std::string_view name) {
+  return LookUpName(name, 1, UnitCount(category),
+                    [category](int u) { return UnitName(category, u); });
 }
 
 Real80 ConvertUnit(int category, int from, int to, Real80 value) {

@@ -410,10 +410,10 @@ class BooksTest : public QObject {
 
   void ALongLineShowsTheBusyIndicatorAndItsInterruptionStoresNothing() {
     CalcState& state = p_->panel.Calc().State();
-    // A function of many inverse gamma integrals at large shapes, each starting afresh.
+    // A function of many inverse beta integrals at large shapes, each starting afresh.
     state.SetUserFunctionName(tok::kFirstUser, "sl");
     p_->Line()->setText(
-        QStringLiteral("ipgam(.3,t)+ipgam(.3,t-1E7)+ipgam(.3,t-2E7)+ipgam(.3,t-3E7)"));
+        QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1E7,t)+ipbet(.3,t-2E7,t)+ipbet(.3,t-3E7,t)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser);
     p_->Line()->setText(QStringLiteral(

@@ -172,7 +172,7 @@ class ConvPanelTest : public QObject {
     QString caption;
     int items = 0;
     p.Convert([&](QWidget* dialog) {
-      categoryFocused = p.conv.CategoryBox()->hasFocus();
+      categoryFocused = dialog->focusWidget() == p.conv.CategoryBox();
       caption = dialog->windowTitle();
       items = p.conv.CategoryBox()->count();
       // Area to Energy; Energy offers kilowatt-hours to joules.

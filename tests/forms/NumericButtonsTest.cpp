@@ -251,7 +251,7 @@ class NumericButtonsTest : public QObject {
       p.fixture.Key(Qt::Key_Right, Qt::AltModifier);
     bool firstFocused = false;
     ModalScript script({[&](QWidget* dialog) {
-      firstFocused = p.limitsBox.Field(0)->hasFocus();
+      firstFocused = dialog->focusWidget() == p.limitsBox.Field(0);
       QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
       QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
       QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));

@@ -185,10 +185,11 @@ class NumericDialogsTest : public QObject {
     const std::array<Real80, 3> before = record.Values;
     QStringList shown;
     bool minSelected = false;
-    testing::WhenModalShows([&](QWidget*) {
+    testing::WhenModalShows([&](QWidget* dialog) {
       for (int i = 0; i < 3; ++i)
         shown << box.Field(i)->text();
-      minSelected = box.Field(0)->hasFocus() && box.Field(0)->selectedText() == shown[0];
+      minSelected =
+          dialog->focusWidget() == box.Field(0) && box.Field(0)->selectedText() == shown[0];
       QTest::keyClick(box.Field(0), Qt::Key_Return);
     });
     QVERIFY(box.LimitsInp(record, LimitsMode::Zero, QStringLiteral("Accuracy:"),

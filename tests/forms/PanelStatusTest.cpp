@@ -108,6 +108,26 @@ class PanelStatusTest : public QObject {
     }
   }
 
+  void AStatusFileGivenToTheProgramIsTheOneItLoadsAndSavesAtExit() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.pnv"));
+    {
+      PanelFixture p;
+      p.panel.Settings().Warnings = false;
+      p.panel.SetStatusPath(path);
+      p.Type(QStringLiteral("2+3"));
+      p.Click("xoSet");
+      QVERIFY(testing::ChooseFromPopup(QStringLiteral("A")));
+      QVERIFY(p.panel.close());
+    }
+    QCOMPARE(Contents(path).left(4), QByteArray("1.41"));
+    QVERIFY(!QFile::exists(TCalPanel::DefaultStatusPath()));
+    PanelFixture p;
+    p.panel.SetStatusPath(path);
+    p.panel.LoadStatus(p.panel.StatusPath());
+    QCOMPARE(p.panel.Calc().State().Value(CodeOf('A')), 5.0L);
+  }
+
   void TheWorkComesBackAtTheNextStart() {
     {
       PanelFixture p(PanelLayout::Basic);

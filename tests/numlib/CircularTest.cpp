@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "numlib/Elementary.h"
 #include "numlib/ElementaryConstants.h"
@@ -95,6 +96,75 @@ TEST(Circular, ArcSineOfOneIsExactlyHalfPiAndBeyondOneFails) {
   EXPECT_EQ(ArcCosine(1.0L), 0.0L);
   EXPECT_EQ(ArcCosine(-1.0L), kPi);
   EXPECT_TRUE(Fails([] { return ArcCosine(2.0L); }));
+}
+
+TEST(Circular, ArcCosineKeepsItsDigitsNextToOne) {
+  // mpmath, 30 digits, of the Real80 nearest to each argument: pi/2 - asin x would leave ten
+  // digits at the first.
+  EXPECT_TRUE(WithinUlps(ArcCosine(0.99999999999999999L), 4.46646616171367424128934473803e-9L, 2));
+  EXPECT_TRUE(WithinUlps(ArcCosine(0.9999999L), 4.47213599226743420832383525291e-4L, 2));
+  EXPECT_TRUE(WithinUlps(ArcCosine(-0.99999999999999999L), 3.14159264912332707674896914199L, 2));
+}
+
+TEST(Circular, DegreesLoseNoDigitToWholeTurns) {
+  struct Case {
+    Real80 degrees, sine, cosine, tangent, cotangent;
+  };
+  // mpmath, 30 digits, of the Real80 nearest to each angle. 1E18 degrees is 280 degrees; the
+  // conversion to radians before the reduction gave -0.984756598 for its sine.
+  constexpr Case kCases[] = {
+      {1E18L, -0.98480775301220805936674302459L, 0.173648177666930348851716626769L,
+       -5.67128181961770953099441843986L, -0.176326980708464973471090386869L},
+      {1000000000000000.5L, -0.983254907563954584554632056431L, 0.182235525492147456602573371437L,
+       -5.39551717431913744676272672693L, -0.185339044931534374245902054065L},
+      {5E20L, -0.64278760968653932632264340944L, 0.766044443118978035202392650948L,
+       -0.839099631177280011763127297083L, -1.19175359259420995870530807334L},
+      {-1E10L, 0.98480775301220805936674302459L, 0.173648177666930348851716626769L,
+       5.67128181961770953099441843986L, 0.176326980708464973471090386869L},
+      {179.9L, 0.00174532836589830893266329121203L, -0.999998476913287698802732151375L,
+       -0.00174533102418880044166475910846L, -572.957213354287699330841016889L},
+      {89.999999L, 0.999999999999999847691290106341L, 1.74532925199607497272685640677e-8L,
+       57295779.5130250141858927920837L, 1.74532925199607523855570311795e-8L},
+      {12345.678L, 0.962795578569051100985777103502L, -0.270230778942529321026385919635L,
+       -3.56286423899111554532211646912L, -0.280673057664180514698561996649L},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_TRUE(WithinUlps(SineDegrees(c.degrees), c.sine, 2)) << c.degrees;
+    EXPECT_TRUE(WithinUlps(CosineDegrees(c.degrees), c.cosine, 2)) << c.degrees;
+    EXPECT_TRUE(WithinUlps(TangentDegrees(c.degrees), c.tangent, 3)) << c.degrees;
+    EXPECT_TRUE(WithinUlps(CotangentDegrees(c.degrees), c.cotangent, 3)) << c.degrees;
+  }
+}
+
+TEST(Circular, DegreesGiveTheExactValuesOfTheRightAngles) {
+  EXPECT_EQ(SineDegrees(30), 0.5L);
+  EXPECT_EQ(CosineDegrees(60), 0.5L);
+  EXPECT_EQ(SineDegrees(-210), 0.5L);
+  EXPECT_EQ(SineDegrees(90), 1.0L);
+  EXPECT_EQ(CosineDegrees(180), -1.0L);
+  EXPECT_EQ(TangentDegrees(45), 1.0L);
+  EXPECT_EQ(TangentDegrees(135), -1.0L);
+  EXPECT_EQ(CotangentDegrees(-45), -1.0L);
+  // Zeros are exact, and positive.
+  EXPECT_EQ(SineDegrees(180), 0.0L);
+  EXPECT_FALSE(std::signbit(SineDegrees(-360)));
+  EXPECT_EQ(CosineDegrees(90), 0.0L);
+  EXPECT_FALSE(std::signbit(CosineDegrees(270)));
+  EXPECT_EQ(CotangentDegrees(90), 0.0L);
+  EXPECT_EQ(TangentDegrees(1E18L + 180 * 1024), TangentDegrees(1E18L));
+  // The tangent fails at odd multiples of 90 degrees, the cotangent at multiples of 180.
+  EXPECT_TRUE(Fails([] { return TangentDegrees(90); }));
+  EXPECT_TRUE(Fails([] { return TangentDegrees(-270); }));
+  EXPECT_TRUE(Fails([] { return CotangentDegrees(180); }));
+  EXPECT_TRUE(Fails([] { return CotangentDegrees(0); }));
+}
+
+TEST(Circular, DegreesBeyondTheRadianRangeBehaveAsThere) {
+  // 6E20 degrees is beyond 2^63 radians: the sine and cosine are 0, the tangent 0/0.
+  EXPECT_EQ(SineDegrees(6E20L), 0.0L);
+  EXPECT_EQ(CosineDegrees(-6E20L), 0.0L);
+  EXPECT_TRUE(Fails([] { return TangentDegrees(6E20L); }));
+  EXPECT_TRUE(Fails([] { return SineDegrees(std::numeric_limits<Real80>::infinity()); }));
 }
 
 TEST(Circular, ArcCotangentReachesNeitherEndForLargeArguments) {

@@ -27,6 +27,9 @@ TEST(FractionText, UsesTheSmallestDenominatorThatReproducesTheValue) {
       {0.0001L, "0/1000"},
       {998.0L / 999, "998/999"},
       {1E9L + 0.5L, "1000000000 1/2"},
+      // Within the tolerance of 0: the whole number 0, never an empty text or a lone sign.
+      {1E-20L, "0"},
+      {-1E-20L, "-0"},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(FractionText(c.x), c.text) << c.text;

@@ -48,6 +48,19 @@ TEST(Hyperbolic, MatchReferenceValuesWithinAFewUlps) {
   ExpectReferenceValues(kReferenceCases);
 }
 
+TEST(Hyperbolic, AreaCosineKeepsItsDigitsNextToOneAndForHugeArguments) {
+  // mpmath, 30 digits, of the Real80 nearest to each argument: ln(x + sqrt(x^2 - 1)) would leave
+  // ten digits at the first.
+  EXPECT_TRUE(WithinUlps(AreaCosine(1.0000000001L), 1.41421356260243751313493765496e-5L, 2));
+  EXPECT_EQ(AreaCosine(1), 0.0L);
+  EXPECT_TRUE(WithinUlps(AreaCosine(1E300L), 691.468675078773650514823665851L, 2));
+  EXPECT_TRUE(WithinUlps(AreaSine(1E300L), 691.468675078773650514823665851L, 2));
+  // x^2 would overflow here.
+  EXPECT_FALSE(Fails([] { return AreaCosine(1E4000L); }));
+  EXPECT_TRUE(WithinUlps(AreaCosine(1E4000L), 9211.03351915674268138137959725L, 2));
+  EXPECT_TRUE(WithinUlps(AreaSine(-1E4000L), -9211.03351915674268138137959725L, 2));
+}
+
 TEST(Hyperbolic, OddFunctionsAreExactlyOdd) {
   for (Real80 x : {1E-20L, 0.3L, 0.99L, 1.0L, 7.5L, 400.0L}) {
     EXPECT_EQ(HypSine(-x), -HypSine(x)) << x;

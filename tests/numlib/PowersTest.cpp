@@ -42,6 +42,34 @@ TEST(Powers, GeneralPowerMatchesReferenceValues) {
   EXPECT_TRUE(WithinUlps(Power(4, 0.5L), 2.0L, 1));
 }
 
+TEST(Powers, LargeExponentsKeepEveryDigit) {
+  // mpmath, 30 digits, of the Real80 nearest to each argument. Repeated squaring left ten digits
+  // of the first; e^(x ln 10), e^(x ln 2) and e^(ln x / 3) about sixteen of the next ones.
+  EXPECT_TRUE(WithinUlps(Power(1.0000001L, 2147483647), 1.83664458919971160638112600933e+93L, 2));
+  EXPECT_TRUE(WithinUlps(Power(1.01L, 100000), 1.3720763046352312962992210402e+432L, 2));
+  EXPECT_TRUE(WithinUlps(Power(1.0000000001L, -2147483647), 0.806744419961547146062402089808L, 2));
+  EXPECT_TRUE(WithinUlps(Power(-1.7L, 101), -188512893372733219507756.51975L, 2));
+  EXPECT_TRUE(WithinUlps(Power(10, 998.5L), 3.16227766016837933199889354443e+998L, 2));
+  EXPECT_TRUE(WithinUlps(Power(3, -1000.25L), 5.74731454968493521641391169307e-478L, 2));
+  EXPECT_TRUE(WithinUlps(Pow10(998.9L), 7.94328234724281542678061980173e+998L, 2));
+  EXPECT_TRUE(WithinUlps(Pow10(-998.9L), 1.25892541179416714605804402924e-999L, 2));
+  EXPECT_TRUE(WithinUlps(Pow2(-3000.3L), 6.60243310000745501230583636982e-904L, 2));
+  EXPECT_TRUE(WithinUlps(Pow2(3000.3L), 1.51459315808723736850406315744e+903L, 2));
+  EXPECT_TRUE(WithinUlps(CubeRoot(1E998L), 4.64158883361277889234642810795e+332L, 2));
+  EXPECT_TRUE(WithinUlps(CubeRoot(-1E-300L), -9.99999999999999999988433352225e-101L, 2));
+}
+
+TEST(Powers, DecimalLogarithmIsExactAtPowersOfTen) {
+  Real80 p = 1;
+  for (int k = 0; k <= 27; ++k, p *= 10) {
+    EXPECT_EQ(Log10(p), k) << k;
+    // The nearest Real80 of 10^-k has the logarithm -k to well within half an ulp.
+    EXPECT_EQ(Log10(1 / p), -k) << k;
+  }
+  EXPECT_EQ(Log10(1E-300L), -300.0L);
+  EXPECT_EQ(Log10(1E4000L), 4000.0L);
+}
+
 TEST(Powers, WholePowersOfTenAndTwoAreExact) {
   struct Exact {
     Real80 x;
@@ -97,6 +125,10 @@ TEST(Powers, WholeExponentsGoThroughRepeatedSquaring) {
   EXPECT_EQ(IntPower(std::numeric_limits<std::int32_t>::min(), -1), 1.0L);
   EXPECT_EQ(IntPower(std::numeric_limits<std::int32_t>::max(), 1), 1.0L);
   EXPECT_TRUE(Fails([] { return IntPower(std::numeric_limits<std::int32_t>::min(), 2); }));
+  // Exact where the power is representable, also beyond the squares.
+  EXPECT_EQ(Power(-3, 39), -4052555153018976267.0L);
+  EXPECT_EQ(Power(10, -27), 1 / 1E27L);
+  EXPECT_EQ(Power(7, 22), 3909821048582988049.0L);
 }
 
 TEST(Powers, ZeroBaseIsZeroForNonNegativeAndFailsForNegativeExponents) {

@@ -109,5 +109,28 @@ TEST(TwoArgument, ModuloTakesTheSignOfTheDivisor) {
   EXPECT_TRUE(Fails([] { return Modulo(1, 0); }));
 }
 
+TEST(TwoArgument, ModuloStaysInsideTheHalfOpenRangeAndIsExact) {
+  // 1 - 1E-30 rounds to 1 = b, outside [0, 1): the result is 0, as for a whole multiple.
+  EXPECT_EQ(Modulo(-1E-30L, 1), 0.0L);
+  EXPECT_EQ(Modulo(1E-30L, -1), 0.0L);
+  EXPECT_EQ(Modulo(-1E-20L, -1), -1E-20L);
+  // The remainder is exact however large the quotient (mpmath, 30 digits, of the Real80 values).
+  EXPECT_EQ(Modulo(1E20L, 3), 1.0L);
+  EXPECT_TRUE(WithinUlps(Modulo(1E300L, 7.7L), 6.16900738417704853824158339748L, 1));
+  EXPECT_TRUE(WithinUlps(Modulo(123.456L, 0.1L), 0.056000000000000000881131105579L, 1));
+}
+
+TEST(TwoArgument, SumsThatNearlyCancelKeepTheirDigits) {
+  // mpmath, 30 digits, of the Real80 nearest to each argument.
+  EXPECT_TRUE(WithinUlps(HarmMean(1, -1.0000001L), 20000002.0000103558828179526661L, 2));
+  EXPECT_TRUE(WithinUlps(HarmMean(1E-300L, 1E300L), 1.99999999999999999993060011335e-300L, 2));
+  EXPECT_TRUE(WithinUlps(FeetInches(-2, 25), 0.0833333333333333333333333333333L, 1));
+  EXPECT_TRUE(WithinUlps(FeetInches(1.5L, -17.9L), 0.00833333333333333336224539126628L, 1));
+  EXPECT_TRUE(WithinUlps(HoursMinSec(1, -59, -59.9L), 2.77777777777777773922836720052e-5L, 1));
+  EXPECT_EQ(HoursMinSec(2, 30, 0), 2.5L);
+  EXPECT_EQ(FeetInches(-1, 12), 0.0L);
+  EXPECT_TRUE(Fails([] { return HarmMean(1, -1); }));
+}
+
 }  // namespace
 }  // namespace pentro

@@ -101,6 +101,65 @@ TEST(Distribution, SmallTailsAreComputedDirectlyNotAsOneMinusTheOtherSide) {
   }
 }
 
+// Three units of the last place: what is left once the logarithms, the loops and the point are
+// kept in pairs.
+constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
+
+TEST(Distribution, HugeShapesAndDegreesOfFreedomKeepEveryDigit) {
+  const Case cases[] = {
+      // Student with 1E9 degrees of freedom left 11 digits, with 1E6 fourteen; gamma and beta
+      // shapes of 1E10 and 1E5 about fourteen.
+      {C::Pstu, -1, 1E9L, 0, 0.1586552540524424136440928L, kFewUlps},
+      {C::Pstu, -3, 1E9L, 0, 0.001349898064868957833901422L, kFewUlps},
+      {C::Qstu, 5, 1E9L, 0, 2.866516201975814215426671E-7L, kFewUlps},
+      {C::Pstu, -3, 1E6L, 0, 0.001349931270710898529350441L, kFewUlps},
+      {C::Pgam, 1.000001E10L, 1E10L, 0, 0.5398291472201169697617944L, kFewUlps},
+      {C::Qgam, 1.000001E10L, 1E10L, 0, 0.4601708527798830302382056L, kFewUlps},
+      {C::Pgam, 9.99E5L, 1E6L, 0, 0.1586552135743036524630327L, kFewUlps},
+      {C::Pbet, 0.5L, 1E5L, 1E5L, 0.5L, kFewUlps},
+      {C::Qsne, 1.01L, 1E6L, 1E6L, 3.259790737269884691609648E-7L, kFewUlps},
+      {C::Pbin, 5E5L, 1E6L, 0.5L, 0.5003989421806658750445436L, kFewUlps},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x) << ", "
+        << static_cast<double>(c.p1);
+  }
+}
+
+TEST(Distribution, TinyShapesKeepTheDigitsOfBothSides) {
+  const Case cases[] = {
+      // A beta shape of 1E-3 puts I near 1; its complement lost three digits.
+      {C::Pbet, 0.1L, 1E-3L, 3, 0.9990024664743675974075065L, kFewUlps},
+      {C::Qbet, 0.1L, 1E-3L, 3, 0.000997533525632402592493504L, kFewUlps},
+      {C::Qbet, 0.1L, 1E-3L, 0.5L, 0.00362870294397853807210249L, kFewUlps},
+      {C::Pbet, 0.9L, 10, 1E-3L, 0.0002189102331865668587796312L, kFewUlps},
+      {C::Qgam, 1, 0.5L, 0, 0.1572992070502851306587794L, kFewUlps},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(Distribution, BetaOfTwoVanishingShapesIsMonotoneAndSymmetric) {
+  // With shapes of 1E-300 the mass lies at the ends, half at each: the left integral is 1/2 to
+  // the last bit everywhere inside (it was 0.50000000000000000759 at 1/2 and
+  // 0.49999999999999999241 at 0.9).
+  SpecialFunctions sf;
+  Real80 previous = 0;
+  for (Real80 x : {1E-300L, 1E-10L, 0.1L, 0.5L, 0.9L, 1 - 1E-10L}) {
+    const Real80 p = Eval(sf, C::Pbet, x, 1E-300L, 1E-300L);
+    EXPECT_GE(p, previous) << static_cast<double>(x);
+    EXPECT_EQ(p, 0.5L) << static_cast<double>(x);
+    previous = p;
+  }
+  EXPECT_EQ(Eval(sf, C::Ipbet, 0.5L, 1E-300L, 1E-300L), 0.5L);
+  EXPECT_EQ(Eval(sf, C::Iqbet, 0.5L, 1E-300L, 1E-300L), 0.5L);
+}
+
 TEST(Distribution, ExactValuesAtTheCentreAndTheEnds) {
   SpecialFunctions sf;
   EXPECT_EQ(Eval(sf, C::Pgau, 0, 0, 1), 0.5L);

@@ -102,6 +102,39 @@ TEST(Beta, MatchesReferenceValuesAndCarriesTheSign) {
   EXPECT_TRUE(RelativelyNear(Beta(-0.5L, 60), -27.28670164142101024036807L, 1E-15L));
 }
 
+// Within three units of the last place: the functions round a few times at most.
+constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
+
+TEST(Gamma, LargeArgumentsKeepEveryDigit) {
+  // mpmath, 25 digits, at the extended values of the arguments. Exponentiating a rounded
+  // logarithm of up to 11000 gave 15 to 16 digits here.
+  const Reference cases[] = {
+      {"gam -400.7", Gamma(-400.7L), -9.134624273987555249444262E-871L},
+      {"gam 1000.5", Gamma(1000.5L), 1.272301195695055464182244E+2566L},
+      {"gam 170.6", Gamma(170.6L), 9.295995953501189393049129E+305L},
+      {"449!", Factorial(449), 3.851930518028072576321585E+997L},
+      // 127.7 + 1 rounds to the next binade: the rounding is put back through psi.
+      {"127.7!", Factorial(127.7L), 8.987544045715243416756037E+214L},
+      {"bet 1E5 20.25", Beta(1E5L, 20.25L), 1.437016098045009327457632E-84L},
+      {"lgm 2.1", LnGamma(2.1L), 0.04543773854448513585356613L},
+      {"lgm -2.7", LnGamma(-2.7L), -0.07140708531564588576111009L},
+  };
+  for (const Reference& c : cases)
+    EXPECT_TRUE(RelativelyNear(c.actual, c.expected, kFewUlps)) << c.what;
+}
+
+TEST(Gamma, WholeArgumentsGiveTheRoundedFactorials) {
+  // The exact products (Python integers): 25! has 64 bits once its factors 2 are taken out.
+  EXPECT_EQ(Gamma(21), 2432902008176640000.0L);
+  EXPECT_EQ(Factorial(25), 15511210043330985984000000.0L);
+  EXPECT_EQ(Factorial(5), 120.0L);
+  EXPECT_EQ(Gamma(1), 1.0L);
+  EXPECT_EQ(Gamma(2), 1.0L);
+  EXPECT_EQ(Combinations(1E6L, 3), 166666166667000000.0L);
+  EXPECT_EQ(Combinations(5, 2), 10.0L);
+  EXPECT_EQ(Combinations(60, 30), 118264581564861424.0L);
+}
+
 TEST(ChebyshevSum, IsClenshawsSumLessHalfTheFirstCoefficient) {
   // T0 = 1, T1 = u, T2 = 2u^2 - 1 at u = 0.5: 1 + 2 * 0.5 + 3 * (-0.5) - 1/2.
   const Real80 table[] = {1, 2, 3};

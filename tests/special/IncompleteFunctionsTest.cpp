@@ -133,14 +133,16 @@ TEST(SpecialFunctions, LongLoopsCallThePollAndItsAbortLeavesTheMemosSound) {
   SpecialFunctions sf;
   int polls = 0;
   sf.SetPoll([&] { ++polls; });
-  const Real80 value = sf.GammaP(1E9L, 1E9L);
+  // The continued fraction of two shapes of 1E9 at their mean takes thousands of steps (the
+  // incomplete gamma function of such a shape is a uniform expansion, not a loop).
+  const Real80 value = sf.BetaI(1E9L, 1E9L, 0.5L);
   EXPECT_GT(polls, 0);
 
   SpecialFunctions aborted;
   aborted.SetPoll([] { throw SilentAbort(); });
-  EXPECT_THROW(aborted.GammaP(1E9L, 1E9L), SilentAbort);
+  EXPECT_THROW(aborted.BetaI(1E9L, 1E9L, 0.5L), SilentAbort);
   aborted.SetPoll({});
-  EXPECT_EQ(aborted.GammaP(1E9L, 1E9L), value);
+  EXPECT_EQ(aborted.BetaI(1E9L, 1E9L, 0.5L), value);
 }
 
 TEST(SpecialFunctions, ForwardsTheGammaFamily) {

@@ -173,6 +173,95 @@ TEST(InverseDistribution, MatchReferenceValuesDownToTinyTails) {
   }
 }
 
+TEST(InverseDistribution, TinyShapesKeepEveryDigitThoughTheVariableIsAHighPowerOfP) {
+  // mpmath, 25 digits, solved on the smaller tail. With a shape of 1E-3 the variable grows like
+  // p^1000: the rounding of the tail, multiplied by 1000, left about 14 digits.
+  const Case cases[] = {
+      {C::Ipgam, 0.3L, 1E-3L, 0, 7.428996616023719325772761E-524L},
+      {C::Iqgam, 0.7L, 1E-3L, 0, 7.428996616023719325772761E-524L},
+      {C::Ipgam, 0.5L, 1E-3L, 0, 5.244206408277902600790179E-302L},
+      {C::Ipbet, 0.7L, 1E-3L, 3, 2.798140791517833646740772E-156L},
+      {C::Iqbet, 0.3L, 1E-3L, 3, 2.798140791517833646740772E-156L},
+      {C::Ipbet, 0.3L, 1E-3L, 0.5L, 5.279604224009901989165373E-523L},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, 3.3E-19L))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
+TEST(InverseDistribution, ATinyTailIsJudgedOnItsProbability) {
+  // k + 1 is about 1.9E-20 (mpmath: k = -0.9999999999999999999805901), so k is -1 to the last
+  // bit, where pbin is 0; the relative test on k + 1 stopped at -0.99999999999999999686, where
+  // pbin is 1.6E-18.
+  SpecialFunctions sf;
+  EXPECT_EQ(Eval(sf, C::Ipbin, 1E-20L, 10, 0.05L), -1.0L);
+  // Near k = -1 the values of k are 2^-64 apart: no neighbour of the result reproduces the
+  // probability better.
+  for (Real80 target : {1E-20L, 1E-17L, 1E-14L, 1E-10L}) {
+    const Real80 k = Eval(sf, C::Ipbin, target, 10, 0.05L);
+    const Real80 miss = std::fabs(Eval(sf, C::Pbin, k, 10, 0.05L) - target);
+    for (Real80 toward : {-2.0L, 0.0L}) {
+      const Real80 neighbour = std::nextafter(k, toward);
+      if (neighbour < -1) continue;
+      EXPECT_LE(miss, std::fabs(Eval(sf, C::Pbin, neighbour, 10, 0.05L) - target))
+          << static_cast<double>(target);
+    }
+  }
+}
+
+TEST(InverseDistribution, TheSameCallGivesTheSameBitsWhateverCameBefore) {
+  struct Call {
+    C code;
+    Real80 p;
+    Real80 p1;
+    Real80 p2;
+  };
+  const Call calls[] = {
+      {C::Ipgam, 0.3L, 4, 0},
+      {C::Iqgam, 1E-20L, 4, 0},
+      {C::Ipgam, 0.7L, 1E-3L, 0},
+      {C::Ipchi, 0.95L, 3, 0},
+      {C::Ipgam, 0.25L, 1E6L, 0},
+      {C::Ipbet, 0.3L, 2, 5},
+      {C::Iqbet, 1E-25L, 2, 2},
+      {C::Ipbet, 0.6L, 1E-3L, 0.5L},
+      {C::Ipbet, 0.4L, 1E5L, 1E5L},
+      {C::Ippoi, 0.3L, 3.5L, 0},
+      {C::Iqpoi, 1E-20L, 3.5L, 0},
+      {C::Ipbin, 0.3L, 10, 0.4L},
+      {C::Iqbin, 1E-12L, 10, 0.4L},
+      {C::Ipbin, 1E-20L, 10, 0.05L},
+      {C::Ipstu, 0.975L, 10, 0},
+      {C::Iastu, 0.9L, 1E6L, 0},
+      {C::Ipsne, 0.95L, 4, 7},
+      {C::Ipgau, 1E-20L, 0, 1},
+      {C::Ipbet, 0.5L, 1E-300L, 1E-300L},
+  };
+  // Each alone, in a fresh state.
+  std::vector<Real80> alone;
+  for (const Call& c : calls) {
+    SpecialFunctions fresh;
+    alone.push_back(Eval(fresh, c.code, c.p, c.p1, c.p2));
+  }
+  // Each after every other call in turn, with the same shapes at other probabilities in between,
+  // so that every memo holds a start and a bracket from elsewhere.
+  SpecialFunctions shared;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+      const Call& c = calls[i];
+      for (Real80 other : {0.01L, 0.5L, 0.999L})
+        (void)Eval(shared, c.code, other, c.p1, c.p2);
+      const Call& before = calls[(i + 7) % std::size(calls)];
+      (void)Eval(shared, before.code, before.p, before.p1, before.p2);
+      (void)Eval(shared, c.code, (c.p + 0.5L) / 2, c.p1, c.p2);
+      EXPECT_EQ(Eval(shared, c.code, c.p, c.p1, c.p2), alone[i])
+          << static_cast<int>(c.code) << " at " << static_cast<double>(c.p) << ", round " << round;
+    }
+  }
+}
+
 TEST(InverseDistribution, EndsOfTheProbabilityRange) {
   SpecialFunctions sf;
   EXPECT_EQ(Eval(sf, C::Ipgam, 0, 2), 0);
@@ -259,14 +348,14 @@ TEST(InverseDistribution, LongSolutionsCallThePollAndCanBeAborted) {
   SpecialFunctions sf;
   int polls = 0;
   sf.SetPoll([&] { ++polls; });
-  const Real80 x = Eval(sf, C::Ipgam, 0.3L, 1E9L);
+  const Real80 x = Eval(sf, C::Ipbet, 0.3L, 1E8L, 1E8L);
   EXPECT_GT(polls, 0);
 
   SpecialFunctions aborted;
   aborted.SetPoll([] { throw SilentAbort(); });
-  EXPECT_THROW(Eval(aborted, C::Ipgam, 0.3L, 1E9L), SilentAbort);
+  EXPECT_THROW(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), SilentAbort);
   aborted.SetPoll({});
-  EXPECT_EQ(Eval(aborted, C::Ipgam, 0.3L, 1E9L), x);
+  EXPECT_EQ(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), x);
 }
 
 TEST(SafeNewton, FindsARootInsideItsBracket) {

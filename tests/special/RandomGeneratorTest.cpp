@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Near.h"
+#include "base/Exceptions.h"
 #include "special/RandomGenerator.h"
 
 namespace pentro {
@@ -44,6 +47,37 @@ TEST(RandomGenerator, ReseedTakesTheNonNegativeResidue) {
   EXPECT_EQ(g.State(), 714024);
   g.SetState(1234);
   EXPECT_EQ(g.State(), 1234);
+}
+
+TEST(RandomGenerator, AnyWholeValueReseedsWithItsExactResidue) {
+  // Residues computed exactly (Python integers); 1E30 as a Real80 is
+  // 1000000000000000000024696061952.
+  struct Case {
+    Real80 seed;
+    std::int32_t state;
+  };
+  constexpr Case kCases[] = {
+      {2147483647, 410472}, {1E9L, 365000}, {1E30L, 696427}, {-1E20L, 511775}, {-1, 714024}, {0, 0},
+  };
+  RandomGenerator g;
+  for (const Case& c : kCases) {
+    g.ReseedWhole(c.seed);
+    EXPECT_EQ(g.State(), c.state) << c.seed;
+  }
+  g.ReseedWhole(123456789);
+  RandomGenerator h;
+  h.Reseed(123456789);
+  EXPECT_EQ(g.State(), h.State());
+  // Not a whole number: the state stays.
+  for (Real80 bad : {1.5L, -0.25L, std::numeric_limits<Real80>::infinity()}) {
+    try {
+      g.ReseedWhole(bad);
+      ADD_FAILURE() << bad << " reseeded";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Code(), static_cast<int>(ErrorCode::WrongNumberFormat));
+    }
+    EXPECT_EQ(g.State(), h.State());
+  }
 }
 
 TEST(RandomGenerator, TheSameSeedGivesTheSameSequenceAndCopiesContinueAlike) {

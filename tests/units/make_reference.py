@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Prints the reference tables of UnitConversionTest.cpp with mpmath (Debian's python3-mpmath).
 
-The factors are taken as the exact decimals (or exact quotients) of the unit table; each
-expected conversion is the exact result, printed to 25 digits, of converting the extended value
-nearest 7.3. Run with /usr/bin/python3 and paste the output over the tables.
+The factors are taken as the exact decimals (or exact quotients) of the unit table (the parsec,
+648000/pi au, as its 32-digit decimal); each expected conversion is the exact result, printed to
+25 digits, of converting the extended value nearest 7.3. Run with /usr/bin/python3 and paste the output over the tables.
 """
 from fractions import Fraction
 
@@ -13,7 +13,7 @@ CATEGORIES = [
     ('Area', [
         ('sq.meters', '1'),
         ('ares', '100'),
-        ('acres', '4046.856'),
+        ('acres', '4046.8564224'),
         ('hectares', '10000'),
         ('sq.centimeters', '0.0001'),
         ('sq.feet', '0.09290304'),
@@ -25,10 +25,10 @@ CATEGORIES = [
     ]),
     ('Energy', [
         ('joules', '1'),
-        ('Btu (int)', '1055.056'),
+        ('Btu (int)', '1055.05585262'),
         ('calories (int)', '4.1868'),
         ('ergs', '1E-7'),
-        ('electron-volts', '1.6021892E-19'),
+        ('electron-volts', '1.602176634E-19'),
         ('kilowatt-hours', '3600000'),
         ('meters*kG.force', '9.80665'),
         ('therms (EEC)', '105506000'),
@@ -37,23 +37,23 @@ CATEGORIES = [
         ('newtons', '1'),
         ('dynes', '0.00001'),
         ('kG force', '9.80665'),
-        ('pounds force', '4.448222'),
-        ('poundals', '0.138255'),
+        ('pounds force', '4.4482216152605'),
+        ('poundals', '0.138254954376'),
     ]),
     ('Length', [
         ('meters', '1'),
         ('Angstroms', '1E-10'),
-        ('astron.units', '149598000000'),
+        ('astron.units', '149597870700'),
         ('centimeters', '0.01'),
         ('fathoms', '1.8288'),
         ('feet', '0.3048'),
         ('inches', '0.0254'),
         ('kilometers', '1000'),
-        ('light years', '9460550000000000'),
+        ('light years', '9460730472580800'),
         ('miles', '1609.344'),
         ('miles (naut)', '1852'),
         ('millimeters', '0.001'),
-        ('parsecs', '30837400000000000'),
+        ('parsecs', '30856775814913672.789139379578'),
         ('yards', '0.9144'),
     ]),
     ('Mass', [
@@ -61,20 +61,20 @@ CATEGORIES = [
         ('carats', '0.0002'),
         ('grains', '0.00006479891'),
         ('grams', '0.001'),
-        ('pounds', '0.45359235'),
-        ('pounds (troy)', '0.3732417'),
-        ('ounces', '0.028349525'),
-        ('ounces (troy)', '0.031103475'),
+        ('pounds', '0.45359237'),
+        ('pounds (troy)', '0.3732417216'),
+        ('ounces', '0.028349523125'),
+        ('ounces (troy)', '0.0311034768'),
         ('tons (metr.)', '1000'),
-        ('tons (long)', '1016.046864'),
-        ('tons (short)', '907.1847'),
+        ('tons (long)', '1016.0469088'),
+        ('tons (short)', '907.18474'),
     ]),
     ('Power', [
         ('watts', '1'),
-        ('ft*lb.force/hr', '0.0003766161'),
-        ('ft*lb.force/sec', '1.35581796'),
-        ('horsepower(FPS)', '745.699871582'),
-        ('horsepower(MKS)', '735.499'),
+        ('ft*lb.force/hr', '13558179483314004/36000000000000000000'),
+        ('ft*lb.force/sec', '1.3558179483314004'),
+        ('horsepower(FPS)', '745.69987158227022'),
+        ('horsepower(MKS)', '735.49875'),
         ('m*kG.force/hr', '9.80665/3600'),
         ('m*kG.force/sec', '9.80665'),
     ]),
@@ -83,11 +83,11 @@ CATEGORIES = [
         ('atmosph.(phys)', '101325'),
         ('atmosph.(tech)', '98066.5'),
         ('bars', '100000'),
-        ('inches mercury', '3386.38815789'),
+        ('inches mercury', '3386.388640341'),
         ('inches water', '248.84'),
-        ('mm mercury', '133.322368421'),
-        ('pounds/sq.inch', '6894.757'),
-        ('torrs (0\\C)', '133.3224'),
+        ('mm mercury', '133.322387415'),
+        ('pounds/sq.inch', '44482216152605/6451600000'),
+        ('torrs (0\\C)', '101325/760'),
     ]),
     ('Speed', [
         ('meters/second', '1'),
@@ -116,18 +116,18 @@ CATEGORIES = [
     ('Volume', [
         ('cu.meters', '1'),
         ('barrels (oil)', '0.158987294928'),
-        ('bushels', '0.03523907'),
+        ('bushels', '0.03523907016688'),
         ('cu.inches', '0.000016387064'),
         ('cu.feet', '0.028316846592'),
-        ('gallons (US)', '0.0037854116'),
-        ('gallons (UK)', '0.004546092'),
+        ('gallons (US)', '0.003785411784'),
+        ('gallons (UK)', '0.00454609'),
         ('liters', '0.001'),
-        ('ounces (UK fl)', '0.000028413075'),
-        ('ounces (US fl)', '0.0000295735281250'),
-        ('pints (US dry)', '0.0005506105'),
-        ('pints (US liq)', '0.00047317645'),
-        ('quarts (US dry)', '0.001101221'),
-        ('quarts (US liq)', '0.0009463529'),
+        ('ounces (UK fl)', '0.0000284130625'),
+        ('ounces (US fl)', '0.0000295735295625'),
+        ('pints (US dry)', '0.000550610471357500'),
+        ('pints (US liq)', '0.000473176473'),
+        ('quarts (US dry)', '0.00110122094271500'),
+        ('quarts (US liq)', '0.000946352946'),
     ]),
 ]
 
@@ -191,8 +191,8 @@ for c, (name, units) in enumerate(CATEGORIES, start=1):
         print(f"    {{{c}, {u}, {decimal(convert(c, u, 1, v))}, {decimal(convert(c, 1, u, v))}, "
               f"{decimal(convert(c, u, nxt, v))}}},")
 
-CONSTANTS = ["6.022045E26", "1.380662E-23", "1.6021892E-19", "9.109534E-31", "6.672E-11",
-             "6.626176E-34", "1.6726485E-27", "1.097373177E7", "299792458"]
+CONSTANTS = ["6.02214076E26", "1.380649E-23", "1.602176634E-19", "9.1093837015E-31", "6.67430E-11",
+             "6.62607015E-34", "1.67262192369E-27", "10973731.568160", "299792458"]
 print("  // The physical constants.")
 for value in CONSTANTS:
     print(f"    {hex_extended(Fraction(value))},  // {value}")

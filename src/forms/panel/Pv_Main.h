@@ -137,6 +137,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // --- The status file.
   // The status file of the run: pentro.pnv in the per-user data directory.
   static QString DefaultStatusPath();
+  // The status file that exit saves: DefaultStatusPath() unless the program was given another.
+  const QString& StatusPath() const { return statusPath_; }
+  void SetStatusPath(const QString& path) { statusPath_ = path; }
   // Starts from an empty state, reads the status file when it exists, applies its settings and
   // refreshes every display; failures are shown, never raised.
   void LoadStatus(const QString& path);
@@ -260,6 +263,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   bool firstShow_ = true;
   // The name of the status file being loaded or saved, which the system's messages get.
   QString statusFile_;
+  QString statusPath_ = DefaultStatusPath();
   QString clearBuffer_;
   VariableMode varMode_ = VariableMode::ComputeAndStore;
   bool formatListMode_ = false;

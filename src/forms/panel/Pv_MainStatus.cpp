@@ -72,7 +72,7 @@ bool TCalPanel::SaveStatus(const QString& path) {
 }
 
 bool TCalPanel::SaveDefaultStatus() {
-  return SaveStatus(DefaultStatusPath());
+  return SaveStatus(statusPath_);
 }
 
 void TCalPanel::ProcessPendingMessages() {

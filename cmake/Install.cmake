@@ -1,0 +1,97 @@
+# The install: both programs, their man pages, the bash completion and the CLI's manual; with
+# the desktop program its help pages, icons, desktop entry, MIME type and AppStream metadata.
+# Nothing at run time reads an installed file beside the programs: the help pages, fonts,
+# sounds and icons the desktop program uses are resources inside it.
+include(GNUInstallDirs)
+
+set(PENTRO_DESKTOP_ID org.pentrovane.Pentrovane)
+set(PENTRO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/pentrovane)
+
+# Man pages, written as scdoc sources in docs/man and turned into roff at build time; the
+# commands of pentrovane-cli(1) and of its bash completion come from the table of docs/CLI.md.
+set(PENTRO_PYTHON /usr/bin/python3)
+set(make_pages ${CMAKE_SOURCE_DIR}/docs/man/make_pages.py)
+set(cli_manual ${CMAKE_SOURCE_DIR}/docs/CLI.md)
+set(generated ${CMAKE_BINARY_DIR}/share)
+find_program(SCDOC scdoc)
+if(NOT SCDOC)
+  message(FATAL_ERROR "scdoc is missing: install scdoc")
+endif()
+set(man_outputs ${generated}/pentrovane-cli.1)
+add_custom_command(
+  OUTPUT ${generated}/pentrovane-cli.1
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+  COMMAND ${PENTRO_PYTHON} ${make_pages} man ${SCDOC} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane-cli.1.scd
+          ${cli_manual} ${generated}/pentrovane-cli.1
+  DEPENDS ${make_pages} ${cli_manual} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane-cli.1.scd
+  COMMENT "Making the man page pentrovane-cli(1)")
+if(PENTRO_DESKTOP)
+  list(APPEND man_outputs ${generated}/pentrovane.1)
+  add_custom_command(
+    OUTPUT ${generated}/pentrovane.1
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+    COMMAND ${PENTRO_PYTHON} ${make_pages} man ${SCDOC} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane.1.scd
+            - ${generated}/pentrovane.1
+    DEPENDS ${make_pages} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane.1.scd
+    COMMENT "Making the man page pentrovane(1)")
+endif()
+set(completion_template ${CMAKE_SOURCE_DIR}/resources/bash-completion/pentrovane-cli.in)
+add_custom_command(
+  OUTPUT ${generated}/pentrovane-cli.bash
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+  COMMAND ${PENTRO_PYTHON} ${make_pages} completion ${completion_template} ${cli_manual}
+          ${generated}/pentrovane-cli.bash
+  DEPENDS ${make_pages} ${cli_manual} ${completion_template}
+  COMMENT "Making the bash completion of pentrovane-cli")
+add_custom_target(pentro_pages ALL DEPENDS ${man_outputs} ${generated}/pentrovane-cli.bash)
+install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(TARGETS pentrovane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${generated}/pentrovane-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME pentrovane-cli)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/CLI.md DESTINATION ${PENTRO_DOC_DIR})
+
+if(PENTRO_DESKTOP)
+  install(TARGETS pentrovane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  file(GLOB help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*.html)
+  install(FILES ${help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/pentrovane/help)
+  set(desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
+  install(FILES ${desktop}/${PENTRO_DESKTOP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${desktop}/${PENTRO_DESKTOP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${desktop}/pentrovane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+  set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  foreach(size IN LISTS PENTRO_ICON_SIZES)
+    install(FILES ${CMAKE_BINARY_DIR}/assets/icons/pentrovane-${size}.png
+            DESTINATION ${icons}/${size}x${size}/apps RENAME pentrovane.png)
+  endforeach()
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/pentrovane.svg
+          DESTINATION ${icons}/scalable/apps)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/pentrovane.svg
+          DESTINATION ${icons}/scalable/mimetypes RENAME application-x-pentrovane-status.svg)
+endif()
+
+# The Debian package (scripts/package.sh): pentrovane_VERSION_ARCH.deb, its dependencies found
+# by dpkg-shlibdeps from the libraries the programs link.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pentrovane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Pentrovane")
+set(CPACK_PACKAGE_CONTACT "Pentrovane developers <pentrovane@invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "scientific calculator with expression lines and extended precision")
+# The first line of the description is the summary; CPack indents the lines below it.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Pentrovane is a scientific calculator built around a small expression language:\n"
+       "numbered expression lines computed into variables, user functions, special\n"
+       "functions, statistical distributions, numerical integrals, sums, zeros and\n"
+       "derivatives, data statistics and regression, graphs, matrices, polynomial roots,\n"
+       "integer computer math, units and physical constants, in 80-bit extended precision.\n"
+       "pentrovane-cli runs the same engines from a terminal or a script.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

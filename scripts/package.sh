@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and makes the Debian package build/pentrovane_VERSION_ARCH.deb
+# (extra arguments go to the CMake configure step).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh "$@"
+rm -f build/pentrovane_*.deb
+(cd build && cpack -G DEB >/dev/null)
+ls build/pentrovane_*.deb

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Measures, under Xvfb, the time from the start of the process to its mapped main window and
+# from the last key of the exit command to the end of the process, for the desktop program and for a bare Qt
+# window built beside it (bench/startup/BareWindow.cpp), RUNS times each (5 by default),
+# alternating, and prints the medians. Each run of the program starts with an empty data
+# folder, then with the status file the first run saved. Needs a build in build/ (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${RUNS:-5}"
+program=build/pentrovane
+bare=build/bench/BareWindow
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 2; }
+done
+[ -x "$program" ] && [ -x "$bare" ] || { echo "build first: scripts/build.sh" >&2; exit 2; }
+
+display=":$((60 + RANDOM % 30))"
+Xvfb "$display" -screen 0 1400x900x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+export DISPLAY=$display
+
+now() { date +%s%N; }
+
+# One run: prints "start-ms exit-ms". $1 the binary, $2 the home, then the exit keys.
+run() {
+  local bin=$1 home=$2
+  shift 2
+  local t0 t1 t2 t3 app win
+  t0=$(now)
+  HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config "$bin" >/dev/null 2>&1 &
+  app=$!
+  until win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | tail -n 1) && [ -n "$win" ]; do
+    kill -0 "$app" 2>/dev/null || { echo "$bin ended before showing a window" >&2; return 1; }
+    sleep 0.002
+  done
+  t1=$(now)
+  sleep 1
+  xdotool windowfocus "$win" 2>/dev/null || true
+  sleep 0.3
+  local keys=("$@")
+  local last=${keys[-1]}
+  unset 'keys[-1]'
+  for key in "${keys[@]}"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  t2=$(now)
+  xdotool key "$last"
+  while kill -0 "$app" 2>/dev/null; do
+    if (($(now) - t2 > 10000000000)); then
+      kill "$app"
+      echo "$bin did not end within 10 s of its exit command" >&2
+      return 1
+    fi
+    sleep 0.002
+  done
+  t3=$(now)
+  echo "$(((t1 - t0) / 1000000)) $(((t3 - t2) / 1000000))"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+declare -a bareStart bareExit freshStart freshExit savedStart savedExit
+for ((i = 0; i < runs; i++)); do
+  home=$(mktemp -d)
+  read -r s e < <(run "$bare" "$home" Escape)
+  bareStart+=("$s"); bareExit+=("$e")
+  # The exit: File, Exit, then Enter at the question (save).
+  read -r s e < <(run "$program" "$home" alt+f x Return)
+  freshStart+=("$s"); freshExit+=("$e")
+  read -r s e < <(run "$program" "$home" alt+f x Return)
+  savedStart+=("$s"); savedExit+=("$e")
+  rm -rf "$home"
+done
+# The exit figures run from the last key of the exit to the end of the process.
+printf 'bare Qt window:                 start %4s ms   exit %4s ms\n' \
+  "$(printf '%s\n' "${bareStart[@]}" | median)" "$(printf '%s\n' "${bareExit[@]}" | median)"
+printf 'pentrovane, empty data folder:  start %4s ms   exit %4s ms\n' \
+  "$(printf '%s\n' "${freshStart[@]}" | median)" "$(printf '%s\n' "${freshExit[@]}" | median)"
+printf 'pentrovane, with status file:   start %4s ms   exit %4s ms\n' \
+  "$(printf '%s\n' "${savedStart[@]}" | median)" "$(printf '%s\n' "${savedExit[@]}" | median)"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/CliSession.h"
+
+namespace pentro {
+
+// What the command line of pentrovane-cli asks for.
+struct CliOptions {
+  enum class Action { Run, Help, Version, Unusable };
+  Action action = Action::Run;
+  std::string problem;  // what made the options unusable
+  std::vector<std::string> lines;
+  std::optional<std::string> statusFile;
+  std::optional<int> angleMode;  // 0 radians, 1 degrees
+  std::optional<CliFormat> format;
+  bool precise = false;
+  bool echo = false;
+};
+
+// Reads the arguments after the program's name. Options come first; "--" ends them, and so does
+// the first LINE, after which every argument is a line ("2 --2" computes "--2"). "-e EXPR" adds
+// EXPR as a line without ending the options.
+CliOptions ParseOptions(std::span<const char* const> args);
+
+// The text of --help.
+extern const char* const kCliHelp;
+
+}  // namespace pentro

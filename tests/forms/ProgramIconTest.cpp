@@ -1,0 +1,28 @@
+#include "platform/ProgramIcon.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace pentro {
+
+class ProgramIconTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each size is a rendering of its own in the resources, drawn (not transparent) at its centre.
+  void EverySizeIsARenderingInTheResources() {
+    const QIcon icon = ProgramIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : kProgramIconSizes) {
+      const QImage image(QStringLiteral(":/icons/pentrovane-%1.png").arg(size));
+      QCOMPARE(image.size(), QSize(size, size));
+      QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
+      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    }
+  }
+};
+
+}  // namespace pentro
+
+QTEST_MAIN(pentro::ProgramIconTest)
+#include "ProgramIconTest.moc"
