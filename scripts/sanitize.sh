@@ -10,6 +10,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
-cmake -S . -B "$out" -G Ninja -DPENTRO_SANITIZE=ON -DPENTRO_BENCH=OFF -DPENTRO_WERROR=ON >/dev/null
+# Warnings are the plain build's gate: GCC's flow analysis warns falsely about instrumented code
+# (std::regex under the address sanitizer).
+cmake -S . -B "$out" -G Ninja -DPENTRO_SANITIZE=ON -DPENTRO_BENCH=OFF -DPENTRO_WERROR=OFF >/dev/null
 cmake --build "$out"
 ctest --test-dir "$out" --output-on-failure -j "$(nproc)"
