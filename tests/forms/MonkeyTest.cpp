@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace {
@@ -82,6 +85,19 @@ const char* const kPastes[] = {
     "ffff",  "1.5 2.5\n3 4",
 };
 
+// The window of the event being sent, for the messages of Qt that it causes.
+std::string lastEvent;
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's own warnings go on as they were; one that tells of a dialog opened again while it is open
+// names the window that the monkey's event went to.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QStringLiteral("Recursive call")))
+    std::fprintf(stderr, "monkey: a dialog was opened again while open, by %s\n",
+                 lastEvent.c_str());
+  if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
 class Monkey {
  public:
   Monkey(unsigned seed, int events, QWidget& home)
@@ -92,6 +108,13 @@ class Monkey {
   void Start() { Next(); }
   int Done() const { return done_; }
   int Ticks() const { return ticks_; }
+  // The kinds of window that received events.
+  std::string Driven() const {
+    std::string names;
+    for (const std::string& name : driven_)
+      names += (names.empty() ? "" : " ") + name;
+    return names;
+  }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -127,18 +150,27 @@ class Monkey {
     if (done_ >= sessionEvents) {
       // Winding down: every menu and dialog is closed before the loop ends.
       Next();
-      if (++windDown_ % 500 == 0)
-        std::fprintf(stderr, "monkey: still open: %s %s\n",
+      // A dialog that comes back each time it is closed would keep the program from ending.
+      if (++windDown_ > 1000) {
+        std::fprintf(stderr, "monkey: a window cannot be closed: %s %s\n",
                      QApplication::activePopupWidget()
                          ? QApplication::activePopupWidget()->metaObject()->className()
                          : "-",
                      QApplication::activeModalWidget()
                          ? QApplication::activeModalWidget()->metaObject()->className()
                          : "-");
+        std::abort();
+      }
       if (QApplication::activePopupWidget() != nullptr) {
         QApplication::activePopupWidget()->close();
       } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        dialog->reject();
+        // Its own way first, which may ask a question that the next events answer; a dialog
+        // that keeps asking is then closed as a dialog.
+        if (windDown_ < 200) {
+          dialog->reject();
+        } else {
+          dialog->QDialog::reject();
+        }
       } else if (QApplication::activeModalWidget() != nullptr) {
         QApplication::activeModalWidget()->close();
       } else {
@@ -148,6 +180,8 @@ class Monkey {
     }
     ++done_;
     Next();
+    driven_.insert(target->metaObject()->className());
+    lastEvent = target->metaObject()->className();
     const int kind = Pick(20);
     if (kind < 9) {
       Click(*target);
@@ -156,7 +190,10 @@ class Monkey {
     } else if (kind < 18) {
       Paste(*target);
     } else {
-      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+      // Keys go where the window system would send them: the focus within the target window,
+      // never a window behind a modal dialog.
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr || focus->window() != target->window()) focus = target;
       // Typed as keys: printable ASCII only, which is what a keyboard's keys can give here.
       QString typed;
       for (const char* c = kPastes[Pick(std::size(kPastes))]; *c != '\0'; ++c)
@@ -172,6 +209,8 @@ class Monkey {
     QWidget* w = widgets.isEmpty() ? &window : widgets[Pick(static_cast<int>(widgets.size()))];
     const QPoint at(Pick(std::max(1, w->width())), Pick(std::max(1, w->height())));
     const Qt::MouseButton button = Pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+    lastEvent += std::string(" click on ") + w->metaObject()->className() + " " +
+                 w->objectName().toStdString();
     if (Pick(10) == 0) {
       QTest::mouseDClick(w, button, Qt::NoModifier, at);
     } else {
@@ -187,7 +226,11 @@ class Monkey {
     if (m == 0) modifiers = Qt::ControlModifier;
     if (m == 1) modifiers = Qt::AltModifier;
     if (m == 2) modifiers = Qt::ShiftModifier;
-    QTest::keyClick(focus, kKeys[Pick(std::size(kKeys))], modifiers);
+    const Qt::Key key = kKeys[Pick(std::size(kKeys))];
+    lastEvent += " key " +
+                 QKeySequence(static_cast<int>(modifiers) | key).toString().toStdString() + " on " +
+                 focus->metaObject()->className() + " " + focus->objectName().toStdString();
+    QTest::keyClick(focus, key, modifiers);
   }
 
   void Paste(QWidget& window) {
@@ -205,6 +248,7 @@ class Monkey {
   int done_ = 0;
   int ticks_ = 0;
   int windDown_ = 0;
+  std::set<std::string> driven_;
 };
 
 int EnvInt(const char* name, int fallback) {
@@ -230,6 +274,7 @@ int main(int argc, char* argv[]) {
   std::fprintf(stderr, "monkey: %d events, PENTRO_MONKEY_SEED=%u\n", events, seed);
 
   MonkeyApplication app(argc, argv);
+  qtHandler = qInstallMessageHandler(OnQtMessage);
   QApplication::setQuitOnLastWindowClosed(false);
   QString statusPath;
   {
@@ -306,7 +351,7 @@ int main(int argc, char* argv[]) {
     QApplication::exec();
     running = false;
     watchdog.join();
-    std::fprintf(stderr, "monkey: %d events done\n", monkey.Done());
+    std::fprintf(stderr, "monkey: %d events done on %s\n", monkey.Done(), monkey.Driven().c_str());
 
     if (!panel.SaveStatus(statusPath)) {
       std::fprintf(stderr, "monkey: the status file could not be saved\n");
