@@ -3,7 +3,9 @@
 #include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
+#include "forms/graph/Pv_Graph.h"
 #include "forms/hexer/Pv_Hexer.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
@@ -107,6 +109,9 @@ int main(int argc, char* argv[]) {
   QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
   linearItem->setEnabled(true);
   QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+  pentro::TGraphPanel graphPanel(session, dialogs, events, panel);
+  graphPanel.Install();
+  graphPanel.SetLimitsBox(inBox3);
 
   pentro::TDataEdit dataEdit(session, dialogs, events, panel);
   panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
@@ -116,6 +121,9 @@ int main(int argc, char* argv[]) {
     pentro::PopupAt(dataEdit.EvalMenu(),
                     panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
   });
+  // Param, and the states and captions of the statistics buttons; installed after the commands
+  // they enable.
+  pentro::TDataButtons dataButtons(session, dialogs, events, hooks);
 
   // The polynomial-roots and computer-math panels, opened from their menu items.
   const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {

@@ -172,6 +172,8 @@ const CliSession::Command CliSession::kCommands[] = {
     {"param", &CliSession::Param},
     {"regress", &CliSession::Regress},
     {"mat", &CliSession::Matrices},
+    {"plot", &CliSession::Plot},
+    {"histogram", &CliSession::Histogram},
     {"reseed", &CliSession::Reseed},
     {"convert", &CliSession::ConvertResult},
     {"units", &CliSession::Units},
@@ -452,6 +454,13 @@ bool CliSession::Help(std::string_view, std::string_view) {
           "                             edits the points as the data editor does (? = bad)\n"
           "  :param                     sample parameters of the data buffer\n"
           "  :regress DEGREE            polynomial regression of the X-Y data (1..9)\n"
+          "  :plot FILE.svg [XMIN XMAX [YMIN YMAX]]\n"
+          "                             graph of the previous line as f(t), drawn as the panel "
+          "does\n"
+          "  :plot data FILE.svg [XMIN XMAX [YMIN YMAX]]\n"
+          "                             the points of the X-Y data\n"
+          "  :plot histogram FILE.svg   the histogram of the X data (the limits of :histogram)\n"
+          "  :histogram LOW HIGH BINS   counts of the X data in BINS bins (2..50)\n"
           "  :mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE\n"
           "                             the matrices a b c and vectors u v w (.pli files)\n"
           "  :mat OPERATION             computes as the linear-algebra panel: a + b = c,\n"

@@ -75,6 +75,12 @@ class CliSession {
   bool Matrices(std::string_view name, std::string_view rest);
   bool MatOperation(std::string_view words);
   void PrintObject(LinObject object);
+  // :plot and :histogram, the graphs as SVG files (GraphCommands.cpp).
+  bool Plot(std::string_view name, std::string_view rest);
+  bool Histogram(std::string_view name, std::string_view rest);
+  bool PlotFunctionFile(const std::string& file, const std::vector<Real80>& limits);
+  bool PlotDataFile(const std::string& file, const std::vector<Real80>& limits);
+  bool PlotHistogramFile(const std::string& file);
   bool Reseed(std::string_view name, std::string_view rest);
   bool ConvertResult(std::string_view name, std::string_view rest);
   bool Units(std::string_view name, std::string_view rest);

@@ -13,6 +13,12 @@
 
 namespace pentro {
 
+QString AlertLines(const QString& first, const QString& second, const QString& third) {
+  QString message = first + QLatin1Char(kSecondLine) + second;
+  if (!third.isEmpty()) message += QLatin1Char(kThirdLine) + third;
+  return message;
+}
+
 namespace {
 
 constexpr int kTextHeight = 14;

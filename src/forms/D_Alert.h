@@ -17,6 +17,9 @@ enum class AlertAnswer { Yes, No, Cancel };
 inline constexpr char kSecondLine = '\x01';
 inline constexpr char kThirdLine = '\x02';
 
+// A question of two or three lines, as Ask takes it.
+QString AlertLines(const QString& first, const QString& second, const QString& third = {});
+
 // The question box: up to three lines of text, an icon and one to three buttons.
 class TAlertBox : public QDialog {
   Q_OBJECT

@@ -5,10 +5,12 @@
 #include <QFont>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 class QAction;
+class QToolButton;
 class QWidget;
 
 namespace pentro {
@@ -47,6 +49,21 @@ enum class VariableMode : int {
   StoreResult = 5,      // the last result goes into the chosen variable too
 };
 
+// The graph panel's part in the main panel: the canvas's picture, which goes with the status
+// file, Clear all, and Enter, which hides a shown canvas.
+class GraphKeeper {
+ public:
+  virtual ~GraphKeeper() = default;
+  // Writes the picture as a BMP file; throws a BaseException with the message to show.
+  virtual void WritePicture(const std::filesystem::path& path) = 0;
+  // Reads a BMP file into the picture; false when it is missing or unreadable.
+  virtual bool ReadPicture(const std::filesystem::path& path) = 0;
+  // Clear all: the picture filled with its background, no graph and nothing to undo.
+  virtual void ClearPicture() = 0;
+  // Enter on the expression line while the canvas is shown: the canvas is hidden.
+  virtual void HideCanvas() = 0;
+};
+
 // What a window may ask of the main panel: its expression line, its popups, its hints and
 // fonts, and the menu items and buttons that the window fills in. The windows get this, never
 // the panel itself.
@@ -82,8 +99,25 @@ class PanelHooks {
   virtual QAction* MenuItem(PanelMenuItem item) const = 0;
   // Installs the command of an operation button and enables the button (none: disabled).
   virtual void SetOperationCommand(PanelOperation button, std::function<void()> command) = 0;
+  // Enables or disables an operation button that has a command (one without stays disabled).
+  virtual void EnableOperation(PanelOperation button, bool enabled) = 0;
+  // Gives an operation button another caption and hint.
+  virtual void SetOperationCaption(PanelOperation button, const QString& caption,
+                                   const QString& hint) = 0;
   // Installs the command of "Co&nvert"; the button is enabled while a last result exists.
   virtual void SetConvertCommand(std::function<void()> command) = 0;
+
+  // --- The graph.
+  // Operation button k (1..12), for the captions and states that its command keeps.
+  virtual QToolButton* OperationButton(int k) const = 0;
+  // Makes line ((n + 23) mod 24) + 1 current, as the line arrows do.
+  virtual void GoToLine(int n) = 0;
+  // Shows w (the graph panel) over the result row, the function book, the keypads and the first
+  // eight operation buttons, or hides it; while it is shown those controls are disabled.
+  virtual void ShowInBookArea(QWidget* w, bool shown) = 0;
+  // The graph panel's part: the picture that the status file writes, reads and clears, and
+  // Enter hiding the canvas (none: no picture).
+  virtual void SetGraphKeeper(GraphKeeper* keeper) = 0;
 
   // --- Look.
   // Gives a control a hint that follows the Hints option.

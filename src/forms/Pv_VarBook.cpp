@@ -135,6 +135,7 @@ TVarBook::TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
     ListVariables();
     ListParameters(false);
   });
+  connect(&events_, &SessionEvents::parametersChanged, this, &TVarBook::ListParameters);
   connect(&events_, &SessionEvents::panelRefreshed, this, [this] {
     ListVariables();
     ListParameters(false);

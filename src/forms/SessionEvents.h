@@ -26,6 +26,13 @@ class SessionEvents : public QObject {
   void bufferChanged();
   // The matrices and vectors were replaced as a whole (a load, or Clear all).
   void objectsLoaded();
+  // A window changed the data buffer's points or mode (an edit, a fill, a sort ...).
+  void dataEdited();
+  // The sample parameters were computed or became stale; showPage brings the Param page of the
+  // variable book to the front.
+  void parametersChanged(bool showPage);
+  // The graph canvas was shown in place of the books, or hidden again.
+  void graphShown(bool shown);
   // The menu bar was switched on or off; the tool panels follow.
   void menuBarChanged(bool shown);
   // A key for the books: Alt with B, R, V (variable book) or S, T, U, L (function book), and

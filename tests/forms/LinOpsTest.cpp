@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cmath>
@@ -243,8 +244,10 @@ class LinOpsTest : public QObject {
   }
 
   void TheFileDialogsStartInTheDocumentsFolder() {
+    // A documents folder that does not exist is no place to start: the home folder is.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(lin_->FileFolder(), documents.isEmpty() ? QDir::homePath() : documents);
+    const bool usable = !documents.isEmpty() && QFileInfo(documents).isDir();
+    QCOMPARE(lin_->FileFolder(), usable ? documents : QDir::homePath());
   }
 
   void WithoutTheMenuBarThePanelHasNoTitleAndMovesByItsFrame() {

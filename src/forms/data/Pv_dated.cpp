@@ -4,10 +4,12 @@
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
+#include "forms/FileChoice.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
+#include "forms/ToolPanelFrame.h"
 #include "forms/data/DataCellText.h"
 #include "forms/data/DataGrid.h"
 #include "forms/data/DataGridModel.h"
@@ -49,23 +51,6 @@ constexpr int kSortBusyPoints = 256;
 constexpr int kCellEditLimit = 127;
 constexpr const char* kHelpTopic = "Data_Editor";
 
-QString Lines(const char* first, const QString& second) {
-  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + second;
-}
-
-Qt::WindowFlags EditorFlags(bool menuBar) {
-  if (!menuBar) return Qt::Window | Qt::FramelessWindowHint;
-  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
-
-// The folder where the file dialogs start at first: the user's documents.
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-  return QDir::homePath();
-}
-
 std::string FileName(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
@@ -74,7 +59,7 @@ std::string FileName(const QString& path) {
 
 TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                      PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, EditorFlags(true)),
+    : QWidget(parent, ToolPanelFlags(true)),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -283,19 +268,8 @@ void TDataEdit::ArrangeControls(int columns) {
 void TDataEdit::ApplyMenuBar(bool shown) {
   menuBar_ = shown;
   const bool wasVisible = isVisible();
-  const QPoint place = pos();
-  if (wasVisible) hide();
-  setWindowFlags(EditorFlags(shown));
-  // Without a title bar the frame is the handle that moves the window.
-  xBevel->setEnabled(!shown);
-  xBevel->setLineWidth(shown ? 1 : 2);
-  xBevel->setFrameShape(shown ? QFrame::NoFrame : QFrame::WinPanel);
-  move(place);
-  if (wasVisible) {
-    KeepOnScreen(this);
-    show();
-    xGrid->setFocus();
-  }
+  ApplyToolPanelFrame(*this, *xBevel, shown);
+  if (wasVisible) xGrid->setFocus();
 }
 
 void TDataEdit::ShowEditor() {
@@ -551,6 +525,7 @@ void TDataEdit::PointsChanged(int row) {
 void TDataEdit::UpdateState() {
   ShowIndex();
   UpdateButtons();
+  emit events_.dataEdited();
 }
 
 void TDataEdit::ShowIndex() {
@@ -665,7 +640,7 @@ void TDataEdit::xbPurgeClick() {
 void TDataEdit::xbClearClick() {
   if (session_.Settings().Warnings &&
       dialogs_.alertBox.Ask(
-          Lines("All data in the buffer will be lost.", QStringLiteral("Proceed?")), 2) !=
+          AlertLines("All data in the buffer will be lost.", QStringLiteral("Proceed?")), 2) !=
           AlertAnswer::Yes)
     return;
   buffer_.EmptyBuffer();
@@ -677,9 +652,9 @@ void TDataEdit::xbModeClick() {
   bool clear = false;
   if (buffer_.Count() > 0) {
     QString question =
-        Lines("Do you wish to clear the data buffer",
-              target == BufferMode::XY ? QStringLiteral("when switching to the XY mode?")
-                                       : QStringLiteral("when switching to the X mode?"));
+        AlertLines("Do you wish to clear the data buffer",
+                   target == BufferMode::XY ? QStringLiteral("when switching to the XY mode?")
+                                            : QStringLiteral("when switching to the X mode?"));
     // Keeping the points drops those beyond the smaller capacity: the question says how many.
     const int lost = PointsLostBySwitch(buffer_, target);
     if (lost > 0)
@@ -739,41 +714,17 @@ void TDataEdit::SaveClick() {
 
 QString TDataEdit::ChooseDataFile(bool save) {
   const bool xy = buffer_.IsXY();
-  const QString suffix = xy ? QStringLiteral("xy") : QStringLiteral("x");
-  for (;;) {
-    QString chosen;
-    if (chooser_) {
-      chosen = chooser_(save);
-    } else {
-      QFileDialog dialog(this,
-                         save ? QStringLiteral("Save data buffer to a text file")
-                              : QStringLiteral("Load data buffer from a text file"),
-                         folder_,
-                         xy ? QStringLiteral("XY Files (*.xy)") : QStringLiteral("X Files (*.x)"));
-      dialog.setObjectName(save ? QStringLiteral("SaveDataDialog")
-                                : QStringLiteral("LoadDataDialog"));
-      dialog.setOption(QFileDialog::DontUseNativeDialog);
-      dialog.setDefaultSuffix(suffix);
-      if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The overwrite question is the program's own, below.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-      } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-      }
-      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        chosen = dialog.selectedFiles().constFirst();
-    }
-    if (chosen.isEmpty()) return {};
-    folder_ = QFileInfo(chosen).absolutePath();
-    if (!save || !QFileInfo::exists(chosen)) return chosen;
-    const AlertAnswer answer = dialogs_.alertBox.Ask(
-        Lines("This file already exists.", QStringLiteral("Do you wish to overwrite it?")), 3);
-    if (answer == AlertAnswer::Yes) return chosen;
-    if (answer == AlertAnswer::Cancel) return {};
-  }
+  const FileRequest request{
+      save,
+      save ? QStringLiteral("Save data buffer to a text file")
+           : QStringLiteral("Load data buffer from a text file"),
+      xy ? QStringLiteral("XY Files (*.xy)") : QStringLiteral("X Files (*.x)"),
+      xy ? QStringLiteral("xy") : QStringLiteral("x"),
+      save ? QStringLiteral("SaveDataDialog") : QStringLiteral("LoadDataDialog")};
+  return ChooseFile(request, folder_, dialogs_.alertBox,
+                    [this](const FileRequest& r, const QString& folder) {
+                      return chooser_ ? chooser_(r.save) : PickFile(this, r, folder);
+                    });
 }
 
 void TDataEdit::xbEvalClick() {
@@ -790,11 +741,13 @@ void TDataEdit::EvalFill(FillKind kind) {
   } catch (...) {
     busy.BusyStop();
     model_->Redraw();
+    emit events_.dataEdited();
     hooks_.LoadEdit();
     throw;
   }
   busy.BusyStop();
   model_->Redraw();
+  emit events_.dataEdited();
   PlaySound(Sound::Done);
 }
 

@@ -9,6 +9,7 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
+#include "forms/ToolPanelFrame.h"
 #include "forms/hexer/HexDisplay.h"
 #include "intmath/HexEntry.h"
 #include "intmath/HexState.h"
@@ -465,24 +466,7 @@ void THexPan::RestoreEntry() {
 }
 
 void THexPan::NewSize(bool framed) {
-  const bool wasVisible = isVisible();
-  const QPoint place = pos();
-  Qt::WindowFlags flags = Qt::Window;
-  if (framed)
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-  else
-    flags |= Qt::FramelessWindowHint;
-  setWindowFlags(flags);
-  // Without a title bar the frame is the handle that moves the window.
-  xDrag->setEnabled(!framed);
-  xDrag->setLineWidth(framed ? 1 : 2);
-  xDrag->setFrameStyle(framed ? QFrame::NoFrame : (QFrame::WinPanel | QFrame::Raised));
-  move(place);
-  if (wasVisible) {
-    show();
-    KeepOnScreen(this);
-  }
+  ApplyToolPanelFrame(*this, *xDrag, framed);
 }
 
 void THexPan::showEvent(QShowEvent* event) {

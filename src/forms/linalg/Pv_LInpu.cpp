@@ -42,10 +42,6 @@ constexpr int kButtonPitch = 27;
 
 constexpr const char* kCannotLeave = "Can't leave: wrong input";
 
-QString Lines(const char* first, const char* second) {
-  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
-}
-
 // Characters of a cell for the number of value columns shown.
 int CellWidth(int visibleColumns) {
   if (visibleColumns >= 5) return 13;
@@ -386,8 +382,8 @@ bool TLinInput::ChangeSize(int n) {
   if (n == linear.CommonSize() || !CommitCell()) return false;
   if (ResizeDropsValues(linear, n) &&
       dialogs_.alertBox.Ask(
-          Lines("Rows or columns beyond the new size hold values.", "Drop them and proceed?"), 2) !=
-          AlertAnswer::Yes)
+          AlertLines("Rows or columns beyond the new size hold values.", "Drop them and proceed?"),
+          2) != AlertAnswer::Yes)
     return false;
   ResizeKeepingValues(linear, n);
   changed_ = true;
@@ -552,8 +548,8 @@ void TLinInput::accept() {
 
 void TLinInput::reject() {
   if (!CommitCell()) return;
-  if (changed_ && dialogs_.alertBox.Ask(Lines("This will abandon the changes and restore",
-                                              "the object to the original state. Proceed?"),
+  if (changed_ && dialogs_.alertBox.Ask(AlertLines("This will abandon the changes and restore",
+                                                   "the object to the original state. Proceed?"),
                                         2) != AlertAnswer::Yes)
     return;
   session_.Engines().Linear() = saved_;

@@ -3,10 +3,12 @@
 #include "base/Exceptions.h"
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
+#include "forms/FileChoice.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
+#include "forms/ToolPanelFrame.h"
 #include "forms/linalg/Pv_LInpu.h"
 #include "linalg/PliFile.h"
 #include "platform/Fonts.h"
@@ -71,23 +73,8 @@ constexpr char16_t kProductSymbol = 0x00D7;
 constexpr char16_t kDotSymbol = 0x00B7;
 constexpr char16_t kSolveSymbol = 0x2572;
 
-Qt::WindowFlags PanelFlags(bool menuBar) {
-  if (!menuBar) return Qt::Window | Qt::FramelessWindowHint;
-  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
-
 std::filesystem::path FileSystemPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString Lines(const char* first, const char* second) {
-  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
-}
-
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 }  // namespace
@@ -115,7 +102,7 @@ QString LinGlyphText(const std::string& text) {
 
 TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events, PanelHooks& hooks,
                  QWidget* parent)
-    : QWidget(parent, PanelFlags(true)),
+    : QWidget(parent, ToolPanelFlags(true)),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -567,32 +554,15 @@ void TLinOps::pEditClick(LinObject object) {
 }
 
 QString TLinOps::ChooseFile(bool save) {
-  QFileDialog dialog(this,
-                     save ? QStringLiteral("Save vectors and matrices to a text file")
-                          : QStringLiteral("Load vectors and matrices from a text file"),
-                     fileFolder_, QStringLiteral("Linear Algebra Files (*.pli)"));
-  dialog.setObjectName(save ? QStringLiteral("SavePliDialog") : QStringLiteral("LoadPliDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDefaultSuffix(QStringLiteral("pli"));
-  if (save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The overwrite question is the program's own, below.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  }
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    fileFolder_ = QFileInfo(chosen).absolutePath();
-    if (!save || !QFileInfo::exists(chosen)) return chosen;
-    const AlertAnswer answer = dialogs_.alertBox.Ask(
-        Lines("This file already exists.", "Do you wish to overwrite it?"), 3);
-    if (answer == AlertAnswer::Yes) return chosen;
-    if (answer == AlertAnswer::Cancel) break;
-  }
-  return {};
+  const FileRequest request{
+      save,
+      save ? QStringLiteral("Save vectors and matrices to a text file")
+           : QStringLiteral("Load vectors and matrices from a text file"),
+      QStringLiteral("Linear Algebra Files (*.pli)"), QStringLiteral("pli"),
+      save ? QStringLiteral("SavePliDialog") : QStringLiteral("LoadPliDialog")};
+  return pentro::ChooseFile(
+      request, fileFolder_, dialogs_.alertBox,
+      [this](const FileRequest& r, const QString& folder) { return PickFile(this, r, folder); });
 }
 
 void TLinOps::pLoadClick() {
@@ -620,18 +590,8 @@ void TLinOps::SaveObjects(const QString& path) {
 
 void TLinOps::ApplyMenuBar(bool shown) {
   menuBar_ = shown;
-  const bool wasVisible = isVisible();
-  const QPoint place = pos();
-  if (wasVisible) hide();
-  setWindowFlags(PanelFlags(shown));
   setFixedSize(kPanelWidth, kPanelHeight);
-  xBevel->setEnabled(!shown);
-  xBevel->setLineWidth(shown ? 1 : 2);
-  xBevel->setFrameShape(shown ? QFrame::Panel : QFrame::WinPanel);
-  move(place);
-  if (!wasVisible) return;
-  show();
-  KeepOnScreen(this);
+  ApplyToolPanelFrame(*this, *xBevel, shown);
 }
 
 void TLinOps::ApplyFonts() {

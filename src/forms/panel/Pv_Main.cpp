@@ -75,6 +75,10 @@ constexpr QRect kOperationRowRect{0, 217, kContentWidth, 26};
 constexpr std::array<int, 3> kOperationGroupLeft = {6, 194, 380};
 constexpr int kOperationWidth = 43;
 constexpr int kOperationPitch = 44;
+// The graph panel covers the result row, the function book, both keypads and the first two
+// groups of the operation row.
+constexpr QRect kGraphAreaRect{0, kRowTop, 377, 211};
+constexpr int kCoveredOperations = 8;
 
 const QColor kLineText(Qt::yellow);
 const QColor kResultText(0, 255, 0);
@@ -450,8 +454,39 @@ void TCalPanel::SetOperationCommand(PanelOperation operation, std::function<void
   const int k = static_cast<int>(operation);
   QToolButton* button = OperationButton(k);
   if (button == nullptr) return;
-  button->setEnabled(static_cast<bool>(command));
+  const bool covered = k <= kCoveredOperations && bookAreaWidget_ && bookAreaWidget_->isVisible();
+  button->setEnabled(static_cast<bool>(command) && !covered);
   operationCommands_[static_cast<std::size_t>(k - 1)] = std::move(command);
+}
+
+void TCalPanel::ShowInBookArea(QWidget* w, bool shown) {
+  if (w == nullptr) return;
+  if (w->parentWidget() != xMainPanel) w->setParent(xMainPanel);
+  bookAreaWidget_ = w;
+  w->setGeometry(kGraphAreaRect);
+  w->setVisible(shown);
+  if (shown) w->raise();
+  // The controls under the graph panel rest while it is shown.
+  for (int k = 1; k <= kCoveredOperations; ++k)
+    OperationButton(k)->setEnabled(
+        !shown && static_cast<bool>(operationCommands_[static_cast<std::size_t>(k - 1)]));
+  UpdateResultButtons();
+}
+
+void TCalPanel::EnableOperation(PanelOperation operation, bool enabled) {
+  const int k = static_cast<int>(operation);
+  QToolButton* button = OperationButton(k);
+  if (button == nullptr) return;
+  button->setEnabled(enabled &&
+                     static_cast<bool>(operationCommands_[static_cast<std::size_t>(k - 1)]));
+}
+
+void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& caption,
+                                    const QString& hint) {
+  QToolButton* button = OperationButton(static_cast<int>(operation));
+  if (button == nullptr) return;
+  button->setText(caption);
+  SetHint(button, hint);
 }
 
 void TCalPanel::SetConvertCommand(std::function<void()> command) {

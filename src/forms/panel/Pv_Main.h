@@ -68,7 +68,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // 120 characters, leaving it as it was.
   void InsertText(std::string_view text);
   // Makes line ((n + 23) mod 24) + 1 current.
-  void GoToLine(int n);
+  void GoToLine(int n) override;
   // Moves a non-empty edit text into the clear buffer and empties the line.
   void ClearLine();
   // Brings the clear buffer back into the line, keeping what the line held in the buffer.
@@ -133,6 +133,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void ClearPanels() override;
   void Changed(SessionChange change) override;
   void ShowError(const std::string& message) override;
+  void WritePicture(const std::filesystem::path& path) override;
+  bool ReadPicture(const std::filesystem::path& path) override;
 
   // --- The status file.
   // The status file of the run: pentro.pnv in the per-user data directory.
@@ -167,7 +169,12 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void InsertFromButton(std::string_view text) override;
   QAction* MenuItem(PanelMenuItem item) const override;
   void SetOperationCommand(PanelOperation button, std::function<void()> command) override;
+  void EnableOperation(PanelOperation button, bool enabled) override;
+  void SetOperationCaption(PanelOperation button, const QString& caption,
+                           const QString& hint) override;
   void SetConvertCommand(std::function<void()> command) override;
+  void ShowInBookArea(QWidget* w, bool shown) override;
+  void SetGraphKeeper(GraphKeeper* keeper) override { graphKeeper_ = keeper; }
   void SetHint(QWidget* control, const QString& hint) override;
   QFont DisplayFont() const override;
 
@@ -177,7 +184,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // The variable book in its frame.
   TVarBook* VariableBook() const { return varBook_; }
   // Operation button k (1..12).
-  QToolButton* OperationButton(int k) const;
+  QToolButton* OperationButton(int k) const override;
   // The menu item of an object name ("mClear", "mLinear", ...); null for another name.
   QAction* MenuItem(const QString& name) const;
   // The main popup menu.
@@ -268,6 +275,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   VariableMode varMode_ = VariableMode::ComputeAndStore;
   bool formatListMode_ = false;
   std::function<void()> convertCommand_;
+  // The graph panel over the books while it is shown, and the keeper of its picture.
+  QPointer<QWidget> bookAreaWidget_;
+  GraphKeeper* graphKeeper_ = nullptr;
   std::array<std::function<void()>, 12> operationCommands_{};
   std::vector<std::pair<QPointer<QWidget>, QString>> hints_;
 

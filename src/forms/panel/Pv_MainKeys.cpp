@@ -115,6 +115,8 @@ bool TCalPanel::FormKeyDown(QKeyEvent* event) {
       VerifyLine();
     else if (modifiers.testFlag(Qt::ShiftModifier))
       OpenVariablePopup(VariableMode::StoreResult, xResult);
+    else if (graphKeeper_ != nullptr && bookAreaWidget_ && bookAreaWidget_->isVisible())
+      graphKeeper_->HideCanvas();
     else
       ComputeIntoVariable(tok::kT);
     return true;

@@ -221,7 +221,8 @@ QString TCalPanel::ResultText() const {
 }
 
 void TCalPanel::UpdateResultButtons() {
-  const bool stored = calc_.State().lastStored != 0;
+  const bool stored =
+      calc_.State().lastStored != 0 && !(bookAreaWidget_ && bookAreaWidget_->isVisible());
   xFmtResult->setEnabled(stored);
   xConvert->setEnabled(stored && static_cast<bool>(convertCommand_));
 }

@@ -21,13 +21,6 @@ constexpr int kResultDigitsOffered = 16;
 constexpr int kListFixedDigitsOffered = 12;
 constexpr int kListExponentialDigitsOffered = 9;
 
-QString Lines(const char* first, const char* second, const char* third = nullptr) {
-  QString message =
-      QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
-  if (third != nullptr) message += QLatin1Char(kThirdLine) + QString::fromLatin1(third);
-  return message;
-}
-
 }  // namespace
 
 void TCalPanel::OpenVariablePopup(VariableMode mode, QWidget* at) {
@@ -139,10 +132,11 @@ void TCalPanel::mClearClick() {
     if (settings_.Warnings) {
       const bool onTop = WantsStayOnTop();
       SetStayOnTop(false);
-      const AlertAnswer answer = dialogs_.alertBox.Ask(
-          Lines("This will clear all variables, expressions",
-                "and user functions, as well as the graph canvas", "and the data buffer. Proceed?"),
-          2);
+      const AlertAnswer answer =
+          dialogs_.alertBox.Ask(AlertLines("This will clear all variables, expressions",
+                                           "and user functions, as well as the graph canvas",
+                                           "and the data buffer. Proceed?"),
+                                2);
       SetStayOnTop(onTop);
       if (answer != AlertAnswer::Yes) return;
     }
@@ -173,14 +167,14 @@ bool TCalPanel::ExitQuestion() {
     const bool onTop = WantsStayOnTop();
     SetStayOnTop(false);
     const AlertAnswer answer = dialogs_.alertBox.Ask(
-        Lines("You are about to exit Pentrovane.", "Would you like to save your work?"), 3);
+        AlertLines("You are about to exit Pentrovane.", "Would you like to save your work?"), 3);
     SetStayOnTop(onTop);
     if (answer == AlertAnswer::Cancel) return false;
     save = answer == AlertAnswer::Yes;
   }
   if (!save || SaveDefaultStatus()) return true;
   // The save failed and said why; the work is still here, and the user decides.
-  return dialogs_.alertBox.Ask(Lines("Your work could not be saved.", "Exit anyway?"), 2) ==
+  return dialogs_.alertBox.Ask(AlertLines("Your work could not be saved.", "Exit anyway?"), 2) ==
          AlertAnswer::Yes;
 }
 

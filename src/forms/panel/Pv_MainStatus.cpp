@@ -2,6 +2,7 @@
 
 #include "base/ErrorCatalogue.h"
 #include "forms/CommonDialogs.h"
+#include "forms/FileChoice.h"
 #include "forms/panel/Pv_Main.h"
 
 #include <QApplication>
@@ -33,10 +34,6 @@ bool IsCatalogueMessage(const std::string& message) {
 
 std::filesystem::path FileSystemPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString Lines(const char* first, const char* second) {
-  return QString::fromLatin1(first) + QLatin1Char(kSecondLine) + QString::fromLatin1(second);
 }
 
 QString DataDirectory() {
@@ -88,11 +85,20 @@ void TCalPanel::ApplySettings(const TPanelState& /*settings*/) {
 }
 
 void TCalPanel::ClearPanels() {
+  if (graphKeeper_ != nullptr) graphKeeper_->ClearPicture();
   SelectOperation(0);
   // The objects keep their order with zeros: the linear-algebra panel starts afresh on them.
   emit events_.objectsLoaded();
   // Clear all emptied the data buffer: the data editor follows.
   emit events_.bufferChanged();
+}
+
+void TCalPanel::WritePicture(const std::filesystem::path& path) {
+  if (graphKeeper_ != nullptr) graphKeeper_->WritePicture(path);
+}
+
+bool TCalPanel::ReadPicture(const std::filesystem::path& path) {
+  return graphKeeper_ != nullptr && graphKeeper_->ReadPicture(path);
 }
 
 void TCalPanel::Changed(SessionChange change) {
@@ -119,33 +125,16 @@ QString TCalPanel::ChooseStatusFile(bool save) {
   // The folder exists before the dialog opens in it: given a missing folder, the dialog would
   // open where the program started, with the folder's name as the file name.
   QDir().mkpath(DataDirectory());
-  QFileDialog dialog(
-      this,
+  // Both spellings of the extension match, on every system.
+  const FileRequest request{
+      save,
       save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
-      DataDirectory(), QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"));
-  dialog.setObjectName(save ? QStringLiteral("SaveStatusDialog")
-                            : QStringLiteral("LoadStatusDialog"));
-  // The same dialog everywhere, so that both spellings of the extension match on every system.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDefaultSuffix(QStringLiteral("pnv"));
-  if (save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The overwrite question is the program's own, below.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  }
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    if (!save || !QFileInfo::exists(chosen)) return chosen;
-    const AlertAnswer answer = dialogs_.alertBox.Ask(
-        Lines("This file already exists.", "Do you wish to overwrite it?"), 3);
-    if (answer == AlertAnswer::Yes) return chosen;
-    if (answer == AlertAnswer::Cancel) break;
-  }
-  return {};
+      QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"), QStringLiteral("pnv"),
+      save ? QStringLiteral("SaveStatusDialog") : QStringLiteral("LoadStatusDialog")};
+  QString folder = DataDirectory();
+  return ChooseFile(
+      request, folder, dialogs_.alertBox,
+      [this](const FileRequest& r, const QString& start) { return PickFile(this, r, start); });
 }
 
 void TCalPanel::mLoadClick() {

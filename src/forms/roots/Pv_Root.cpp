@@ -11,6 +11,7 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
+#include "forms/ToolPanelFrame.h"
 #include "forms/roots/CoefficientGrid.h"
 #include "numeric/RootsCommands.h"
 #include "numlib/NumberText.h"
@@ -559,23 +560,7 @@ void TRootPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TRootPanel::NewSize(bool framed) {
-  const bool wasVisible = isVisible();
-  const QPoint place = pos();
-  Qt::WindowFlags flags = Qt::Window;
-  if (framed)
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-  else
-    flags |= Qt::FramelessWindowHint;
-  setWindowFlags(flags);
-  xDrag->setEnabled(!framed);
-  xDrag->setLineWidth(framed ? 1 : 2);
-  xDrag->setFrameStyle(framed ? QFrame::NoFrame : (QFrame::WinPanel | QFrame::Raised));
-  move(place);
-  if (wasVisible) {
-    show();
-    KeepOnScreen(this);
-  }
+  ApplyToolPanelFrame(*this, *xDrag, framed);
 }
 
 void TRootPanel::showEvent(QShowEvent* event) {

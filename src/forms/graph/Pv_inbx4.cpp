@@ -1,0 +1,241 @@
+#include "forms/graph/Pv_inbx4.h"
+
+#include "base/ErrorCatalogue.h"
+#include "base/Exceptions.h"
+#include "forms/D_Erdisp.h"
+#include "forms/ExpressionEdit.h"
+#include "forms/Placement.h"
+#include "graph/RangeHelpers.h"
+#include "platform/Fonts.h"
+#include "platform/HelpWindow.h"
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pentro {
+
+namespace {
+
+constexpr int kFieldLength = 60;
+constexpr int kTextHeight = 13;
+constexpr int kRowTop = 12;
+constexpr int kRowPitch = 28;
+constexpr int kLabelLeft = 10;
+constexpr int kLabelWidth = 66;
+constexpr int kFieldLeft = 80;
+constexpr int kFieldWidth = 168;
+constexpr int kRowHeight = 22;
+constexpr int kButtonLeft = 258;
+constexpr int kButtonWidth = 76;
+constexpr int kButtonHeight = 24;
+constexpr int kWidth = 346;
+constexpr int kHeight = 160;
+
+const std::array<const char*, 4> kLabels = {"X[min] =", "X[max] =", "Y[min] =", "Y[max] ="};
+
+}  // namespace
+
+TInBox4::TInBox4(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
+    : QDialog(parent),
+      reader_(std::move(reader)),
+      errBox_(errBox),
+      xLogX(new QCheckBox(QStringLiteral("Log &X"), this)),
+      xLogY(new QCheckBox(QStringLiteral("Log &Y"), this)),
+      xOK(new QPushButton(QStringLiteral("&OK"), this)),
+      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)),
+      xFind(new QPushButton(QStringLiteral("&Find"), this)),
+      xRound(new QPushButton(QStringLiteral("&Round"), this)) {
+  setObjectName(QStringLiteral("InBox4"));
+  setWindowTitle(QStringLiteral(" Graph Range"));
+  setFixedSize(kWidth, kHeight);
+  const QFont font = FaceFont(Face::Prop, kTextHeight);
+  setFont(font);
+  for (int i = 0; i < 4; ++i) {
+    const int top = kRowTop + i * kRowPitch;
+    auto* label = new QLabel(QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]), this);
+    label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
+    auto* field = new ExpressionEdit(this);
+    field->setObjectName(QStringLiteral("xField%1").arg(i + 1));
+    field->SetTypingLimit(kFieldLength);
+    field->setGeometry(kFieldLeft, top, kFieldWidth, kRowHeight);
+    fields_[static_cast<std::size_t>(i)] = field;
+  }
+  const int boxTop = kRowTop + 4 * kRowPitch;
+  xLogX->setObjectName(QStringLiteral("xLogX"));
+  xLogX->setGeometry(kFieldLeft, boxTop, 80, kRowHeight);
+  xLogY->setObjectName(QStringLiteral("xLogY"));
+  xLogY->setGeometry(kFieldLeft + 88, boxTop, 80, kRowHeight);
+  int top = kRowTop - 1;
+  for (QPushButton* button : {xOK, xCancel, xFind, xRound}) {
+    button->setGeometry(kButtonLeft, top, kButtonWidth, kButtonHeight);
+    top += kRowPitch + 8;
+    button->setAutoDefault(false);
+  }
+  xOK->setObjectName(QStringLiteral("xOK"));
+  xCancel->setObjectName(QStringLiteral("xCancel"));
+  xFind->setObjectName(QStringLiteral("xFind"));
+  xRound->setObjectName(QStringLiteral("xRound"));
+  xOK->setDefault(true);
+  QWidget* previous = Field(0);
+  for (QWidget* next :
+       {static_cast<QWidget*>(Field(1)), static_cast<QWidget*>(Field(2)),
+        static_cast<QWidget*>(Field(3)), static_cast<QWidget*>(xLogX), static_cast<QWidget*>(xLogY),
+        static_cast<QWidget*>(xOK), static_cast<QWidget*>(xCancel), static_cast<QWidget*>(xFind),
+        static_cast<QWidget*>(xRound)}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  connect(xOK, &QPushButton::clicked, this, &TInBox4::xOKClick);
+  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(xFind, &QPushButton::clicked, this, &TInBox4::xFindClick);
+  connect(xRound, &QPushButton::clicked, this, &TInBox4::xRoundClick);
+}
+
+bool TInBox4::RangeInp(RangeMode mode, TGraphRange& range, FindCommand find) {
+  mode_ = mode;
+  find_ = std::move(find);
+  work_ = {range.XMin, range.XMax, range.YMin, range.YMax};
+  for (int i = 0; i < 4; ++i) {
+    if (range.Entered) {
+      ShowValue(i);
+    } else {
+      Field(i)->clear();
+      Field(i)->setModified(false);
+    }
+  }
+  xLogX->setChecked(range.Entered && range.LogX);
+  xLogY->setChecked(range.Entered && range.LogY);
+  CenterForm(this);
+  const bool accepted = exec() == QDialog::Accepted;
+  find_ = nullptr;
+  if (!accepted) return false;
+  range.XMin = work_[0];
+  range.XMax = work_[1];
+  range.YMin = work_[2];
+  range.YMax = work_[3];
+  range.LogX = xLogX->isChecked();
+  range.LogY = xLogY->isChecked();
+  range.Entered = true;
+  return true;
+}
+
+void TInBox4::ShowValue(int i) {
+  ExpressionEdit* field = Field(i);
+  field->setText(QString::fromStdString(NumberFieldText(work_[static_cast<std::size_t>(i)])));
+  field->setModified(false);
+}
+
+void TInBox4::ReadField(int i) {
+  ExpressionEdit* field = Field(i);
+  field->setFocus();
+  if (field->text().trimmed().isEmpty()) throw Error(ErrorCode::MissingValueOnInput);
+  if (!field->isModified()) return;
+  NumberField text{field->text().toLatin1().toStdString(), field->cursorPosition()};
+  try {
+    work_[static_cast<std::size_t>(i)] = reader_(text);
+  } catch (...) {
+    // The field shows what was read, then the unread rest, the caret at the error, and stays
+    // changed, so that the next reading reads it again.
+    field->setText(QString::fromLatin1(text.text.data(), static_cast<qsizetype>(text.text.size())));
+    field->setCursorPosition(text.caret);
+    field->setModified(true);
+    throw;
+  }
+  ShowValue(i);
+}
+
+void TInBox4::CheckLimits(bool x, bool y) const {
+  if ((x && !(work_[0] < work_[1])) || (y && !(work_[2] < work_[3])))
+    throw Error(ErrorCode::IllegalPlotLimits);
+  if ((x && xLogX->isChecked() && work_[0] <= 0) || (y && xLogY->isChecked() && work_[2] <= 0))
+    throw Error(ErrorCode::NonPositiveLogLimits);
+}
+
+void TInBox4::Run(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const SilentAbort&) {
+  } catch (...) {
+    QWidget* focused = QApplication::focusWidget();
+    errBox_.Display(std::current_exception());
+    if (focused != nullptr) focused->setFocus();
+  }
+}
+
+void TInBox4::xOKClick() {
+  bool done = false;
+  Run([this, &done] {
+    for (int i = 0; i < 4; ++i)
+      ReadField(i);
+    CheckLimits(true, true);
+    done = true;
+  });
+  if (done) accept();
+}
+
+void TInBox4::xFindClick() {
+  Run([this] {
+    if (!find_) return;
+    TGraphRange working{work_[0],           work_[1],           work_[2], work_[3],
+                        xLogX->isChecked(), xLogY->isChecked(), true};
+    if (mode_ != RangeMode::Data) {
+      ReadField(0);
+      ReadField(1);
+      CheckLimits(true, false);
+      working.XMin = work_[0];
+      working.XMax = work_[1];
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor {
+      ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    find_(working);
+    const std::array<Real80, 4> found = {working.XMin, working.XMax, working.YMin, working.YMax};
+    for (int i = 0; i < 4; ++i) {
+      if (found[static_cast<std::size_t>(i)] == work_[static_cast<std::size_t>(i)] &&
+          !Field(i)->text().isEmpty())
+        continue;
+      work_[static_cast<std::size_t>(i)] = found[static_cast<std::size_t>(i)];
+      ShowValue(i);
+    }
+  });
+}
+
+void TInBox4::xRoundClick() {
+  Run([this] {
+    const bool dataMode = mode_ == RangeMode::Data;
+    for (int i = dataMode ? 0 : 2; i < 4; ++i)
+      ReadField(i);
+    // The x limits are checked too: those read in a data plot, the working ones otherwise.
+    CheckLimits(true, true);
+    if (dataMode) {
+      RoundRange(work_[0], work_[1], xLogX->isChecked());
+      ShowValue(0);
+      ShowValue(1);
+    }
+    RoundRange(work_[2], work_[3], xLogY->isChecked());
+    ShowValue(2);
+    ShowValue(3);
+  });
+}
+
+void TInBox4::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Field(0)->setFocus();
+  Field(0)->selectAll();
+  PlaySound(Sound::Input);
+}
+
+void TInBox4::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpTopic(QStringLiteral("Graph_Range"));
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace pentro
