@@ -7,7 +7,9 @@
 #include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
+#include "forms/graph/Pv_Graph.h"
 #include "forms/hexer/Pv_Hexer.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
@@ -305,12 +307,16 @@ int main(int argc, char* argv[]) {
     QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
     linearItem->setEnabled(true);
     QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
+    pentro::TGraphPanel graphPanel(session, dialogs, sessionEvents, panel);
+    graphPanel.Install();
+    graphPanel.SetLimitsBox(inBox3);
     pentro::TDataEdit dataEdit(session, dialogs, sessionEvents, panel);
     panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
     panel.SetOperationCommand(pentro::PanelOperation::Eval, [&dataEdit, &panel] {
       pentro::PopupAt(dataEdit.EvalMenu(),
                       panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
     });
+    pentro::TDataButtons dataButtons(session, dialogs, sessionEvents, hooks);
     const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
       QAction* action = panel.MenuItem(item);
       action->setEnabled(true);
