@@ -264,7 +264,14 @@ TEST_F(DataFilesOnDisk, OnlyRegularFilesOfADataFilesSizeAreRead) {
     test::Append(buffer, {7});
     EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, path); }), 54) << path;
     EXPECT_EQ(buffer.Count(), 1) << path;
+    // Nor is a save ever made over the pipe or through the link to the device.
+    if (path != huge) {
+      EXPECT_EQ(CodeOf([&] { WriteDataFile(buffer, path); }), 57) << path;
+    }
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(zero));
+  EXPECT_TRUE(std::filesystem::is_character_file(zero));
 }
 
 TEST_F(DataFilesOnDisk, AFailedWriteKeepsThePreviousFile) {
