@@ -1,6 +1,13 @@
-// EvalAtT against muParser and a hand-written long double function, on the same expressions.
+// EvalAtT against muParser and a hand-written long double function, on the same expressions,
+// in two harnesses:
+// - per call: the argument of each call is computed in the loop and the result kept with
+//   DoNotOptimize (the native function reads its argument through a volatile, as before);
+// - array: the arguments come from an array and the results are summed, nothing volatile; the
+//   native function is called through a pointer. This is the fair measure of the hardware.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,6 +23,8 @@
 namespace {
 
 constexpr int kArguments = 1000000;
+// Arguments of the array harness: spread over the same range as the per-call ones.
+constexpr int kArrayArguments = 1024;
 
 struct Expression {
   const char* name;
@@ -37,6 +46,16 @@ long double Argument(int i) {
   return 0.001L + static_cast<long double>(i % kArguments) * 1e-6L;
 }
 
+const std::array<long double, kArrayArguments>& ArrayArguments() {
+  static const auto arguments = [] {
+    std::array<long double, kArrayArguments> a{};
+    for (int k = 0; k < kArrayArguments; ++k)
+      a[k] = Argument(k * (kArguments / kArrayArguments));
+    return a;
+  }();
+  return arguments;
+}
+
 void BM_EvalAtT(benchmark::State& state, const Expression* e) {
   pentro::Calculator calc;
   pentro::EditText edit{e->pentro, 0};
@@ -48,6 +67,20 @@ void BM_EvalAtT(benchmark::State& state, const Expression* e) {
   }
 }
 
+void BM_EvalAtTArray(benchmark::State& state, const Expression* e) {
+  pentro::Calculator calc;
+  pentro::EditText edit{e->pentro, 0};
+  calc.PrepareLineAsFunction(edit);
+  const auto& arguments = ArrayArguments();
+  long double sum = 0;
+  int k = 0;
+  for (auto _ : state) {
+    sum += calc.EvalAtT(arguments[k]);
+    k = (k + 1) % kArrayArguments;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_Native(benchmark::State& state, const Expression* e) {
   int i = 0;
   for (auto _ : state) {
@@ -55,6 +88,18 @@ void BM_Native(benchmark::State& state, const Expression* e) {
     benchmark::DoNotOptimize(e->native(t));
     ++i;
   }
+}
+
+void BM_NativeArray(benchmark::State& state, const Expression* e) {
+  long double (*f)(long double) = e->native;
+  const auto& arguments = ArrayArguments();
+  long double sum = 0;
+  int k = 0;
+  for (auto _ : state) {
+    sum += f(arguments[k]);
+    k = (k + 1) % kArrayArguments;
+  }
+  benchmark::DoNotOptimize(sum);
 }
 
 #ifdef PENTRO_HAVE_MUPARSER
@@ -70,18 +115,36 @@ void BM_MuParser(benchmark::State& state, const Expression* e) {
     ++i;
   }
 }
+
+void BM_MuParserArray(benchmark::State& state, const Expression* e) {
+  mu::Parser parser;
+  double t = 0;
+  parser.DefineVar("t", &t);
+  parser.SetExpr(e->muparser);
+  std::array<double, kArrayArguments> arguments{};
+  std::transform(ArrayArguments().begin(), ArrayArguments().end(), arguments.begin(),
+                 [](long double x) { return static_cast<double>(x); });
+  double sum = 0;
+  int k = 0;
+  for (auto _ : state) {
+    t = arguments[k];
+    sum += parser.Eval();
+    k = (k + 1) % kArrayArguments;
+  }
+  benchmark::DoNotOptimize(sum);
+}
 #endif
 
 // Collects the time per iteration of every run for the ratio table printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the mean of the runs counts; without, the single run.
+    // With repetitions the median of the runs counts; without, the single run.
     for (const Run& run : runs) {
       const std::string name = run.run_name.function_name;
       if (run.run_type == Run::RT_Iteration && !times.count(name))
         times[name] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
         times[name] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
@@ -89,27 +152,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
+double Ratio(double a, double b) {
+  return a > 0 && b > 0 ? a / b : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const Expression& e : kExpressions) {
-    benchmark::RegisterBenchmark((std::string("EvalAtT/") + e.name).c_str(), BM_EvalAtT, &e);
+    const std::string name = e.name;
+    benchmark::RegisterBenchmark(("EvalAtT/" + name).c_str(), BM_EvalAtT, &e);
 #ifdef PENTRO_HAVE_MUPARSER
-    benchmark::RegisterBenchmark((std::string("muParser/") + e.name).c_str(), BM_MuParser, &e);
+    benchmark::RegisterBenchmark(("muParser/" + name).c_str(), BM_MuParser, &e);
 #endif
-    benchmark::RegisterBenchmark((std::string("native/") + e.name).c_str(), BM_Native, &e);
+    benchmark::RegisterBenchmark(("native/" + name).c_str(), BM_Native, &e);
+    benchmark::RegisterBenchmark(("EvalAtT_array/" + name).c_str(), BM_EvalAtTArray, &e);
+#ifdef PENTRO_HAVE_MUPARSER
+    benchmark::RegisterBenchmark(("muParser_array/" + name).c_str(), BM_MuParserArray, &e);
+#endif
+    benchmark::RegisterBenchmark(("native_array/" + name).c_str(), BM_NativeArray, &e);
   }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-12s %12s %12s %12s %14s %14s\n", "expression", "EvalAtT ns", "muParser ns",
-              "native ns", "EvalAtT/muP", "EvalAtT/native");
+  auto& t = reporter.times;
+  std::printf(
+      "\nns per evaluation; per call: computed argument, volatile native; array: "
+      "arguments from an array, results summed\n");
+  std::printf("%-11s | %8s %8s %8s %7s %7s | %8s %8s %8s %7s %7s\n", "", "EvalAtT", "muParser",
+              "native", "/muP", "/native", "EvalAtT", "muParser", "native", "/muP", "/native");
+  std::printf("%-11s | %41s | %41s\n", "expression", "per call", "array");
   for (const Expression& e : kExpressions) {
-    const double ours = reporter.times[std::string("EvalAtT/") + e.name];
-    const double mu = reporter.times[std::string("muParser/") + e.name];
-    const double native = reporter.times[std::string("native/") + e.name];
-    std::printf("%-12s %12.2f %12.2f %12.2f %14.2f %14.2f\n", e.name, ours, mu, native,
-                mu > 0 ? ours / mu : 0.0, native > 0 ? ours / native : 0.0);
+    const std::string n = e.name;
+    const double ours = t["EvalAtT/" + n], mu = t["muParser/" + n], native = t["native/" + n];
+    const double oursA = t["EvalAtT_array/" + n], muA = t["muParser_array/" + n],
+                 nativeA = t["native_array/" + n];
+    std::printf("%-11s | %8.2f %8.2f %8.2f %7.2f %7.2f | %8.2f %8.2f %8.2f %7.2f %7.2f\n", e.name,
+                ours, mu, native, Ratio(ours, mu), Ratio(ours, native), oursA, muA, nativeA,
+                Ratio(oursA, muA), Ratio(oursA, nativeA));
   }
   benchmark::Shutdown();
   return 0;

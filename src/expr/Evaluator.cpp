@@ -1,9 +1,12 @@
 #include "expr/Evaluator.h"
 
+#include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "base/Exceptions.h"
 #include "expr/Parser.h"
+#include "expr/UnaryFunctions.h"
 #include "numlib/Elementary.h"
 #include "numlib/ElementaryConstants.h"
 #include "numlib/FpFlags.h"
@@ -11,6 +14,8 @@
 namespace pentro {
 
 namespace {
+
+using Records = std::array<TokenRecord, kSequenceRecords>;
 
 bool IsConditional(int c) {
   return c >= tok::kIfz && c <= tok::kIfn;
@@ -23,46 +28,318 @@ bool ConditionHolds(int c, Real80 a) {
   return a < 0;
 }
 
-// The codes that the fast path computes itself, from at most its first two operands.
-bool IsArithmeticStep(int c) {
-  return c == tok::kEnd || c == tok::kPlus || c == tok::kMinus || c == tok::kImplicitMul ||
-         c == tok::kTimes || c == tok::kDivide || c == tok::kUnaryMinus || c == tok::kSquare;
-}
-
-bool IsFastStep(int c) {
-  return IsArithmeticStep(c) || c == tok::kPower;
-}
-
-// One plain arithmetic step; a loop of these alone calls no function, so the values it hands
-// from step to step can stay in the floating-point registers.
-Real80 Arithmetic(int code, Real80 left, Real80 right) {
-  switch (code) {
-    case tok::kPlus:
-      return left + right;
-    case tok::kMinus:
-      return left - right;
-    case tok::kImplicitMul:
-    case tok::kTimes:
-      return left * right;
-    case tok::kDivide:
-      return left / right;
-    case tok::kUnaryMinus:
-      return -right;
-    case tok::kSquare:
-      return left * left;
-    default:
-      return left;
-  }
-}
-
 // Records invalidated before each call of a body: the argument, random draws, user calls.
 bool IsSeed(int c) {
   return IsRandom(c) || IsUserFunction(c) || c == tok::kArgument;
 }
 
+// x^2 with the exponent written as a number is x*x, exactly what repeated squaring gives.
+bool IsSquare(const Records& rec, const TokenRecord& r) {
+  const TokenRecord& exponent = rec[r.operand[1]];
+  return r.code == tok::kPower && exponent.code == tok::kNumber && exponent.value == 2;
+}
+
+StepOp Shifted(StepOp op, int by) {
+  return static_cast<StepOp>(static_cast<int>(op) + by);
+}
+
+// The step of a node, with previous the node computed just before it; none for a copy of that
+// node's value, which is already at hand. Operands of code 189 are read from the record
+// argument (0: none), except by an operation that reads the records itself (kApply).
+std::optional<EvalStep> MakeStep(const Records& rec, int node, int previous, int argument) {
+  const TokenRecord& r = rec[static_cast<std::size_t>(node)];
+  const auto read = [&](int operand) {
+    return static_cast<std::uint8_t>(
+        rec[static_cast<std::size_t>(operand)].code == tok::kArgument ? argument : operand);
+  };
+  EvalStep step{StepOp::kApply, r.code, static_cast<std::uint8_t>(node), read(r.operand[0]),
+                read(r.operand[1])};
+  // Forms: the previous value and a record, a record and the previous value, two records.
+  const auto binary = [&](StepOp withPreviousLeft) {
+    step.op = Shifted(withPreviousLeft, r.operand[0] == previous   ? 0
+                                        : r.operand[1] == previous ? 1
+                                                                   : 2);
+  };
+  // Forms: on the previous value, on a record.
+  const auto unary = [&](StepOp onPrevious, int operand) {
+    step.a = read(operand);
+    step.op = Shifted(onPrevious, operand == previous ? 0 : 1);
+  };
+  switch (r.code) {
+    case tok::kPlus:
+      binary(StepOp::kAddPR);
+      break;
+    case tok::kMinus:
+      binary(StepOp::kSubPR);
+      break;
+    case tok::kImplicitMul:
+    case tok::kTimes:
+      binary(StepOp::kMulPR);
+      break;
+    case tok::kDivide:
+      binary(StepOp::kDivPR);
+      break;
+    case tok::kPower:
+      if (IsSquare(rec, r))
+        unary(StepOp::kSquareP, r.operand[0]);
+      else
+        binary(StepOp::kPowerPR);
+      break;
+    case tok::kUnaryMinus:
+      unary(StepOp::kNegP, r.operand[1]);
+      break;
+    case tok::kSq:
+      unary(StepOp::kSquareP, r.operand[1]);
+      break;
+    case tok::kCu:
+      unary(StepOp::kCubeP, r.operand[1]);
+      break;
+    case tok::kSqr:
+      unary(StepOp::kSqrtP, r.operand[1]);
+      break;
+    case tok::kAbs:
+      unary(StepOp::kAbsP, r.operand[1]);
+      break;
+    case tok::kRcp:
+      unary(StepOp::kRcpP, r.operand[1]);
+      break;
+    case tok::kSquare:
+      unary(StepOp::kSquareP, r.operand[0]);
+      break;
+    case tok::kCube:
+      unary(StepOp::kCubeP, r.operand[0]);
+      break;
+    case tok::kUnaryPlus:
+    case tok::kEnd: {
+      const int operand = r.code == tok::kEnd ? r.operand[0] : r.operand[1];
+      if (operand == previous) return std::nullopt;
+      step.op = StepOp::kCopyR;
+      step.a = read(operand);
+      break;
+    }
+    default: {
+      const UnaryFunction& u = UnaryFunctionOf(r.code);
+      if (u.f == nullptr) break;
+      const StepOp onPrevious = u.angle == AngleUse::kArgument ? StepOp::kAngleCallP
+                                : u.angle == AngleUse::kResult ? StepOp::kCallToAngleP
+                                                               : StepOp::kCallP;
+      unary(onPrevious, r.operand[1]);
+      break;
+    }
+  }
+  return step;
+}
+
+// True when a step (none: a copy) reads the value of the step before from the register.
+bool TakesPrevious(const std::optional<EvalStep>& step) {
+  if (!step) return true;
+  switch (step->op) {
+    case StepOp::kAddPR:
+    case StepOp::kAddRP:
+    case StepOp::kSubPR:
+    case StepOp::kSubRP:
+    case StepOp::kMulPR:
+    case StepOp::kMulRP:
+    case StepOp::kDivPR:
+    case StepOp::kDivRP:
+    case StepOp::kNegP:
+    case StepOp::kSquareP:
+    case StepOp::kCubeP:
+    case StepOp::kSqrtP:
+    case StepOp::kAbsP:
+    case StepOp::kRcpP:
+    case StepOp::kPowerPR:
+    case StepOp::kPowerRP:
+    case StepOp::kCallP:
+    case StepOp::kAngleCallP:
+    case StepOp::kCallToAngleP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The operations that the x87 unit computes alone, calling no function. Not the square root:
+// std::sqrt hands a negative argument to the library, which raises its flag in the SSE unit.
+bool IsX87Step(StepOp op) {
+  if (op == StepOp::kSqrtP || op == StepOp::kSqrtR) return false;
+  return op <= StepOp::kCopyR || op == StepOp::kKeep;
+}
+
+// v - v is 0 for every finite v, not a number for the others.
+bool IsFinite(Real80 v) {
+  return v - v == 0;
+}
+
+// True when the operands of a step that calls a function are finite. A step that failed leaves
+// an infinity or not-a-number behind, which the checked walk would never hand on; some
+// functions take very long over such a value.
+bool OperandsFinite(const EvalStep& step, const Records& rec, Real80 p) {
+  const auto finite = [&rec](std::uint8_t i) { return IsFinite(rec[i].value); };
+  switch (step.op) {
+    case StepOp::kPowerPR:
+      return IsFinite(p) && finite(step.b);
+    case StepOp::kPowerRP:
+      return IsFinite(p) && finite(step.a);
+    case StepOp::kPowerRR:
+      return finite(step.a) && finite(step.b);
+    case StepOp::kCallP:
+    case StepOp::kAngleCallP:
+    case StepOp::kCallToAngleP:
+      return IsFinite(p);
+    case StepOp::kCallR:
+    case StepOp::kAngleCallR:
+    case StepOp::kCallToAngleR:
+      return finite(step.a);
+    default: {
+      const auto& operand = rec[step.node].operand;
+      return finite(operand[0]) && finite(operand[1]) && finite(operand[2]) && finite(operand[3]);
+    }
+  }
+}
+
+// Runs the steps of a plan without looking at the floating-point flags; false when a function
+// would get an operand that is not finite (result then undefined). Without calls (kCalls false)
+// the loop calls no function, so that the value handed from step to step can stay in a
+// register.
+template <bool kCalls, class ApplyNode>
+bool RunStepList(const EvalPlan& plan, Records& rec, bool degrees, ApplyNode&& applyNode,
+                 Real80& result) {
+  const auto value = [&rec](std::uint8_t i) { return rec[i].value; };
+  Real80 p = 0;
+  for (int s = 0; s < plan.stepCount; ++s) {
+    const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
+    switch (step.op) {
+      case StepOp::kAddPR:
+        p = p + value(step.b);
+        break;
+      case StepOp::kAddRP:
+        p = value(step.a) + p;
+        break;
+      case StepOp::kAddRR:
+        p = value(step.a) + value(step.b);
+        break;
+      case StepOp::kSubPR:
+        p = p - value(step.b);
+        break;
+      case StepOp::kSubRP:
+        p = value(step.a) - p;
+        break;
+      case StepOp::kSubRR:
+        p = value(step.a) - value(step.b);
+        break;
+      case StepOp::kMulPR:
+        p = p * value(step.b);
+        break;
+      case StepOp::kMulRP:
+        p = value(step.a) * p;
+        break;
+      case StepOp::kMulRR:
+        p = value(step.a) * value(step.b);
+        break;
+      case StepOp::kDivPR:
+        p = p / value(step.b);
+        break;
+      case StepOp::kDivRP:
+        p = value(step.a) / p;
+        break;
+      case StepOp::kDivRR:
+        p = value(step.a) / value(step.b);
+        break;
+      case StepOp::kNegP:
+        p = -p;
+        break;
+      case StepOp::kNegR:
+        p = -value(step.a);
+        break;
+      case StepOp::kSquareP:
+        p = p * p;
+        break;
+      case StepOp::kSquareR: {
+        const Real80 a = value(step.a);
+        p = a * a;
+        break;
+      }
+      case StepOp::kCubeP:
+        p = p * p * p;
+        break;
+      case StepOp::kCubeR: {
+        const Real80 a = value(step.a);
+        p = a * a * a;
+        break;
+      }
+      case StepOp::kSqrtP:
+        p = std::sqrt(p);
+        break;
+      case StepOp::kSqrtR:
+        p = std::sqrt(value(step.a));
+        break;
+      case StepOp::kAbsP:
+        p = std::fabs(p);
+        break;
+      case StepOp::kAbsR:
+        p = std::fabs(value(step.a));
+        break;
+      case StepOp::kRcpP:
+        p = 1 / p;
+        break;
+      case StepOp::kRcpR:
+        p = 1 / value(step.a);
+        break;
+      case StepOp::kCopyR:
+        p = value(step.a);
+        break;
+      case StepOp::kKeep:
+        rec[step.node].value = p;
+        break;
+      default:
+        if constexpr (kCalls) {
+          if (!OperandsFinite(step, rec, p)) return false;
+          // The operands are finite here: the direct forms apply.
+          const UnaryFunction& u = UnaryFunctionOf(step.code);
+          switch (step.op) {
+            case StepOp::kPowerPR:
+              p = Power(p, value(step.b));
+              break;
+            case StepOp::kPowerRP:
+              p = Power(value(step.a), p);
+              break;
+            case StepOp::kPowerRR:
+              p = Power(value(step.a), value(step.b));
+              break;
+            case StepOp::kCallP:
+              p = CallFinite(u, p);
+              break;
+            case StepOp::kCallR:
+              p = CallFinite(u, value(step.a));
+              break;
+            case StepOp::kAngleCallP:
+              p = degrees ? u.inDegrees(p) : CallFinite(u, p);
+              break;
+            case StepOp::kAngleCallR:
+              p = degrees ? u.inDegrees(value(step.a)) : CallFinite(u, value(step.a));
+              break;
+            case StepOp::kCallToAngleP:
+              p = CallToAngle(u, p, degrees);
+              break;
+            case StepOp::kCallToAngleR:
+              p = CallToAngle(u, value(step.a), degrees);
+              break;
+            default:
+              p = applyNode(step.node);
+              break;
+          }
+        }
+        break;
+    }
+  }
+  result = p;
+  return true;
+}
+
 }  // namespace
 
-Real80 ApplyResultLimits(Real80 x) {
+Real80 ApplyExactResultLimits(Real80 x) {
   // The comparison also refuses not-a-number and the missing-value marker. A result is tested
   // after the rounding of its last operation, so a value one unit in the last place short of
   // 1E999 (as 1E998*10 comes out) counts as reaching it.
@@ -131,6 +408,7 @@ Real80 Evaluator::Evaluate(TokenSequence& seq) {
         i = pending;
         continue;
       }
+      if (--pollCountdown_ <= 0) Poll();
       r.value = Compute(seq, r, true);
     }
     r.valid = 1;
@@ -154,7 +432,34 @@ void Evaluator::PrepareFunctionOfT(Line& line) {
   functionOfT_.records = line.seq.records;
   for (auto& r : functionOfT_.records)
     if (r.code == tok::kT) r.code = tok::kArgument;
+  native_.Clear();
+  nativeCountdown_ = nativeAfter_;
   Prepare(functionOfT_, CodeSet{});
+}
+
+void Evaluator::SetMode(Mode mode, int nativeAfter) {
+  mode_ = mode;
+  nativeAfter_ = nativeAfter;
+  nativeCountdown_ = nativeAfter;
+  native_.Clear();
+}
+
+void Evaluator::SetPoll(PollCallback poll, int steps) {
+  poll_ = std::move(poll);
+  pollSteps_ = steps > 0 ? steps : 1;
+  pollCountdown_ = pollSteps_;
+  nativeCallsLeft_ = NativeCallsPerPoll();
+}
+
+void Evaluator::Poll() {
+  pollCountdown_ = pollSteps_;
+  nativeCallsLeft_ = NativeCallsPerPoll();
+  if (poll_) poll_();
+}
+
+int Evaluator::NativeCallsPerPoll() const {
+  const int steps = native_.StepCount() > 0 ? native_.StepCount() : 1;
+  return pollSteps_ / steps > 1 ? pollSteps_ / steps : 1;
 }
 
 void Evaluator::BuildPlan(TokenSequence& seq) {
@@ -180,7 +485,7 @@ void Evaluator::BuildPlan(TokenSequence& seq) {
     }
   }
   // Dependent nodes in post-order, so that every operand comes before the node that uses it.
-  plan.stepCount = 0;
+  plan.nodeCount = 0;
   std::array<std::uint8_t, kSequenceRecords> stack{};
   std::array<std::uint8_t, kSequenceRecords> nextSlot{};
   int top = 0;
@@ -196,43 +501,43 @@ void Evaluator::BuildPlan(TokenSequence& seq) {
     }
     --top;
     if (IsConditional(rec[static_cast<std::size_t>(node)].code)) plan.flat = false;
-    const TokenRecord& r = rec[static_cast<std::size_t>(node)];
-    EvalStep step{r.code, static_cast<std::uint8_t>(node), r.operand[0], r.operand[1]};
-    // x^2 with the exponent written as a number is x*x, exactly what repeated squaring gives.
-    const TokenRecord& exponent = rec[r.operand[1]];
-    if (r.code == tok::kPower && exponent.code == tok::kNumber && exponent.value == 2)
-      step.code = tok::kSquare;
-    plan.steps[plan.stepCount++] = step;
+    plan.nodes[plan.nodeCount++] = static_cast<std::uint8_t>(node);
   }
-  // A value used only by the next step, as a plain operand, is handed over without a store: the
-  // 80-bit stores and loads are most of the cost of a step.
-  for (int s = 0; s < plan.stepCount; ++s) {
-    EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
-    const int previous = s > 0 ? plan.steps[static_cast<std::size_t>(s - 1)].node : -1;
-    step.leftIsPrevious = step.left == previous;
-    step.rightIsPrevious = step.right == previous;
-    step.store = false;
-    for (int later = s + 1; later < plan.stepCount && !step.store; ++later) {
-      const EvalStep& next = plan.steps[static_cast<std::size_t>(later)];
-      const bool handedOver = later == s + 1 && IsFastStep(next.code);
-      const auto& operands = rec[next.node].operand;
-      for (int slot = 0; slot < 4; ++slot) {
-        if (operands[slot] != step.node) continue;
-        if (!(handedOver && slot < 2)) step.store = true;
-      }
+  // One step per node that is not a mere copy of the value before it, and a store after each
+  // value that the next step does not take from the register: the 80-bit stores and loads are
+  // most of the cost of a step.
+  plan.argument = 0;
+  for (int s = 0; s < plan.seedCount && plan.argument == 0; ++s)
+    if (rec[plan.seeds[static_cast<std::size_t>(s)]].code == tok::kArgument)
+      plan.argument = plan.seeds[static_cast<std::size_t>(s)];
+  plan.stepCount = 0;
+  plan.x87Only = true;
+  plan.readsRecords = false;
+  for (int k = 0; k < plan.nodeCount; ++k) {
+    const int node = plan.nodes[static_cast<std::size_t>(k)];
+    const int previous = k > 0 ? plan.nodes[static_cast<std::size_t>(k - 1)] : -1;
+    const std::optional<EvalStep> step = MakeStep(rec, node, previous, plan.argument);
+    if (step) {
+      plan.steps[plan.stepCount++] = *step;
+      if (!IsX87Step(step->op)) plan.x87Only = false;
+      if (step->op == StepOp::kApply) plan.readsRecords = true;
     }
+    if (node == root) continue;
+    const bool handedOver = k + 1 < plan.nodeCount &&
+                            TakesPrevious(MakeStep(rec, plan.nodes[static_cast<std::size_t>(k + 1)],
+                                                   node, plan.argument));
+    if (!handedOver)
+      plan.steps[plan.stepCount++] =
+          EvalStep{StepOp::kKeep, rec[static_cast<std::size_t>(node)].code,
+                   static_cast<std::uint8_t>(node), 0, 0};
   }
-  plan.arithmeticOnly = true;
-  for (int s = 0; s < plan.stepCount; ++s)
-    if (!IsArithmeticStep(plan.steps[static_cast<std::size_t>(s)].code))
-      plan.arithmeticOnly = false;
   plan.built = true;
   plan.primed = false;
 }
 
 Real80 Evaluator::CallBody(TokenSequence& seq, Real80 x) {
   if (!seq.plan.built) BuildPlan(seq);
-  if (seq.plan.flat && seq.plan.primed) return RunSteps(seq, x);
+  if (seq.plan.flat && seq.plan.primed && mode_ != Mode::kWalk) return RunSteps(seq, x);
   auto& rec = seq.records;
   for (int s = 0; s < seq.plan.seedCount; ++s) {
     TokenRecord& r = rec[seq.plan.seeds[static_cast<std::size_t>(s)]];
@@ -254,56 +559,83 @@ Real80 Evaluator::CallBody(TokenSequence& seq, Real80 x) {
 Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
   auto& rec = seq.records;
   const EvalPlan& plan = seq.plan;
-  for (int s = 0; s < plan.seedCount; ++s) {
-    TokenRecord& r = rec[plan.seeds[static_cast<std::size_t>(s)]];
-    if (r.code == tok::kArgument) r.value = x;
-  }
+  // Without dependent nodes the function does not depend on its argument: the end keeps its
+  // value.
+  if (plan.nodeCount == 0)
+    return ApplyResultLimits(rec[static_cast<std::size_t>(seq.count + 1)].value);
+  if (plan.readsRecords)
+    SetArguments(seq, x);
+  else if (plan.argument != 0)
+    rec[plan.argument].value = x;
+  CountSteps(plan.nodeCount);
   if (plan.hasRandom) engines_.SaveRandom();
   // The steps run without looking at the floating-point flags; only when a flag was raised (or
   // a step threw) are they run again, checking after each step, to name the failing node.
   bool clean = true;
-  // Without steps the function does not depend on its argument: the end keeps its value.
-  Real80 result = rec[static_cast<std::size_t>(seq.count + 1)].value;
+  Real80 result = 0;
   try {
-    Real80 previous = 0;
-    if (plan.arithmeticOnly) {
-      for (int s = 0; s < plan.stepCount; ++s) {
-        const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
-        const Real80 left = step.leftIsPrevious ? previous : rec[step.left].value;
-        const Real80 right = step.rightIsPrevious ? previous : rec[step.right].value;
-        previous = Arithmetic(step.code, left, right);
-        if (step.store) rec[step.node].value = previous;
-      }
+    if (plan.x87Only) {
+      RunStepList<false>(
+          plan, rec, false, [](int) { return Real80{0}; }, result);
+      // Plain arithmetic raises its flags in the x87 unit only.
+      clean = !X87Failed();
+    } else {
+      const auto apply = [&](int node) { return Apply(seq, rec[static_cast<std::size_t>(node)]); };
+      clean = RunStepList<true>(plan, rec, state_.Degrees(), apply, result) && !FpFailed();
     }
-    for (int s = 0; s < plan.stepCount && !plan.arithmeticOnly; ++s) {
-      const EvalStep& step = plan.steps[static_cast<std::size_t>(s)];
-      const Real80 left = step.leftIsPrevious ? previous : rec[step.left].value;
-      const Real80 right = step.rightIsPrevious ? previous : rec[step.right].value;
-      // The power reads its operands as handed over; the rest of the table reads the records.
-      const Real80 value = IsArithmeticStep(step.code) ? Arithmetic(step.code, left, right)
-                           : step.code == tok::kPower  ? Power(left, right)
-                                                       : Apply(seq, rec[step.node]);
-      if (step.store) rec[step.node].value = value;
-      previous = value;
-    }
-    if (plan.stepCount > 0) result = previous;
-    // Plain arithmetic raises its flags in the x87 unit only.
-    clean = plan.arithmeticOnly ? !X87Failed() : !FpFailed();
   } catch (const SilentAbort&) {
     throw;
   } catch (...) {
     clean = false;
   }
   if (!clean) {
-    ClearFpFailures();
     if (plan.hasRandom) engines_.RestoreRandom();
-    for (int s = 0; s < plan.stepCount; ++s) {
-      TokenRecord& r = rec[plan.steps[static_cast<std::size_t>(s)].node];
-      r.value = Compute(seq, r, true);
-    }
-    result = rec[static_cast<std::size_t>(seq.count + 1)].value;
+    SetArguments(seq, x);
+    return RunChecked(seq);
   }
   return ApplyResultLimits(result);
+}
+
+void Evaluator::SetArguments(TokenSequence& seq, Real80 x) {
+  for (int s = 0; s < seq.plan.seedCount; ++s) {
+    TokenRecord& r = seq.records[seq.plan.seeds[static_cast<std::size_t>(s)]];
+    if (r.code == tok::kArgument) r.value = x;
+  }
+}
+
+Real80 Evaluator::RunChecked(TokenSequence& seq) {
+  auto& rec = seq.records;
+  const EvalPlan& plan = seq.plan;
+  ClearFpFailures();
+  for (int k = 0; k < plan.nodeCount; ++k) {
+    TokenRecord& r = rec[plan.nodes[static_cast<std::size_t>(k)]];
+    r.value = Compute(seq, r, true);
+  }
+  return ApplyResultLimits(rec[static_cast<std::size_t>(seq.count + 1)].value);
+}
+
+Real80 Evaluator::EvalAtTStepwise(Real80 x) {
+  TokenSequence& seq = functionOfT_;
+  const Real80 result = seq.plan.flat && seq.plan.primed && mode_ != Mode::kWalk ? RunSteps(seq, x)
+                                                                                 : CallBody(seq, x);
+  if (mode_ == Mode::kNative && functionOfT_.plan.primed && nativeCountdown_ >= 0 &&
+      nativeCountdown_-- == 0 && native_.Compile(functionOfT_, &state_.angleMode))
+    nativeCallsLeft_ = NativeCallsPerPoll();
+  return result;
+}
+
+Real80 Evaluator::FinishNative(Real80 result, int status) {
+  if (nativeCallsLeft_ <= 0) Poll();
+  if (status == NativeSteps::kDone) return result;
+  if (status == NativeSteps::kCheckLimits) return ApplyResultLimits(result);
+  if (status == NativeSteps::kStale) {
+    // Compiled again for the new angle mode after a few calls.
+    native_.Clear();
+    nativeCountdown_ = nativeAfter_;
+    return EvalAtTStepwise(result);
+  }
+  SetArguments(functionOfT_, result);
+  return RunChecked(functionOfT_);
 }
 
 Real80 Evaluator::Compute(TokenSequence& seq, const TokenRecord& r, bool checked) {
@@ -328,11 +660,12 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
   const auto& rec = seq.records;
   const Real80 left = rec[r.operand[0]].value;
   const Real80 a = rec[r.operand[1]].value;
-  const Real80 b = rec[r.operand[2]].value;
-  const Real80 c = rec[r.operand[3]].value;
   const bool degrees = state_.Degrees();
-  // The trigonometric functions take and give angles in the current unit.
-  const auto toAngle = [&](Real80 radians) { return degrees ? radians * kRadToDeg : radians; };
+  const UnaryFunction& unary = UnaryFunctionOf(r.code);
+  if (unary.f != nullptr) return CallUnary(unary, a, degrees);
+  // The second and third arguments, read only by the functions that have them.
+  const auto b = [&] { return rec[r.operand[2]].value; };
+  const auto c = [&] { return rec[r.operand[3]].value; };
   switch (r.code) {
     case tok::kUnaryPlus:
       return a;
@@ -355,75 +688,23 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
       return std::sqrt(a);
     case tok::kSq:
       return a * a;
-    case tok::kCur:
-      return CubeRoot(a);
     case tok::kCu:
       return a * a * a;
     case tok::kAbs:
       return std::fabs(a);
-    case tok::kInt:
-      return std::trunc(a);
     case tok::kRcp:
       return 1 / a;
-    case tok::kFra:
-      return a - std::trunc(a);
-    case tok::kSgn:
-      return static_cast<Real80>(Sign(a));
-    case tok::kSin:
-      return degrees ? SineDegrees(a) : Sine(a);
-    case tok::kCos:
-      return degrees ? CosineDegrees(a) : Cosine(a);
-    case tok::kTan:
-      return degrees ? TangentDegrees(a) : Tangent(a);
-    case tok::kCot:
-      return degrees ? CotangentDegrees(a) : Cotangent(a);
-    case tok::kAsin:
-      return toAngle(ArcSine(a));
-    case tok::kAcos:
-      return toAngle(ArcCosine(a));
-    case tok::kAtan:
-      return toAngle(std::atan(a));
-    case tok::kAcot:
-      return toAngle(ArcCotangent(a));
-    case tok::kSinh:
-      return HypSine(a);
-    case tok::kCosh:
-      return HypCosine(a);
-    case tok::kTanh:
-      return HypTangent(a);
-    case tok::kCoth:
-      return HypCotangent(a);
-    case tok::kAsinh:
-      return AreaSine(a);
-    case tok::kAcosh:
-      return AreaCosine(a);
-    case tok::kAtanh:
-      return AreaTangent(a);
-    case tok::kAcoth:
-      return AreaCotangent(a);
-    case tok::kLn:
-      return std::log(a);
-    case tok::kExp:
-      return std::exp(a);
-    case tok::kLog:
-      return Log10(a);
-    case tok::kTen:
-      return Pow10(a);
-    case tok::kLgb:
-      return Log2(a);
-    case tok::kTwo:
-      return Pow2(a);
     case tok::kGam:
     case tok::kLgm:
     case tok::kBet:
     case tok::kCom:
-      return engines_.Special(r.code, a, b, 0);
+      return engines_.Special(r.code, a, b(), 0);
     case tok::kFactorial:
       return engines_.Special(r.code, left, 0, 0);
     case tok::kRan:
     case tok::kRgau:
     case tok::kRpoi:
-      return engines_.Random(r.code, a, b);
+      return engines_.Random(r.code, a, b());
     case tok::kSquare:
       return left * left;
     case tok::kCube:
@@ -436,45 +717,45 @@ Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
     case tok::kFetchU:
     case tok::kFetchV:
     case tok::kFetchW:
-      return engines_.Fetch(r.code, a, b);
+      return engines_.Fetch(r.code, a, b());
     case tok::kPoly:
       return engines_.Poly(a);
     case tok::kIfz:
     case tok::kIfp:
     case tok::kIfn:
-      return ConditionHolds(r.code, a) ? b : c;
+      return ConditionHolds(r.code, a) ? b() : c();
     case tok::kAng:
-      return toAngle(PolarAngle(a, b));
+      return degrees ? PolarAngle(a, b()) * kRadToDeg : PolarAngle(a, b());
     case tok::kRad:
-      return PolarRadius(a, b);
+      return PolarRadius(a, b());
     case tok::kMin:
-      return Minimum(a, b);
+      return Minimum(a, b());
     case tok::kMax:
-      return Maximum(a, b);
+      return Maximum(a, b());
     case tok::kMxa:
-      return MaxAbs(a, b);
+      return MaxAbs(a, b());
     case tok::kAvg:
-      return Mean(a, b);
+      return Mean(a, b());
     case tok::kGav:
-      return GeoMean(a, b);
+      return GeoMean(a, b());
     case tok::kHav:
-      return HarmMean(a, b);
+      return HarmMean(a, b());
     case tok::kLb:
-      return PoundsOunces(a, b);
+      return PoundsOunces(a, b());
     case tok::kFt:
-      return FeetInches(a, b);
+      return FeetInches(a, b());
     case tok::kHrs:
-      return HoursMinSec(a, b, c);
+      return HoursMinSec(a, b(), c());
     case tok::kRou:
-      return RoundTo(a, b);
+      return RoundTo(a, b());
     case tok::kMod:
-      return Modulo(a, b);
+      return Modulo(a, b());
     default:
       break;
   }
   if (IsUserFunction(r.code)) return CallBody(state_.Function(r.code).body, a);
   if (r.code >= tok::kFirstDistribution && r.code <= tok::kLastDistribution)
-    return engines_.Special(r.code, a, b, c);
+    return engines_.Special(r.code, a, b(), c());
   throw Error(ErrorCode::IllegalSequence);
 }
 

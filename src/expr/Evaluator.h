@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/Poll.h"
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
+#include "expr/NativeSteps.h"
 
 namespace pentro {
 
@@ -9,6 +11,17 @@ namespace pentro {
 // nodes, so a function of t is recomputed for a new argument only where it depends on it.
 class Evaluator {
  public:
+  // How a function of t is computed after its first walk. The results and errors are the same
+  // in every mode; the modes exist so that tests can hold one against another.
+  enum class Mode {
+    kWalk,    // the checked walk at every call
+    kSteps,   // the flat list of steps, where the function allows it
+    kNative,  // the steps as machine code, where the function and the system allow it
+  };
+
+  // Computed nodes between two polls, about.
+  static constexpr int kPollSteps = 4096;
+
   Evaluator(CalcState& state, FunctionEngines& engines) : state_(state), engines_(engines) {}
 
   // Marks numbers known, loads constants and variables, prepares the user functions called.
@@ -22,23 +35,72 @@ class Evaluator {
   // Compiles a line and makes a prepared copy of it the function of t.
   void PrepareFunctionOfT(Line& line);
   // The value of the function of t at x.
-  Real80 EvalAtT(Real80 x) { return CallBody(functionOfT_, x); }
+  Real80 EvalAtT(Real80 x) {
+    if (native_.Ready()) {
+      int status;
+      const Real80 result = native_.Run(x, status);
+      if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) return result;
+      return FinishNative(result, status);
+    }
+    return EvalAtTStepwise(x);
+  }
 
   // The sequence that PrepareFunctionOfT filled.
   const TokenSequence& FunctionOfT() const { return functionOfT_; }
 
+  // Chooses how functions of t are computed (kNative unless changed); nativeAfter is the count
+  // of calls computed by steps before the machine code is made.
+  void SetMode(Mode mode, int nativeAfter = kNativeAfter);
+  // True when EvalAtT runs machine code for the current function of t.
+  bool RunsNative() const { return native_.Ready(); }
+  // Calls poll about every `steps` computed nodes, before the next one; poll may throw
+  // SilentAbort to end the computation. An empty poll is never called.
+  void SetPoll(PollCallback poll, int steps = kPollSteps);
+
  private:
+  static constexpr int kNativeAfter = 16;
+
   Real80 Compute(TokenSequence& seq, const TokenRecord& r, bool checked);
   Real80 Apply(TokenSequence& seq, const TokenRecord& r);
   void BuildPlan(TokenSequence& seq);
   Real80 RunSteps(TokenSequence& seq, Real80 x);
+  // The checked steps, for the arguments in the records.
+  Real80 RunChecked(TokenSequence& seq);
+  // Sets every argument record of seq to x.
+  void SetArguments(TokenSequence& seq, Real80 x);
+  Real80 EvalAtTStepwise(Real80 x);
+  Real80 FinishNative(Real80 result, int status);
+  // Counts down computed nodes; at zero calls the poll.
+  void CountSteps(int steps) {
+    pollCountdown_ -= steps;
+    if (pollCountdown_ <= 0) Poll();
+  }
+  void Poll();
+  // Calls of the machine code between two polls.
+  int NativeCallsPerPoll() const;
 
   CalcState& state_;
   FunctionEngines& engines_;
   TokenSequence functionOfT_;
+  NativeSteps native_;
+  Mode mode_ = Mode::kNative;
+  int nativeAfter_ = kNativeAfter;
+  int nativeCountdown_ = kNativeAfter;
+  PollCallback poll_;
+  int pollSteps_ = kPollSteps;
+  int pollCountdown_ = kPollSteps;  // nodes computed by the walk and the steps until the poll
+  int nativeCallsLeft_ = 1;         // calls of the machine code until the poll
 };
 
+// The result limits for a value outside the normal range of doubles.
+Real80 ApplyExactResultLimits(Real80 x);
+
 // The result limits: error 2 at 1E999 or beyond (or not a number), 0 at 1E-999 or below.
-Real80 ApplyResultLimits(Real80 x);
+inline Real80 ApplyResultLimits(Real80 x) {
+  // Most results lie in the normal range of doubles, far inside both limits.
+  const Real80 magnitude = x < 0 ? -x : x;
+  if (magnitude >= 0x1p-1022L && magnitude <= 0x1.fffffffffffffp1023L) return x;
+  return ApplyExactResultLimits(x);
+}
 
 }  // namespace pentro

@@ -27,29 +27,86 @@ struct TokenRecord {
   static TokenRecord Make(int c);
 };
 
-// One step of the fast path: the node to compute, its code and its first two operands.
+// The operations of the fast path, resolved when the plan is built. P is the value of the step
+// before, handed over in a register; R an operand read from its record.
+enum class StepOp : std::uint8_t {
+  // a + b, a - b, a * b, a / b: the previous value and a record, a record and the previous
+  // value, two records.
+  kAddPR,
+  kAddRP,
+  kAddRR,
+  kSubPR,
+  kSubRP,
+  kSubRR,
+  kMulPR,
+  kMulRP,
+  kMulRR,
+  kDivPR,
+  kDivRP,
+  kDivRR,
+  // -a, a*a, a*a*a, the square root, the absolute value, 1/a: on the previous value, on a
+  // record.
+  kNegP,
+  kNegR,
+  kSquareP,
+  kSquareR,
+  kCubeP,
+  kCubeR,
+  kSqrtP,
+  kSqrtR,
+  kAbsP,
+  kAbsR,
+  kRcpP,
+  kRcpR,
+  // a from a record (a copy of the previous value needs no step).
+  kCopyR,
+  // a to the power b, in the three forms of the operators.
+  kPowerPR,
+  kPowerRP,
+  kPowerRR,
+  // A function of one argument of the table (UnaryFunctionOf), one whose argument is an angle,
+  // one whose result is an angle: on the previous value, on a record.
+  kCallP,
+  kCallR,
+  kAngleCallP,
+  kAngleCallR,
+  kCallToAngleP,
+  kCallToAngleR,
+  // Any other node, all operands read from the records.
+  kApply,
+  // Stores the previous value into the record of the step's node.
+  kKeep,
+};
+
+// One step of the fast path: the operation, the token code and node it computes, and the
+// records of its first two operands (the left side and the right side, or the argument).
 struct EvalStep {
+  StepOp op = StepOp::kApply;
   std::uint8_t code = 0;
   std::uint8_t node = 0;
-  std::uint8_t left = 0;
-  std::uint8_t right = 0;
-  bool leftIsPrevious = false;   // the left operand is the step just before
-  bool rightIsPrevious = false;  // the right operand is the step just before
-  bool store = true;             // a later step reads the value from the record
+  std::uint8_t a = 0;
+  std::uint8_t b = 0;
 };
+
+// Most steps of a plan: every node once, and a store after each.
+inline constexpr int kMaxSteps = 2 * kSequenceRecords;
 
 // How the evaluator recomputes a prepared sequence for a new argument (not part of the file
 // image: rebuilt whenever the sequence is prepared).
 struct EvalPlan {
-  bool built = false;           // the lists below describe the current preparation
-  bool primed = false;          // one full evaluation succeeded since the preparation
-  bool flat = false;            // the steps may be run in order instead of walking the tree
-  bool hasRandom = false;       // a random function is among the steps
-  bool arithmeticOnly = false;  // every step is one of the plain arithmetic operators
-  std::uint8_t seedCount = 0;   // records invalidated by CallBody (argument, random, user calls)
-  std::uint8_t stepCount = 0;   // records that depend on them, operands before their parents
+  bool built = false;          // the lists below describe the current preparation
+  bool primed = false;         // one full evaluation succeeded since the preparation
+  bool flat = false;           // the steps may be run in order instead of walking the tree
+  bool hasRandom = false;      // a random function is among the steps
+  bool x87Only = false;        // every step is arithmetic on the x87 unit alone, no call
+  bool readsRecords = false;   // a step reads its operands from the records itself (kApply)
+  std::uint8_t argument = 0;   // the argument record the steps read (0: none)
+  std::uint8_t seedCount = 0;  // records invalidated by CallBody (argument, random, user calls)
+  std::uint8_t nodeCount = 0;  // records that depend on them
+  std::uint8_t stepCount = 0;  // the steps that compute them, operands before their parents
   std::array<std::uint8_t, kSequenceRecords> seeds{};
-  std::array<EvalStep, kSequenceRecords> steps{};
+  std::array<std::uint8_t, kSequenceRecords> nodes{};  // the dependent records in step order
+  std::array<EvalStep, kMaxSteps> steps{};
 };
 
 // A compiled expression: the token count, the set of variables it uses and its records

@@ -15,9 +15,14 @@ inline void ClearFpFailures() {
   std::feclearexcept(kFpFailures);
 }
 
-// True when a failure flag has been raised since the last clear.
+// True when a failure flag has been raised since the last clear, in the x87 unit or in the SSE
+// unit: what fetestexcept reads, without the call.
 inline bool FpFailed() {
-  return std::fetestexcept(kFpFailures) != 0;
+  unsigned short x87;
+  unsigned int sse;
+  asm volatile("fnstsw %0" : "=am"(x87));
+  asm volatile("stmxcsr %0" : "=m"(sse));
+  return ((x87 | sse) & kFpFailures) != 0;
 }
 
 // True when the x87 unit alone has raised a failure flag since the last clear. Enough after

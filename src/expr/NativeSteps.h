@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Real80.h"
+#include "expr/CodeMemory.h"
+#include "expr/TokenSequence.h"
+
+namespace pentro {
+
+// The steps of a primed flat plan, compiled to x87 machine code. The argument comes in st(0)
+// and the values stay in the register stack; the nodes that do not depend on the argument are
+// constants of the code, and so is the angle mode.
+//
+// Plain arithmetic reads no flag: with finite operands an operation raises invalid, division by
+// zero or overflow exactly when its result is not finite, and such a value stays not finite
+// through every later step but a division by it, so the code only tests the quotient of each
+// division by a dependent value and the end result. Code that calls functions of the table reads
+// the failure flags once at the end. Whenever the code cannot vouch for the result, it says so
+// and the evaluator computes the steps again, checking each.
+class NativeSteps {
+ public:
+  // What Run found.
+  static constexpr int kDone = 0;         // the result is final, within the result limits
+  static constexpr int kCheckLimits = 1;  // no failure; the result's limits need the exact test
+  static constexpr int kRecompute = 2;    // a failure may have happened: Run gave back the
+                                          // argument, for the checked steps
+  static constexpr int kStale = 3;        // the angle mode changed: Run gave back the argument
+
+  // Registers of the x87 stack the code may fill, the argument's included.
+  static constexpr int kRegisters = 8;
+
+  // Compiles the steps of seq's plan for the angle mode at angleMode (which must outlive the
+  // code); false when they hold another operation, need more registers than there are, or the
+  // system gives no executable memory (then Ready stays false).
+  bool Compile(const TokenSequence& seq, const std::uint8_t* angleMode);
+  // Forgets the code (the sequence was prepared again).
+  void Clear() { entry_ = nullptr; }
+  bool Ready() const { return entry_ != nullptr; }
+  // Nodes the code computes.
+  int StepCount() const { return stepCount_; }
+
+  // The value of the compiled function at x (or x itself, see kRecompute), and what was found
+  // in status.
+  Real80 Run(Real80 x, int& status) const {
+    Real80 result;
+    // The code returns through r11 without touching the stack, so that the red zone of the
+    // calling function stays intact. Clobbering seven stack registers leaves it the whole
+    // register stack.
+    if (!withCalls_) {
+      asm volatile(
+          "lea 1f(%%rip), %%r11\n\t"
+          "jmp *%[entry]\n"
+          "1:\n\t"
+          "endbr64"
+          : "=t"(result), "=a"(status)
+          : "0"(x), [entry] "r"(entry_)
+          : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+    } else {
+      // The functions called may use every register the calling convention gives them; the
+      // code keeps the caller's stack pointer in r12 and the return address in r13.
+      asm volatile(
+          "lea 1f(%%rip), %%r11\n\t"
+          "jmp *%[entry]\n"
+          "1:\n\t"
+          "endbr64"
+          : "=t"(result), "=a"(status)
+          : "0"(x), [entry] "r"(entry_)
+          : "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "r12", "r13", "xmm0", "xmm1",
+            "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
+            "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory", "st(1)", "st(2)", "st(3)", "st(4)",
+            "st(5)", "st(6)", "st(7)");
+    }
+    return result;
+  }
+
+ private:
+  CodeMemory memory_;
+  const void* entry_ = nullptr;
+  bool withCalls_ = false;
+  int stepCount_ = 0;
+};
+
+}  // namespace pentro
