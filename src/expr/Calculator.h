@@ -60,8 +60,12 @@ class Calculator {
   // A reader of numeric fields that evaluates them as expressions on this calculator.
   NumberFieldReader FieldReader();
 
-  // The callback that long computations of the engines poll now and then.
-  void SetPoll(PollCallback poll) { engines_.SetPoll(std::move(poll)); }
+  // The callback that long computations poll now and then: the engines' loops, and every walk of
+  // the evaluator (lines, user-function calls, functions of t) every few thousand nodes.
+  void SetPoll(const PollCallback& poll) {
+    engines_.SetPoll(poll);
+    evaluator_.SetPoll(poll);
+  }
 
   // The text of the result display for a format kind and digit count ("" with no last result).
   std::string ResultDisplayText(int kind, int digits) const;

@@ -416,8 +416,35 @@ class BooksTest : public QObject {
         QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1E7,t)+ipbet(.3,t-2E7,t)+ipbet(.3,t-3E7,t)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser);
-    p_->Line()->setText(QStringLiteral(
+    InterruptLongLine(QStringLiteral(
         "sl(1E10)+sl(9.9E9)+sl(9.8E9)+sl(9.7E9)+sl(9.6E9)+sl(9.5E9)+sl(9.4E9)+sl(9.3E9)"));
+  }
+
+  void ALongLineOfUserFunctionsAloneIsInterruptedToo() {
+    CalcState& state = p_->panel.Calc().State();
+    // Twelve functions, each calling the one before four times: millions of calls of plain
+    // arithmetic, with no loop of a special function to poll.
+    const QString names = QStringLiteral("abcdefghijkl");
+    QString previous;
+    for (int k = 0; k < 12; ++k) {
+      const QString name = QStringLiteral("u") + names[k];
+      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
+      p_->Line()->setText(previous.isEmpty()
+                              ? QStringLiteral("t*t+1")
+                              : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
+      p_->panel.StoreEdit();
+      state.DefineUserFunction(tok::kFirstUser + k);
+      previous = name;
+    }
+    InterruptLongLine(QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
+  }
+
+ private:
+  // Enter on a long line: the busy indicator shows once, a press on it and Yes at its question
+  // interrupt the line, and nothing is stored.
+  void InterruptLongLine(const QString& line) {
+    CalcState& state = p_->panel.Calc().State();
+    p_->Line()->setText(line);
     TBusyBee& bee = p_->dialogs.busyBee;
     ShowCounter counter;
     bee.installEventFilter(&counter);
@@ -449,7 +476,6 @@ class BooksTest : public QObject {
     QVERIFY(p_->panel.isEnabled());
   }
 
- private:
   // Opens the user popup with the command, chooses slot n and answers the name dialog with name;
   // the text of an error box that followed, or empty.
   QString Named(const char* command, int n, const QString& name) {
