@@ -11,6 +11,7 @@
 #include "base/Exceptions.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
+#include "cli/LineReader.h"
 #include "cli/TerminalInput.h"
 
 namespace {
@@ -104,7 +105,13 @@ int main(int argc, char** argv) {
     }
   } else {
     std::string line;
-    while (std::getline(std::cin, line)) {
+    pentro::LineReader input(STDIN_FILENO);
+    while (input.Next(line)) {
+      if (input.Cut()) {
+        pentro::ReportLongLine(std::cerr, line);
+        allSucceeded = false;
+        continue;
+      }
       interrupted = 0;
       allSucceeded = session.RunLine(line) && allSucceeded;
       if (session.QuitRequested()) break;

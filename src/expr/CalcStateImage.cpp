@@ -49,6 +49,18 @@ void ReadCompiled(ByteReader& in, TokenSequence& seq) {
   if (!IsSequenceInRange(seq)) Incompatible();
 }
 
+// The start record is the "none" that every missing operand points at, always known: a walk
+// that found it unknown would descend into it for ever. A sequence that is computed without
+// being lexed anew must hold it exactly as the lexer makes it.
+bool HasStartRecord(const TokenSequence& seq) {
+  const TokenRecord& r = seq.records[0];
+  const TokenRecord start = TokenRecord::Make(tok::kStart);
+  if (r.code != start.code || r.valid != 1 || r.parent != 0) return false;
+  for (std::uint8_t op : r.operand)
+    if (op != 0) return false;
+  return true;
+}
+
 std::string ReadText(ByteReader& in, std::size_t capacity) {
   bool ok = true;
   std::string text = in.ShortString(capacity, ok);
@@ -65,6 +77,7 @@ void ReadLine(ByteReader& in, Line& line) {
   line.canonical = ReadText(in, kLineTextCapacity);
   line.raw = ReadText(in, kLineTextCapacity);
   if (line.caret > line.canonical.size() + line.raw.size()) Incompatible();
+  if (line.state != LineState::Text && !HasStartRecord(line.seq)) Incompatible();
   if (line.state == LineState::Linked && !IsWellFormedTree(line.seq)) Incompatible();
   for (int i = 1; i <= line.seq.count + 1 && line.state != LineState::Text; ++i)
     if (line.seq.records[static_cast<std::size_t>(i)].textPos > kLineTextCapacity) Incompatible();
@@ -137,7 +150,8 @@ void ReadCalcState(ByteReader& in, CalcState& state) {
     ReadCompiled(in, f.body);
     if (f.code != c || defined > 1) Incompatible();
     f.defined = defined == 1;
-    if (f.defined && (f.name.empty() || !IsWellFormedTree(f.body))) Incompatible();
+    if (f.defined && (f.name.empty() || !HasStartRecord(f.body) || !IsWellFormedTree(f.body)))
+      Incompatible();
   }
   in.U32();
   if (s.currentLine < 1 || s.currentLine > kLineCount || s.angleMode > 1) Incompatible();

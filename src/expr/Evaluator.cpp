@@ -381,7 +381,11 @@ Real80 Evaluator::Evaluate(TokenSequence& seq) {
   auto& rec = seq.records;
   const int root = seq.count + 1;
   int i = root;
-  while (true) {
+  // A walk enters each node once from its parent and once more after each operand, so a tree
+  // never needs more steps than this; a sequence that does is not a tree.
+  constexpr int kMaxWalkSteps = 5 * kSequenceRecords;
+  for (int steps = 0;; ++steps) {
+    if (steps > kMaxWalkSteps) throw Error(ErrorCode::IllegalSequence);
     TokenRecord& r = rec[static_cast<std::size_t>(i)];
     if (IsConditional(r.code)) {
       const int test = r.operand[1];

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "expr/Lexer.h"
+#include "expr/SequenceCheck.h"
 
 namespace pentro {
 
@@ -191,6 +192,9 @@ void Compile(Line& line, const CalcState& names) {
   if (line.state == LineState::Linked) return;
   if (line.state < LineState::Checked) CheckSyntax(line, names);
   Link(line.seq);
+  // A line read from a status file in a half-compiled state links from the records it brought;
+  // whatever they were, only a sound tree is ever walked.
+  if (!IsWellFormedTree(line.seq)) throw Error(ErrorCode::IllegalSequence);
   line.state = LineState::Linked;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -19,6 +21,9 @@ constexpr std::array<const char*, kSoundCount> kSoundFiles = {
 
 SoundBank* installedBank = nullptr;
 
+// Longest wait at the bank's end for sounds that are still loading.
+constexpr int kLoadWaitMilliseconds = 2000;
+
 }  // namespace
 
 SoundBank::SoundBank(QObject* parent) : QObject(parent) {
@@ -27,6 +32,18 @@ SoundBank::SoundBank(QObject* parent) : QObject(parent) {
 
 SoundBank::~SoundBank() {
   if (installedBank == this) installedBank = nullptr;
+  // Qt Multimedia loads a sound in a thread of its own, which must be done before the sound
+  // goes, and above all before the application object ends: a load still running then reads
+  // what the application's end has freed. A sound still loading is given a moment to finish.
+  QDeadlineTimer deadline(kLoadWaitMilliseconds);
+  for (QSoundEffect*& effect : effects_) {
+    if (effect == nullptr) continue;
+    while (QCoreApplication::instance() != nullptr && effect->status() == QSoundEffect::Loading &&
+           !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    delete effect;
+    effect = nullptr;
+  }
 }
 
 SoundBank* SoundBank::Installed() {

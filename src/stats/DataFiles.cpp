@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "base/Exceptions.h"
+#include "base/FileReplace.h"
+#include "base/FileSystemError.h"
 #include "base/SafeFileWrite.h"
 #include "numlib/NumberText.h"
 
@@ -103,10 +105,16 @@ void ReadDataText(TDataBuffer& buffer, std::istream& in) {
 }
 
 void ReadDataFile(TDataBuffer& buffer, const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw Error(ErrorCode::ErrorOpeningFile);
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) throw Error(ErrorCode::ErrorOpeningFile);
+  // Only a regular file is read, never waiting on a pipe, and never more of it than a data file
+  // can sensibly hold.
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(path, kMaxDataFileBytes);
+  } catch (const FileSystemError&) {
+    throw Error(ErrorCode::ErrorOpeningFile);
+  }
+  if (bytes.size() > kMaxDataFileBytes) throw Error(ErrorCode::ErrorOpeningFile);
+  std::istringstream in(std::string(bytes.begin(), bytes.end()), std::ios::binary);
   ReadDataText(buffer, in);
 }
 
@@ -157,7 +165,7 @@ std::string DataFileText(const TDataBuffer& buffer) {
       text += ' ';
       text += DataValueText(buffer.Y(i));
     }
-    text += '\n';
+    text += "\r\n";
   }
   return text;
 }

@@ -16,11 +16,17 @@ namespace pentro {
 // Longest number text the reader converts; a longer word is not a number.
 inline constexpr std::size_t kMaxDataWord = 127;
 
+// Largest data file read: the buffer's 6400 points as two words of the longest number text
+// each, blanks and line end, take under 2 MB; a longer file is refused before anything is read
+// into the buffer.
+inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
+
 // The buffer mode that a file name's extension selects: ".x" X-only, ".xy" X-Y (any case).
 std::optional<BufferMode> DataFileMode(std::string_view path);
 
 // Appends the points of a data file to the buffer, in the buffer's mode. Error 54 when the file
-// cannot be opened or read; Error 56 when the buffer fills up (the points read so far stay);
+// cannot be opened or read, is no regular file (a pipe is never waited on) or is longer than
+// kMaxDataFileBytes; Error 56 when the buffer fills up (the points read so far stay);
 // Error 36 at the end when some number could not be read (those values are bad).
 void ReadDataFile(TDataBuffer& buffer, const std::string& path);
 
@@ -31,7 +37,8 @@ void ReadDataText(TDataBuffer& buffer, std::istream& in);
 // cannot be written completely, and then a file that existed before is left untouched.
 void WriteDataFile(const TDataBuffer& buffer, const std::string& path);
 
-// The contents of a data file of the buffer's points, lines ending in "\n".
+// The contents of a data file of the buffer's points, lines ending in CR LF as the format
+// defines them (the reader takes LF alone as well).
 std::string DataFileText(const TDataBuffer& buffer);
 
 // The text of one value: "?" when it is not finite, else the fewest significant digits that

@@ -7,6 +7,7 @@
 #include "expr/CalcStateImage.h"
 #include "expr/Calculator.h"
 #include "expr/Lexer.h"
+#include "expr/Parser.h"
 
 namespace pentro {
 namespace {
@@ -213,6 +214,9 @@ TEST(CalcStateImage, DamagedBlocksAreRefusedAndChangeNothing) {
       {"body parent link outside", 41180 + 11 + 28 + 19, 60},
       {"body link cycle", 41180 + 11 + 28 + 19 * 2 + 1, 4},
       {"body token code 200", 41180 + 11 + 28 + 19 + 6, 200},
+      // The start record of a body unknown, or linked: a walk would descend into it for ever.
+      {"body start record unknown", 41180 + 11 + 28 + 8, 0},
+      {"body start record linked", 41180 + 11 + 28 + 1, 2},
   };
   for (const Damage& d : damages) {
     std::vector<std::uint8_t> bytes = good;
@@ -227,6 +231,51 @@ TEST(CalcStateImage, DamagedBlocksAreRefusedAndChangeNothing) {
   std::vector<std::uint8_t> shortBlock(good.begin(), good.begin() + 1000);
   ByteReader in(shortBlock);
   EXPECT_EQ(ErrorCodeOf([&] { ReadCalcState(in, target); }), 58);
+}
+
+// A line's start record unknown (one byte of a saved file), in each state that is computed
+// without lexing the text anew: refused, not walked for ever.
+TEST(CalcStateImage, LinesWithAnUnknownStartRecordAreRefused) {
+  for (const char* text : {"2+3", "2+"}) {
+    Calculator calc;
+    calc.State().SetCurrentLine(3);
+    try {
+      Compute(calc, text);
+    } catch (const BaseException&) {
+    }
+    ByteWriter out;
+    WriteCalcState(out, calc.State());
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    const std::size_t line3 = 548 + 1693 * 2;
+    ASSERT_NE(bytes[line3 + 1436], 0) << text;  // compiled, at least lexed
+    ASSERT_EQ(bytes[line3 + 28 + 8], 1) << text;
+    bytes[line3 + 28 + 8] = 0;
+    CalcState target;
+    ByteReader in(bytes);
+    EXPECT_EQ(ErrorCodeOf([&] { ReadCalcState(in, target); }), 58) << text;
+  }
+}
+
+// A half-compiled line whose records link into no tree (a damaged file in a state the loader
+// cannot judge) fails when it is computed, and a walk that would not end stops.
+TEST(CalcStateImage, RecordsThatAreNoTreeAreNeverWalkedForEver) {
+  Calculator calc;
+  Line& line = calc.State().CurrentLine();
+  calc.StoreEdit({"2+3", 3});
+  Compile(line, calc.State());
+  line.state = LineState::Checked;
+  line.seq.records[2].code = tok::kOpen;  // "2(3": checked once, no longer a tree
+  EXPECT_NE(ErrorCodeOf([&] { calc.Eval().EvaluateLine(line); }), 0);
+
+  TokenSequence loop;
+  loop.Clear();
+  loop.count = 1;
+  loop.records[1] = TokenRecord::Make(tok::kUnaryMinus);
+  loop.records[2] = TokenRecord::Make(tok::kEnd);
+  loop.records[2].operand[0] = 2;  // the end is its own operand
+  loop.records[1].operand[1] = 1;
+  EXPECT_EQ(ErrorCodeOf([&] { calc.Eval().Evaluate(loop); }),
+            ErrorCodeOf([] { throw Error(ErrorCode::IllegalSequence); }));
 }
 
 TEST(CalcStateImage, SeedIsNormalisedIntoTheGeneratorRange) {

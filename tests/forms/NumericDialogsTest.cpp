@@ -46,13 +46,15 @@ void FillAndConfirm(const std::vector<ExpressionEdit*>& fields, TErrBox& errBox,
       else
         QTest::keyClicks(fields[i], answer.texts[static_cast<qsizetype>(i)]);
     }
-    testing::WhenModalShows(
+    // No message may show: then the watch ends here, before its references go out of scope.
+    const QPointer<QTimer> watch = testing::WhenModalShows(
         [&](QWidget* box) {
           answer.error = errBox.Text();
           QTest::keyClick(box, Qt::Key_Space);
         },
         shown);
     QTest::keyClick(fields.back(), Qt::Key_Return);
+    testing::StopWatching(watch);
     answer.stayedOpen = shown->isVisible();
     if (answer.stayedOpen) {
       if (QWidget* focus = shown->focusWidget()) answer.focused = focus->objectName();

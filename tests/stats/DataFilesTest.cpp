@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <csignal>
@@ -217,10 +218,10 @@ TEST_F(DataFilesOnDisk, WritesOneLinePerPoint) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XY);
   test::Append(buffer, {1.5L, 2, -12345}, {BadValue(), 0.25L, 1E-7L});
   WriteDataFile(buffer, PathOf("a.xy"));
-  EXPECT_EQ(FileText(directory_ / "a.xy"), " 1.5 ?\n 2 .25\n -1.2345E4 1E-7\n");
+  EXPECT_EQ(FileText(directory_ / "a.xy"), " 1.5 ?\r\n 2 .25\r\n -1.2345E4 1E-7\r\n");
   buffer.SetBufferMode(BufferMode::XOnly);
   WriteDataFile(buffer, PathOf("a.x"));
-  EXPECT_EQ(FileText(directory_ / "a.x"), " 1.5\n 2\n -1.2345E4\n");
+  EXPECT_EQ(FileText(directory_ / "a.x"), " 1.5\r\n 2\r\n -1.2345E4\r\n");
   EXPECT_EQ(FilesInDirectory(), 2u);
 }
 
@@ -234,7 +235,7 @@ TEST_F(DataFilesOnDisk, TheDecimalPointStaysAPointInAnyLocale) {
   TDataBuffer back = MakeBuffer(BufferMode::XOnly);
   ReadDataFile(back, PathOf("l.x"));
   std::setlocale(LC_NUMERIC, saved.c_str());
-  EXPECT_EQ(FileText(directory_ / "l.x"), " 2.5\n");
+  EXPECT_EQ(FileText(directory_ / "l.x"), " 2.5\r\n");
   EXPECT_EQ(back.X(1), 2.5L);
 }
 
@@ -243,6 +244,34 @@ TEST_F(DataFilesOnDisk, AFileThatCannotBeOpenedIsReported) {
   EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, PathOf("missing.x")); }), 54);
   EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, directory_.string()); }), 54);
   EXPECT_EQ(buffer.Count(), 0);
+}
+
+// A pipe is never waited on, a device never read without end, and a file far longer than any
+// data file is refused: each ends at once with error 54 and the buffer as it was.
+TEST_F(DataFilesOnDisk, OnlyRegularFilesOfADataFilesSizeAreRead) {
+  const std::string fifo = PathOf("pipe.x");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = PathOf("zero.x");
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string huge = PathOf("huge.x");
+  {
+    std::ofstream out(huge, std::ios::binary);
+    out << " 1\r\n";
+  }
+  std::filesystem::resize_file(huge, kMaxDataFileBytes + 1);  // sparse: no disk taken
+  for (const std::string& path : {fifo, zero, huge}) {
+    TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
+    test::Append(buffer, {7});
+    EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, path); }), 54) << path;
+    EXPECT_EQ(buffer.Count(), 1) << path;
+    // Nor is a save ever made over the pipe or through the link to the device.
+    if (path != huge) {
+      EXPECT_EQ(CodeOf([&] { WriteDataFile(buffer, path); }), 57) << path;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(zero));
+  EXPECT_TRUE(std::filesystem::is_character_file(zero));
 }
 
 TEST_F(DataFilesOnDisk, AFailedWriteKeepsThePreviousFile) {

@@ -12,8 +12,10 @@ namespace pentro::testing {
 
 // Runs action on the next modal window other than except that shows, from inside its event
 // loop. When none shows after many checks, the top modal window is closed, so that a failing
-// test ends instead of waiting for ever.
-inline void WhenModalShows(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
+// test ends instead of waiting for ever. The watching timer is returned: a caller whose modal
+// window may not show at all stops it, so that it cannot act on a later test's window.
+inline QPointer<QTimer> WhenModalShows(std::function<void(QWidget*)> action,
+                                       QWidget* except = nullptr) {
   auto* timer = new QTimer;
   auto tries = std::make_shared<int>(0);
   QPointer<QWidget> skipped(except);
@@ -34,6 +36,15 @@ inline void WhenModalShows(std::function<void(QWidget*)> action, QWidget* except
     }
   });
   timer->start();
+  return timer;
+}
+
+// Stops a watch of WhenModalShows that is still waiting.
+inline void StopWatching(const QPointer<QTimer>& timer) {
+  if (timer) {
+    timer->stop();
+    timer->deleteLater();
+  }
 }
 
 }  // namespace pentro::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The lines of a script on standard input, each taken up to a bounded length: of a longer line
+// only the first kMaxInputLine + 1 characters are kept (enough to know that it is too long) and
+// the rest is skipped unread into memory, so that no line, however long, costs more than that.
+namespace pentro {
+
+// Longest input line the terminal program takes: far beyond an expression line, so that a
+// command with a file name of the longest path fits.
+inline constexpr std::size_t kMaxInputLine = 4096;
+
+class LineReader {
+ public:
+  explicit LineReader(int fd, std::size_t limit = kMaxInputLine);
+
+  // The next line without its line end; false at the end of the input (or on a read error).
+  // Too long (Cut()) when the line had more than the limit's characters: then line holds the
+  // first limit + 1 of them.
+  bool Next(std::string& line);
+  bool Cut() const { return cut_; }
+
+ private:
+  // Refills the buffer; false at the end of the input.
+  bool Fill();
+
+  int fd_;
+  std::size_t limit_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool cut_ = false;
+};
+
+// Reports a line that was too long to be run, as a failing line is reported: its first
+// characters, a caret where the line record ends, and "Expression line too long".
+void ReportLongLine(std::ostream& err, const std::string& line);
+
+}  // namespace pentro
