@@ -19,6 +19,7 @@
 #include "units/PhysicalConstants.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -85,6 +86,20 @@ const QColor kResultText(0, 255, 0);
 
 QFont ButtonFont(int pixelSize = kButtonTextHeight) {
   return FaceFont(Face::Prop, pixelSize);
+}
+
+// The operation buttons are narrow: a caption such as "Regres" takes the largest text size, down
+// from the buttons' own, that keeps it clear of the edges.
+void FitCaption(QToolButton* button) {
+  constexpr int kSmallestTextHeight = 9;
+  constexpr int kClearance = 8;
+  QString text = button->text();
+  text.remove(QLatin1Char('&'));
+  for (int size = kButtonTextHeight; size >= kSmallestTextHeight; --size) {
+    const QFont font = ButtonFont(size);
+    button->setFont(font);
+    if (QFontMetrics(font).horizontalAdvance(text) + kClearance <= button->width()) return;
+  }
 }
 
 }  // namespace
@@ -305,6 +320,7 @@ void TCalPanel::BuildOperationRow() {
     QToolButton* button = MakeButton(xOpPanel, Latin1(key.name), Latin1(key.caption),
                                      QRect(left, 0, kOperationWidth, kOperationRowRect.height()));
     button->setProperty("tag", i + 1);
+    FitCaption(button);
     // Each operation's window installs its command; until then the button is idle.
     button->setEnabled(false);
     connect(button, &QToolButton::clicked, this, [this, i] {
@@ -486,6 +502,7 @@ void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& cap
   QToolButton* button = OperationButton(static_cast<int>(operation));
   if (button == nullptr) return;
   button->setText(caption);
+  FitCaption(button);
   SetHint(button, hint);
 }
 
