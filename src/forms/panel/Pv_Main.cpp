@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace pentro {
 
 namespace {
@@ -88,18 +90,23 @@ QFont ButtonFont(int pixelSize = kButtonTextHeight) {
   return FaceFont(Face::Prop, pixelSize);
 }
 
-// The operation buttons are narrow: a caption such as "Regres" takes the largest text size, down
-// from the buttons' own, that keeps it clear of the edges.
-void FitCaption(QToolButton* button) {
+// The operation buttons are narrow: their captions (and "Regres", which the Histog button
+// shows in X-Y mode) share the largest text size, down from the other buttons', that keeps every
+// one clear of the edges.
+QFont OperationFont(int buttonWidth) {
   constexpr int kSmallestTextHeight = 9;
   constexpr int kClearance = 8;
-  QString text = button->text();
-  text.remove(QLatin1Char('&'));
-  for (int size = kButtonTextHeight; size >= kSmallestTextHeight; --size) {
-    const QFont font = ButtonFont(size);
-    button->setFont(font);
-    if (QFontMetrics(font).horizontalAdvance(text) + kClearance <= button->width()) return;
+  QStringList captions{QStringLiteral("Regres")};
+  for (const OperationKey& key : kOperationKeys)
+    captions << Latin1(key.caption);
+  for (int size = kButtonTextHeight; size > kSmallestTextHeight; --size) {
+    const QFontMetrics metrics(ButtonFont(size));
+    if (std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+          return metrics.horizontalAdvance(caption) + kClearance <= buttonWidth;
+        }))
+      return ButtonFont(size);
   }
+  return ButtonFont(kSmallestTextHeight);
 }
 
 }  // namespace
@@ -320,7 +327,7 @@ void TCalPanel::BuildOperationRow() {
     QToolButton* button = MakeButton(xOpPanel, Latin1(key.name), Latin1(key.caption),
                                      QRect(left, 0, kOperationWidth, kOperationRowRect.height()));
     button->setProperty("tag", i + 1);
-    FitCaption(button);
+    button->setFont(OperationFont(kOperationWidth));
     // Each operation's window installs its command; until then the button is idle.
     button->setEnabled(false);
     connect(button, &QToolButton::clicked, this, [this, i] {
@@ -502,7 +509,6 @@ void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& cap
   QToolButton* button = OperationButton(static_cast<int>(operation));
   if (button == nullptr) return;
   button->setText(caption);
-  FitCaption(button);
   SetHint(button, hint);
 }
 
