@@ -1,19 +1,9 @@
 #include "app/GuardedApplication.h"
 #include "forms/CommonDialogs.h"
-#include "forms/Placement.h"
+#include "forms/ProgramWindows.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
-#include "forms/data/DataButtons.h"
-#include "forms/data/Pv_dated.h"
-#include "forms/graph/Pv_Graph.h"
-#include "forms/hexer/Pv_Hexer.h"
-#include "forms/linalg/Pv_LinOp.h"
-#include "forms/numeric/NumericButtons.h"
-#include "forms/numeric/Pv_InBx3.h"
-#include "forms/numeric/Pv_inbx2.h"
 #include "forms/panel/Pv_Main.h"
-#include "forms/roots/Pv_Root.h"
-#include "forms/units/Pv_uconv.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -22,10 +12,8 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
-#include <QAction>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QToolButton>
 
 #include <csignal>
 #include <cstdio>
@@ -87,58 +75,8 @@ int main(int argc, char* argv[]) {
   pentro::TCalPanel panel(session, events, dialogs, fonts.FontsLoaded());
   app.SetReporter([&dialogs](std::exception_ptr error) { dialogs.errBox.Display(error); });
   QObject::connect(&panel, &pentro::TCalPanel::exitAccepted, &app, &QCoreApplication::quit);
-  pentro::PanelHooks& hooks = panel;
-
-  // Integ, Deriv, Sum and Zero: the limits dialog (shared with the histogram) and the
-  // derivative dialog.
-  pentro::TInBox3 inBox3(session.Calc().FieldReader(), dialogs.errBox);
-  pentro::TDerivBox derivBox(session.Calc().FieldReader(), dialogs.errBox);
-  pentro::TNumericButtons numeric(session, dialogs, hooks, inBox3, derivBox);
-  for (const auto& [button, op] :
-       {std::pair{pentro::PanelOperation::Integ, pentro::NumericOperation::Integral},
-        std::pair{pentro::PanelOperation::Deriv, pentro::NumericOperation::Derivative},
-        std::pair{pentro::PanelOperation::Sum, pentro::NumericOperation::Sum},
-        std::pair{pentro::PanelOperation::Zero, pentro::NumericOperation::Zero}})
-    hooks.SetOperationCommand(button, [&numeric, op = op] { numeric.xNumericClick(op); });
-
-  // "Co&nvert": the unit conversion of the last result.
-  pentro::TConvPanel convPanel(session, hooks);
-  hooks.SetConvertCommand([&convPanel] { convPanel.xConvertClick(); });
-
-  pentro::TLinOps linOps(session, dialogs, events, panel);
-  QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
-  linearItem->setEnabled(true);
-  QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
-  pentro::TGraphPanel graphPanel(session, dialogs, events, panel);
-  graphPanel.Install();
-  graphPanel.SetLimitsBox(inBox3);
-
-  pentro::TDataEdit dataEdit(session, dialogs, events, panel);
-  panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
-  panel.SetHint(panel.OperationButton(static_cast<int>(pentro::PanelOperation::Data)),
-                QStringLiteral("Edit Data Points"));
-  panel.SetOperationCommand(pentro::PanelOperation::Eval, [&dataEdit, &panel] {
-    pentro::PopupAt(dataEdit.EvalMenu(),
-                    panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
-  });
-  // Param, and the states and captions of the statistics buttons; installed after the commands
-  // they enable.
-  pentro::TDataButtons dataButtons(session, dialogs, events, hooks);
-
-  // The polynomial-roots and computer-math panels, opened from their menu items.
-  const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
-    QAction* action = panel.MenuItem(item);
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, &window, [&window] {
-      window.show();
-      window.raise();
-      window.activateWindow();
-    });
-  };
-  pentro::TRootPanel roots(session, dialogs, events, panel);
-  opens(pentro::PanelMenuItem::PolynomialRoots, roots);
-  pentro::THexPan hexer(session.Records().hex, session.Settings(), dialogs, events, panel);
-  opens(pentro::PanelMenuItem::ComputerMath, hexer);
+  // Every other window, hooked into the panel.
+  pentro::TProgramWindows windows(session, dialogs, events, panel);
 
   panel.SetStatusPath(statusPath);
   panel.LoadStatus(statusPath);

@@ -3,24 +3,14 @@
 // default; PENTRO_MONKEY_SEED repeats a run), whichever windows, dialogs and menus are open at
 // the time. Nothing may crash, hang or let an exception other than the program's own messages
 // through; at the end the status file it saves must load back.
+#include "base/Exceptions.h"
 #include "forms/CommonDialogs.h"
-#include "forms/Placement.h"
+#include "forms/ProgramWindows.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
-#include "forms/data/DataButtons.h"
-#include "forms/data/Pv_dated.h"
-#include "forms/graph/Pv_Graph.h"
-#include "forms/hexer/Pv_Hexer.h"
-#include "forms/linalg/Pv_LinOp.h"
-#include "forms/numeric/NumericButtons.h"
-#include "forms/numeric/Pv_InBx3.h"
-#include "forms/numeric/Pv_inbx2.h"
 #include "forms/panel/Pv_Main.h"
-#include "forms/roots/Pv_Root.h"
-#include "forms/units/Pv_uconv.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
-#include "base/Exceptions.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 #include "session/StatusHost.h"
@@ -289,46 +279,8 @@ int main(int argc, char* argv[]) {
     pentro::Session session;
     pentro::SessionEvents sessionEvents;
     pentro::TCalPanel panel(session, sessionEvents, dialogs, fonts.FontsLoaded());
-    pentro::PanelHooks& hooks = panel;
-
     // The windows and their hooks, as the program makes them.
-    pentro::TInBox3 inBox3(session.Calc().FieldReader(), dialogs.errBox);
-    pentro::TDerivBox derivBox(session.Calc().FieldReader(), dialogs.errBox);
-    pentro::TNumericButtons numeric(session, dialogs, hooks, inBox3, derivBox);
-    for (const auto& [button, op] :
-         {std::pair{pentro::PanelOperation::Integ, pentro::NumericOperation::Integral},
-          std::pair{pentro::PanelOperation::Deriv, pentro::NumericOperation::Derivative},
-          std::pair{pentro::PanelOperation::Sum, pentro::NumericOperation::Sum},
-          std::pair{pentro::PanelOperation::Zero, pentro::NumericOperation::Zero}})
-      hooks.SetOperationCommand(button, [&numeric, op = op] { numeric.xNumericClick(op); });
-    pentro::TConvPanel convPanel(session, hooks);
-    hooks.SetConvertCommand([&convPanel] { convPanel.xConvertClick(); });
-    pentro::TLinOps linOps(session, dialogs, sessionEvents, panel);
-    QAction* linearItem = panel.MenuItem(pentro::PanelMenuItem::LinearAlgebra);
-    linearItem->setEnabled(true);
-    QObject::connect(linearItem, &QAction::triggered, &linOps, &pentro::TLinOps::ShowPanel);
-    pentro::TGraphPanel graphPanel(session, dialogs, sessionEvents, panel);
-    graphPanel.Install();
-    graphPanel.SetLimitsBox(inBox3);
-    pentro::TDataEdit dataEdit(session, dialogs, sessionEvents, panel);
-    panel.SetOperationCommand(pentro::PanelOperation::Data, [&dataEdit] { dataEdit.ShowEditor(); });
-    panel.SetOperationCommand(pentro::PanelOperation::Eval, [&dataEdit, &panel] {
-      pentro::PopupAt(dataEdit.EvalMenu(),
-                      panel.OperationButton(static_cast<int>(pentro::PanelOperation::Eval)));
-    });
-    pentro::TDataButtons dataButtons(session, dialogs, sessionEvents, hooks);
-    const auto opens = [&panel](pentro::PanelMenuItem item, QWidget& window) {
-      QAction* action = panel.MenuItem(item);
-      action->setEnabled(true);
-      QObject::connect(action, &QAction::triggered, &window, [&window] {
-        window.show();
-        window.raise();
-      });
-    };
-    pentro::TRootPanel roots(session, dialogs, sessionEvents, panel);
-    opens(pentro::PanelMenuItem::PolynomialRoots, roots);
-    pentro::THexPan hexer(session.Records().hex, session.Settings(), dialogs, sessionEvents, panel);
-    opens(pentro::PanelMenuItem::ComputerMath, hexer);
+    pentro::TProgramWindows windows(session, dialogs, sessionEvents, panel);
 
     statusPath = pentro::TCalPanel::DefaultStatusPath();
     panel.LoadStatus(statusPath);
