@@ -56,50 +56,64 @@ const std::array<long double, kArrayArguments>& ArrayArguments() {
   return arguments;
 }
 
+// The timed loops live in functions of their own, apart from the objects they time, and the sum
+// is kept by a call after the loop: in a frame that also holds a calculator, or with
+// DoNotOptimize on the sum itself (whose operand may only be memory), GCC keeps a long double
+// sum in memory, so every addition would go through an 80-bit store and reload.
+
+template <typename T>
+[[gnu::noinline]] void Keep(T value) {
+  benchmark::DoNotOptimize(value);
+}
+
+// Per call: the argument is computed in the loop and each result kept with DoNotOptimize.
+template <typename F>
+[[gnu::noinline]] void PerCall(benchmark::State& state, F&& f) {
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f(Argument(i)));
+    ++i;
+  }
+}
+
+// Array: the arguments come from an array and the results are summed.
+template <typename T, typename F>
+[[gnu::noinline]] void SumOverArray(benchmark::State& state,
+                                    const std::array<T, kArrayArguments>& arguments, F&& f) {
+  T sum = 0;
+  int k = 0;
+  for (auto _ : state) {
+    sum += f(arguments[k]);
+    k = (k + 1) % kArrayArguments;
+  }
+  Keep(sum);
+}
+
 void BM_EvalAtT(benchmark::State& state, const Expression* e) {
   pentro::Calculator calc;
   pentro::EditText edit{e->pentro, 0};
   calc.PrepareLineAsFunction(edit);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(calc.EvalAtT(Argument(i)));
-    ++i;
-  }
+  PerCall(state, [&calc](long double t) { return calc.EvalAtT(t); });
 }
 
 void BM_EvalAtTArray(benchmark::State& state, const Expression* e) {
   pentro::Calculator calc;
   pentro::EditText edit{e->pentro, 0};
   calc.PrepareLineAsFunction(edit);
-  const auto& arguments = ArrayArguments();
-  long double sum = 0;
-  int k = 0;
-  for (auto _ : state) {
-    sum += calc.EvalAtT(arguments[k]);
-    k = (k + 1) % kArrayArguments;
-  }
-  benchmark::DoNotOptimize(sum);
+  SumOverArray(state, ArrayArguments(), [&calc](long double t) { return calc.EvalAtT(t); });
 }
 
 void BM_Native(benchmark::State& state, const Expression* e) {
-  int i = 0;
-  for (auto _ : state) {
-    volatile long double t = Argument(i);
-    benchmark::DoNotOptimize(e->native(t));
-    ++i;
-  }
+  PerCall(state, [f = e->native](long double t) {
+    volatile long double v = t;
+    return f(v);
+  });
 }
 
 void BM_NativeArray(benchmark::State& state, const Expression* e) {
   long double (*f)(long double) = e->native;
-  const auto& arguments = ArrayArguments();
-  long double sum = 0;
-  int k = 0;
-  for (auto _ : state) {
-    sum += f(arguments[k]);
-    k = (k + 1) % kArrayArguments;
-  }
-  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(f);  // called through the pointer, not inlined
+  SumOverArray(state, ArrayArguments(), f);
 }
 
 #ifdef PENTRO_HAVE_MUPARSER
@@ -108,12 +122,10 @@ void BM_MuParser(benchmark::State& state, const Expression* e) {
   double t = 0;
   parser.DefineVar("t", &t);
   parser.SetExpr(e->muparser);
-  int i = 0;
-  for (auto _ : state) {
-    t = static_cast<double>(Argument(i));
-    benchmark::DoNotOptimize(parser.Eval());
-    ++i;
-  }
+  PerCall(state, [&](long double x) {
+    t = static_cast<double>(x);
+    return parser.Eval();
+  });
 }
 
 void BM_MuParserArray(benchmark::State& state, const Expression* e) {
@@ -124,14 +136,10 @@ void BM_MuParserArray(benchmark::State& state, const Expression* e) {
   std::array<double, kArrayArguments> arguments{};
   std::transform(ArrayArguments().begin(), ArrayArguments().end(), arguments.begin(),
                  [](long double x) { return static_cast<double>(x); });
-  double sum = 0;
-  int k = 0;
-  for (auto _ : state) {
-    t = arguments[k];
-    sum += parser.Eval();
-    k = (k + 1) % kArrayArguments;
-  }
-  benchmark::DoNotOptimize(sum);
+  SumOverArray(state, arguments, [&](double x) {
+    t = x;
+    return parser.Eval();
+  });
 }
 #endif
 

@@ -624,6 +624,14 @@ Real80 Evaluator::EvalAtTStepwise(Real80 x) {
   return result;
 }
 
+Real80 Evaluator::EvalAtTNotLight(Real80 x) {
+  if (!native_.Ready()) return EvalAtTStepwise(x);
+  int status;
+  const Real80 result = native_.Run(x, status);
+  if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) return result;
+  return FinishNative(result, status);
+}
+
 Real80 Evaluator::FinishNative(Real80 result, int status) {
   if (nativeCallsLeft_ <= 0) Poll();
   if (status == NativeSteps::kDone) return result;

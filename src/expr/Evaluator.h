@@ -36,13 +36,16 @@ class Evaluator {
   void PrepareFunctionOfT(Line& line);
   // The value of the function of t at x.
   Real80 EvalAtT(Real80 x) {
-    if (native_.Ready()) {
+    // Only light code runs in line: everything else empties the register stack anyway, and
+    // a call keeps the caller's values out of its way.
+    if (native_.Light()) [[likely]] {
       int status;
-      const Real80 result = native_.Run(x, status);
-      if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) return result;
+      const Real80 result = native_.RunLight(x, status);
+      if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) [[likely]]
+        return result;
       return FinishNative(result, status);
     }
-    return EvalAtTStepwise(x);
+    return EvalAtTNotLight(x);
   }
 
   // The sequence that PrepareFunctionOfT filled.
@@ -69,6 +72,8 @@ class Evaluator {
   // Sets every argument record of seq to x.
   void SetArguments(TokenSequence& seq, Real80 x);
   Real80 EvalAtTStepwise(Real80 x);
+  // EvalAtT by heavy machine code or by the steps.
+  Real80 EvalAtTNotLight(Real80 x);
   Real80 FinishNative(Real80 result, int status);
   // Counts down computed nodes; at zero calls the poll.
   void CountSteps(int steps) {

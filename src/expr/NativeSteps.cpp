@@ -62,8 +62,9 @@ struct Operand {
 // flags once at the end.
 class StackCompiler {
  public:
-  StackCompiler(const TokenSequence& seq, const std::uint8_t* angleMode)
-      : seq_(seq), angleMode_(angleMode), degrees_(*angleMode != 0) {
+  // registers: how many the code may fill, the argument's included.
+  StackCompiler(const TokenSequence& seq, const std::uint8_t* angleMode, int registers)
+      : seq_(seq), angleMode_(angleMode), degrees_(*angleMode != 0), registers_(registers) {
     for (int k = 0; k < seq.plan.nodeCount; ++k)
       isNode_[seq.plan.nodes[static_cast<std::size_t>(k)]] = true;
     for (int s = 0; s < seq.plan.stepCount; ++s) {
@@ -124,7 +125,7 @@ class StackCompiler {
 
  private:
   int Depth() const { return static_cast<int>(stack_.size()); }
-  bool Room(int extra) const { return Depth() + extra <= kAllRegisters; }
+  bool Room(int extra) const { return Depth() + extra <= registers_; }
   int ArgumentRegister() const { return Depth() - 1; }
   X87Assembler::Label Recompute() const { return recompute_[static_cast<std::size_t>(Depth())]; }
 
@@ -450,6 +451,7 @@ class StackCompiler {
   const TokenSequence& seq_;
   const std::uint8_t* angleMode_;
   bool degrees_;
+  int registers_;
   bool withCalls_ = false;
   bool usesAngles_ = false;
   bool argumentOnTop_ = false;  // st(0) holds a copy of t that the first load takes
@@ -467,11 +469,19 @@ bool NativeSteps::Compile(const TokenSequence& seq, const std::uint8_t* angleMod
   const EvalPlan& plan = seq.plan;
   if (!plan.built || !plan.primed || !plan.flat || plan.hasRandom || plan.stepCount == 0)
     return false;
-  StackCompiler compiler(seq, angleMode);
-  const std::optional<std::vector<std::uint8_t>> code = compiler.Compile();
+  // Plain arithmetic that fits in the light budget leaves the caller its registers.
+  std::optional<std::vector<std::uint8_t>> code;
+  StackCompiler light(seq, angleMode, kLightRegisters);
+  if (!light.WithCalls()) code = light.Compile();
+  light_ = code.has_value();
+  withCalls_ = false;
+  if (!light_) {
+    StackCompiler heavy(seq, angleMode, kRegisters);
+    code = heavy.Compile();
+    withCalls_ = heavy.WithCalls();
+  }
   if (!code) return false;
   entry_ = memory_.Install(*code);
-  withCalls_ = compiler.WithCalls();
   stepCount_ = plan.nodeCount;
   return entry_ != nullptr;
 }

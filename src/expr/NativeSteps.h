@@ -16,6 +16,10 @@ namespace pentro {
 // division by a dependent value and the end result. Code that calls functions of the table reads
 // the failure flags once at the end. Whenever the code cannot vouch for the result, it says so
 // and the evaluator computes the steps again, checking each.
+//
+// Plain arithmetic that fits in kLightRegisters is light code: it runs inline and leaves the
+// caller the registers below its argument, so a loop around it keeps its own values there.
+// Everything else is heavy code, run with the whole register stack to itself.
 class NativeSteps {
  public:
   // What Run found.
@@ -27,6 +31,8 @@ class NativeSteps {
 
   // Registers of the x87 stack the code may fill, the argument's included.
   static constexpr int kRegisters = 8;
+  // The same for light code, which leaves the caller the registers below its argument.
+  static constexpr int kLightRegisters = 4;
 
   // Compiles the steps of seq's plan for the angle mode at angleMode (which must outlive the
   // code); false when they hold another operation, need more registers than there are, or the
@@ -35,11 +41,30 @@ class NativeSteps {
   // Forgets the code (the sequence was prepared again).
   void Clear() { entry_ = nullptr; }
   bool Ready() const { return entry_ != nullptr; }
+  // True when the code is light: plain arithmetic within kLightRegisters (RunLight), not heavy
+  // (Run).
+  bool Light() const { return light_ && entry_ != nullptr; }
   // Nodes the code computes.
   int StepCount() const { return stepCount_; }
 
-  // The value of the compiled function at x (or x itself, see kRecompute), and what was found
-  // in status.
+  // The value of light code at x (or x itself, see kRecompute), and what was found in status.
+  Real80 RunLight(Real80 x, int& status) const {
+    Real80 result;
+    // The code pushes at most kLightRegisters - 1 values above x. Clobbering the three bottom
+    // registers keeps three free, so the caller may keep up to four of its values below x.
+    static_assert(kLightRegisters == 4);
+    asm volatile(
+        "lea 1f(%%rip), %%r11\n\t"
+        "jmp *%[entry]\n"
+        "1:\n\t"
+        "endbr64"
+        : "=t"(result), "=a"(status)
+        : "0"(x), [entry] "r"(entry_)
+        : "r11", "cc", "st(5)", "st(6)", "st(7)");
+    return result;
+  }
+
+  // The value of heavy code at x (or x itself, see kRecompute), and what was found in status.
   Real80 Run(Real80 x, int& status) const {
     Real80 result;
     // The code returns through r11 without touching the stack, so that the red zone of the
@@ -76,6 +101,7 @@ class NativeSteps {
   CodeMemory memory_;
   const void* entry_ = nullptr;
   bool withCalls_ = false;
+  bool light_ = false;
   int stepCount_ = 0;
 };
 

@@ -383,6 +383,45 @@ TEST(EvaluatorPaths, TooDeepForTheRegistersStaysWithTheSteps) {
   EXPECT_EQ(calc.EvalAtT(2), 12);
 }
 
+// Sums of four kinds at once: four long double values the compiler may keep in the registers
+// below the argument of every inline call.
+struct Sums {
+  Real80 plain = 0, weighted = 0, squares = 0, alternating = 0;
+  bool operator==(const Sums&) const = default;
+};
+
+Sums SumOver(Calculator& calc) {
+  Sums s;
+  for (int i = 0; i < 64; ++i) {
+    const Real80 x = 0.25L * i - 3;
+    const Real80 y = calc.EvalAtT(x);
+    s.plain += y;
+    s.weighted += y * x;
+    s.squares += y * y;
+    s.alternating = y - s.alternating;
+  }
+  return s;
+}
+
+TEST(EvaluatorPaths, LightMachineCodeLeavesTheCallersRegistersAlone) {
+  // Each of these needs every register light code may fill; the last is too deep for it.
+  for (const char* text :
+       {"sqr(1+t^2)/(1+t*t)", "t*t+(t*t+(t+1))", "cu(t)-t/3", "t*t+(t*t+(t*t+(t*t)))"}) {
+    auto walkSession = MakeSession(Mode::kWalk);
+    auto nativeSession = MakeSession(Mode::kNative);
+    Calculator& walk = walkSession->Calc();
+    Calculator& native = nativeSession->Calc();
+    for (Calculator* calc : {&walk, &native}) {
+      EditText edit{text, 0};
+      calc->PrepareLineAsFunction(edit);
+    }
+    const Sums expected = SumOver(walk);
+    EXPECT_FALSE(IsNotFinite(expected.plain)) << text;
+    EXPECT_EQ(SumOver(native), expected) << text;
+    EXPECT_EQ(SumOver(native), expected) << text;
+  }
+}
+
 TEST(EvaluatorPaths, PollIsCalledEveryFewStepsAndMayEndTheComputation) {
   Calculator calc;
   int polls = 0;
