@@ -66,12 +66,22 @@ template <typename T>
   benchmark::DoNotOptimize(value);
 }
 
-// Per call: the argument is computed in the loop and each result kept with DoNotOptimize.
+// Keeps a result in the register it comes in. DoNotOptimize keeps a double in its register, but
+// its operand cannot be an x87 register, so it would store every long double to memory.
+inline void KeepResult(double v) {
+  benchmark::DoNotOptimize(v);
+}
+
+inline void KeepResult(long double v) {
+  asm volatile("" : : "f"(v) : "memory");
+}
+
+// Per call: the argument is computed in the loop and each result kept in its register.
 template <typename F>
 [[gnu::noinline]] void PerCall(benchmark::State& state, F&& f) {
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f(Argument(i)));
+    KeepResult(f(Argument(i)));
     ++i;
   }
 }

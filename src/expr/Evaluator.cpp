@@ -627,7 +627,7 @@ Real80 Evaluator::EvalAtTStepwise(Real80 x) {
 Real80 Evaluator::EvalAtTNotLight(Real80 x) {
   if (!native_.Ready()) return EvalAtTStepwise(x);
   int status;
-  const Real80 result = native_.Run(x, status);
+  const Real80 result = native_.Run(&x, status);
   if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) return result;
   return FinishNative(result, status);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,15 @@ bool IsCall(StepOp op) {
   return op >= StepOp::kCallP && op <= StepOp::kCallToAngleR;
 }
 
+// True when limit is a power of two, 2^k: then |a| < limit exactly when the biased exponent of
+// a is below the one of limit, which goes to exponent.
+bool ExponentBelow(Real80 limit, std::uint32_t& exponent) {
+  int k = 0;
+  if (!(limit > 0) || std::frexp(limit, &k) != 0.5L) return false;
+  exponent = static_cast<std::uint32_t>(0x3FFF + k - 1);
+  return k - 1 > -16382 && k - 1 < 16384;
+}
+
 // Where an operand of a step is: the argument, a constant, or a value on the register stack.
 struct Operand {
   enum class Kind { kArgument, kConstant, kStack } kind;
@@ -71,7 +82,10 @@ class StackCompiler {
       const EvalStep& step = seq.plan.steps[static_cast<std::size_t>(s)];
       if (!IsCall(step.op)) continue;
       withCalls_ = true;
-      if (UnaryFunctionOf(step.code).angle != AngleUse::kNone) usesAngles_ = true;
+      const UnaryFunction& u = UnaryFunctionOf(step.code);
+      if (u.angle != AngleUse::kNone) usesAngles_ = true;
+      // The degree forms are not exact.
+      if (!u.exact || (u.angle == AngleUse::kArgument && degrees_)) readsFlags_ = true;
     }
   }
 
@@ -88,20 +102,23 @@ class StackCompiler {
       // The angle mode is part of the code: another one sends the call back.
       if (usesAngles_) as_.JumpIfByteDiffers(angleMode_, *angleMode_, stale);
       as_.EnterFrame(kFrameBytes);
-      // When the first step starts by loading t, the copy in st(0) serves it.
+      // t comes in memory and goes to the frame; when the first step starts by loading t, it
+      // is loaded at once.
+      as_.CopyToFrame(kArgumentSlot);
       if (plan.stepCount > 0 && FirstLoadIsArgument(plan.steps[0])) {
-        as_.Push(0);
+        as_.LoadFromFrame(kArgumentSlot);
         argumentOnTop_ = true;
       }
-      as_.StoreToFrame(kArgumentSlot);
     } else {
       stack_.push_back(kArgumentEntry);
     }
     for (int s = 0; s < plan.stepCount; ++s)
       if (!Step(plan.steps[static_cast<std::size_t>(s)]) || argumentOnTop_) return {};
     if (Depth() != (withCalls_ ? 1 : 2)) return {};
-    if (withCalls_)
+    if (readsFlags_)
       LimitsWithFlags();
+    else if (withCalls_)
+      LimitsInFrame();
     else
       Limits();
     // Each exit pops one value and falls into the next, down to the one that returns with the
@@ -119,6 +136,7 @@ class StackCompiler {
       }
     }
     as_.Bind(stale);
+    if (withCalls_) as_.LoadArgument();
     as_.Return(NativeSteps::kStale);
     return as_.Finish();
   }
@@ -154,8 +172,8 @@ class StackCompiler {
       case StepOp::kCopyR:
         return IsArgument(step.a);
       default:
-        return (IsCall(step.op) || (step.op >= StepOp::kNegP && step.op <= StepOp::kRcpR)) &&
-               IsArgument(step.a);
+        // A call of a function at t takes t from the frame.
+        return step.op >= StepOp::kNegP && step.op <= StepOp::kRcpR && IsArgument(step.a);
     }
   }
 
@@ -235,7 +253,7 @@ class StackCompiler {
     }
     stack_.back() = step.node;
     // With the flags read at the end, a quotient needs no test of its own.
-    if (!withCalls_ && op == Op::kDiv && right->kind != Operand::Kind::kConstant)
+    if (!readsFlags_ && op == Op::kDiv && right->kind != Operand::Kind::kConstant)
       return QuotientCheck();
     return true;
   }
@@ -326,7 +344,7 @@ class StackCompiler {
         if (!Room(1)) return false;
         as_.PushOne();
         as_.ApplyAndPop(Op::kDivReversed, 1);
-        divides = !withCalls_;
+        divides = !readsFlags_;
         break;
       default:
         return false;
@@ -342,35 +360,52 @@ class StackCompiler {
     if (u.f == nullptr) return false;
     const auto op = static_cast<int>(step.op);
     const bool onPrevious = (op - static_cast<int>(StepOp::kCallP)) % 2 == 0;
-    if (!OperandToTop(step, onPrevious) || !Room(2)) return false;
-    // A step that failed leaves a value that is not finite, which the checked walk would never
-    // hand on: v - v is 0 only for a finite v.
-    as_.Push(0);
-    as_.Apply(Op::kSub, 0);
-    as_.PushZero();
-    as_.CompareAndPop(1);
-    as_.PopInto(0);
-    as_.JumpIf(Condition::kNotEqual, Recompute());
-    as_.JumpIf(Condition::kParity, Recompute());
     const auto f = u.angle == AngleUse::kArgument && degrees_ ? u.inDegrees : u.f;
     const bool direct = f == u.f && u.direct != nullptr;
-    if (direct) {
-      // Leaves the flags above when |a| < directBelow, for the choice of the function.
+    // A function at t reads t's exponent and copies it from the frame, without the x87 unit.
+    std::uint32_t directExponent = 0;
+    const bool atArgument = !onPrevious && IsArgument(step.a) && !argumentOnTop_ &&
+                            (!direct || ExponentBelow(u.directBelow, directExponent));
+    if (atArgument) {
+      if (!Room(1)) return false;
+      as_.LoadExponent(kArgumentSlot);
+      as_.CompareExponent(0x7FFF);  // infinite or not a number
+      as_.JumpIf(Condition::kEqual, Recompute());
+      // Leaves the flags below when |t| < directBelow, for the choice of the function.
+      if (direct) as_.CompareExponent(directExponent);
+      as_.CopyInFrame(kArgumentSlot, kOutgoingArgument);
+    } else {
+      if (!OperandToTop(step, onPrevious) || !Room(2)) return false;
+      // A step that failed leaves a value that is not finite, which the checked walk would
+      // never hand on: v - v is 0 only for a finite v.
       as_.Push(0);
-      as_.Absolute();
-      as_.PushConstant(u.directBelow);
+      as_.Apply(Op::kSub, 0);
+      as_.PushZero();
       as_.CompareAndPop(1);
       as_.PopInto(0);
+      as_.JumpIf(Condition::kNotEqual, Recompute());
+      as_.JumpIf(Condition::kParity, Recompute());
+      if (direct) {
+        // Leaves the flags above when |a| < directBelow, for the choice of the function.
+        as_.Push(0);
+        as_.Absolute();
+        as_.PushConstant(u.directBelow);
+        as_.CompareAndPop(1);
+        as_.PopInto(0);
+      }
+      as_.StoreToFrame(kOutgoingArgument);
+      stack_.pop_back();
     }
-    as_.StoreToFrame(kOutgoingArgument);
-    stack_.pop_back();
     std::vector<int> waiting;
     while (!stack_.empty()) {
       as_.StoreToFrame(kFirstWaitingSlot + 16 * static_cast<int>(waiting.size()));
       waiting.push_back(stack_.back());
       stack_.pop_back();
     }
-    if (direct)
+    if (direct && atArgument)
+      as_.CallAbsoluteChoosingBelow(reinterpret_cast<const void*>(f),
+                                    reinterpret_cast<const void*>(u.direct));
+    else if (direct)
       as_.CallAbsoluteChoosing(reinterpret_cast<const void*>(f),
                                reinterpret_cast<const void*>(u.direct));
     else
@@ -428,6 +463,31 @@ class StackCompiler {
     as_.Return(NativeSteps::kRecompute);
   }
 
+  // The same for code that calls only exact functions, whose result r is alone on the stack:
+  // a value that is not finite goes to the checked steps, with the argument from the frame.
+  void LimitsInFrame() {
+    const X87Assembler::Label big = as_.NewLabel();
+    const X87Assembler::Label small = as_.NewLabel();
+    as_.Push(0);
+    as_.Absolute();  // |r| r
+    as_.PushConstant(DBL_MAX);
+    as_.CompareAndPop(1);
+    as_.JumpIf(Condition::kBelow, big);  // above DBL_MAX, or not a number
+    as_.PushConstant(DBL_MIN);
+    as_.CompareAndPop(1);
+    as_.PopInto(0);  // r
+    as_.JumpIf(Condition::kAbove, small);
+    as_.ReturnFromFrame(NativeSteps::kDone);
+    as_.Bind(small);
+    as_.ReturnFromFrame(NativeSteps::kCheckLimits);
+    as_.Bind(big);
+    as_.PushConstant(LDBL_MAX);
+    as_.CompareAndPop(1);
+    as_.PopInto(0);  // r
+    as_.JumpIf(Condition::kBelow, Recompute());
+    as_.ReturnFromFrame(NativeSteps::kCheckLimits);
+  }
+
   // The same for code that calls functions, after the flags: with no failure flag, whatever
   // lies outside the normal range of doubles only needs the exact test.
   void LimitsWithFlags() {
@@ -453,6 +513,7 @@ class StackCompiler {
   bool degrees_;
   int registers_;
   bool withCalls_ = false;
+  bool readsFlags_ = false;  // some function called is not exact: the flags are read at the end
   bool usesAngles_ = false;
   bool argumentOnTop_ = false;  // st(0) holds a copy of t that the first load takes
   std::array<bool, kSequenceRecords> isNode_{};

@@ -7,8 +7,8 @@
 namespace pentro {
 
 // The steps of a primed flat plan, compiled to x87 machine code. The argument comes in st(0)
-// and the values stay in the register stack; the nodes that do not depend on the argument are
-// constants of the code, and so is the angle mode.
+// (in memory for code that calls functions) and the values stay in the register stack; the nodes
+// that do not depend on the argument are constants of the code, and so is the angle mode.
 //
 // Plain arithmetic reads no flag: with finite operands an operation raises invalid, division by
 // zero or overflow exactly when its result is not finite, and such a value stays not finite
@@ -64,8 +64,11 @@ class NativeSteps {
     return result;
   }
 
-  // The value of heavy code at x (or x itself, see kRecompute), and what was found in status.
-  Real80 Run(Real80 x, int& status) const {
+  // The value of heavy code at *x (or *x itself, see kRecompute), and what was found in status.
+  // Code that calls functions reads *x from memory, the other takes it in st(0). x should be
+  // where the caller stored its argument: a copy stored from the x87 unit just before would be
+  // read back before the store is written out, which costs more than the call itself.
+  Real80 Run(const Real80* x, int& status) const {
     Real80 result;
     // The code returns through r11 without touching the stack, so that the red zone of the
     // calling function stays intact. Clobbering seven stack registers leaves it the whole
@@ -77,22 +80,23 @@ class NativeSteps {
           "1:\n\t"
           "endbr64"
           : "=t"(result), "=a"(status)
-          : "0"(x), [entry] "r"(entry_)
+          : "0"(*x), [entry] "r"(entry_)
           : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
     } else {
       // The functions called may use every register the calling convention gives them; the
-      // code keeps the caller's stack pointer in r12 and the return address in r13.
+      // code keeps the caller's stack pointer in r12 and the return address in r13, and finds
+      // x at rdi.
       asm volatile(
           "lea 1f(%%rip), %%r11\n\t"
           "jmp *%[entry]\n"
           "1:\n\t"
           "endbr64"
-          : "=t"(result), "=a"(status)
-          : "0"(x), [entry] "r"(entry_)
-          : "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "r12", "r13", "xmm0", "xmm1",
-            "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
-            "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory", "st(1)", "st(2)", "st(3)", "st(4)",
-            "st(5)", "st(6)", "st(7)");
+          : "=t"(result), "=a"(status), "+D"(x)
+          : [entry] "r"(entry_), "m"(*x)
+          : "rcx", "rdx", "rsi", "r8", "r9", "r10", "r11", "r12", "r13", "xmm0", "xmm1", "xmm2",
+            "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12",
+            "xmm13", "xmm14", "xmm15", "cc", "memory", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)",
+            "st(6)", "st(7)");
     }
     return result;
   }

@@ -32,13 +32,13 @@ constexpr std::array<UnaryFunction, 256> MakeUnaryFunctions() {
   t[tok::kFra] = {Fraction};
   t[tok::kSgn] = {SignValue};
   // Sine is the library's sine below the argument limit of the trigonometric functions.
-  t[tok::kSin] = {Sine, AngleUse::kArgument, SineDegrees, ::sinl, kTrigArgumentLimit};
+  t[tok::kSin] = {Sine, AngleUse::kArgument, SineDegrees, ::sinl, kTrigArgumentLimit, true};
   t[tok::kCos] = {Cosine, AngleUse::kArgument, CosineDegrees};
   t[tok::kTan] = {Tangent, AngleUse::kArgument, TangentDegrees};
   t[tok::kCot] = {Cotangent, AngleUse::kArgument, CotangentDegrees};
   t[tok::kAsin] = {ArcSine, AngleUse::kResult};
   t[tok::kAcos] = {ArcCosine, AngleUse::kResult};
-  t[tok::kAtan] = {::atanl, AngleUse::kResult};
+  t[tok::kAtan] = {::atanl, AngleUse::kResult, nullptr, nullptr, 0, true};
   t[tok::kAcot] = {ArcCotangent, AngleUse::kResult};
   t[tok::kSinh] = {HypSine};
   t[tok::kCosh] = {HypCosine};
@@ -48,8 +48,8 @@ constexpr std::array<UnaryFunction, 256> MakeUnaryFunctions() {
   t[tok::kAcosh] = {AreaCosine};
   t[tok::kAtanh] = {AreaTangent};
   t[tok::kAcoth] = {AreaCotangent};
-  t[tok::kLn] = {::logl};
-  t[tok::kExp] = {::expl};
+  t[tok::kLn] = {::logl, AngleUse::kNone, nullptr, nullptr, 0, true};
+  t[tok::kExp] = {::expl, AngleUse::kNone, nullptr, nullptr, 0, true};
   t[tok::kLog] = {Log10};
   t[tok::kTen] = {Pow10};
   t[tok::kLgb] = {Log2};

@@ -24,6 +24,10 @@ struct UnaryFunction {
   // by the fast paths without f's own tests (which cost a call and an 80-bit store and load).
   Real80 (*direct)(Real80) = nullptr;
   Real80 directBelow = 0;
+  // True when f and direct, at a finite argument, raise invalid, division by zero or overflow
+  // only with a result that is not finite: then a test of the values finds every failure and
+  // the fast paths need not read the flags.
+  bool exact = false;
 };
 
 // The entry of a token code; f is null for the codes that are not such a function.

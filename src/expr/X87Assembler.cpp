@@ -189,6 +189,40 @@ void X87Assembler::LoadFromFrame(int offset) {
   FrameOperand(5, offset);
 }
 
+void X87Assembler::LoadArgument() {
+  Bytes({0xDB, 0x2F});  // fldt (%rdi)
+}
+
+void X87Assembler::CopyToFrame(int offset) {
+  // The value's own 8 and 2 bytes, each read as a part of what stored it (a load reaching
+  // beyond what the caller has just stored, from the x87 unit or in halves, waits until those
+  // stores are written back), then one 16-byte store, which any later load of the value, whole
+  // or in parts, is served from.
+  Bytes({0xF3, 0x0F, 0x7E, 0x07});              // movq (%rdi), %xmm0
+  Bytes({0x66, 0x0F, 0xC4, 0x47, 0x08, 0x04});  // pinsrw $4, 8(%rdi), %xmm0
+  Bytes({0x0F, 0x29});                          // movaps %xmm0, offset(%rsp)
+  FrameOperand(0, offset);
+}
+
+void X87Assembler::CopyInFrame(int from, int to) {
+  Bytes({0x0F, 0x28});  // movaps from(%rsp), %xmm0
+  FrameOperand(0, from);
+  Bytes({0x0F, 0x29});  // movaps %xmm0, to(%rsp)
+  FrameOperand(0, to);
+}
+
+void X87Assembler::LoadExponent(int offset) {
+  Bytes({0x0F, 0xB7});  // movzwl offset+8(%rsp), %eax
+  FrameOperand(0, offset + 8);
+  Byte(0x25);  // and $0x7fff, %eax
+  Immediate32(0x7FFF);
+}
+
+void X87Assembler::CompareExponent(std::uint32_t value) {
+  Byte(0x3D);  // cmp $value, %eax
+  Immediate32(value);
+}
+
 void X87Assembler::CallAbsolute(const void* address) {
   MoveAddress(address, 0);
   Bytes({0xFF, 0xD0});  // call *%rax
@@ -198,6 +232,13 @@ void X87Assembler::CallAbsoluteChoosing(const void* otherwise, const void* ifAbo
   MoveAddress(otherwise, 0);
   MoveAddress(ifAbove, 1);
   Bytes({0x48, 0x0F, 0x47, 0xC1});  // cmova %rcx, %rax
+  Bytes({0xFF, 0xD0});              // call *%rax
+}
+
+void X87Assembler::CallAbsoluteChoosingBelow(const void* otherwise, const void* ifBelow) {
+  MoveAddress(otherwise, 0);
+  MoveAddress(ifBelow, 1);
+  Bytes({0x48, 0x0F, 0x42, 0xC1});  // cmovb %rcx, %rax
   Bytes({0xFF, 0xD0});              // call *%rax
 }
 

@@ -14,7 +14,8 @@ namespace pentro {
 // the reading of the failure flags. Constants go into a pool behind the code and are addressed
 // relative to the instruction pointer, so the code runs wherever it is copied. A routine is
 // entered with its return address in r11 and ends by setting eax and jumping there; one with a
-// frame keeps the caller's stack pointer in r12 and the return address in r13.
+// frame keeps the caller's stack pointer in r12 and the return address in r13, and may take its
+// argument in memory at rdi.
 class X87Assembler {
  public:
   // An operation of st(0) with another operand; the reversed forms swap the two sides.
@@ -67,11 +68,25 @@ class X87Assembler {
   // fstp and fld of the 80-bit value at offset bytes into the frame.
   void StoreToFrame(int offset);
   void LoadFromFrame(int offset);
+  // fldt (%rdi).
+  void LoadArgument();
+  // Copies the 80-bit value at (%rdi) to offset bytes into the frame (a multiple of 16), the 6
+  // bytes above it cleared, through xmm0.
+  void CopyToFrame(int offset);
+  // Copies 16 bytes within the frame, through xmm0; both offsets are multiples of 16.
+  void CopyInFrame(int from, int to);
+  // eax := the biased exponent of the 80-bit value at offset bytes into the frame (its sign
+  // cleared).
+  void LoadExponent(int offset);
+  // Compares eax with value, for kBelow, kEqual, kNotEqual and kAbove as unsigned numbers.
+  void CompareExponent(std::uint32_t value);
   // Calls the function at address; the x87 stack must be empty (the result comes in st(0)).
   void CallAbsolute(const void* address);
   // The same with the function at ifAbove when the flags say above (of the last comparison;
   // x87 loads and stores keep the flags), else at otherwise.
   void CallAbsoluteChoosing(const void* otherwise, const void* ifAbove);
+  // The same with the function at ifBelow when the flags say below.
+  void CallAbsoluteChoosingBelow(const void* otherwise, const void* ifBelow);
   // Jumps when a failure flag (invalid, division by zero, overflow) is set in the x87 unit or in
   // the SSE unit; the MXCSR is read through the frame at offset.
   void JumpIfFailureFlags(int offset, Label target);

@@ -288,6 +288,17 @@ TEST(EvaluatorPaths, MachineCodeFindsEveryFailureTheWalkFinds) {
       {"rcp(t-2)", 2, "Arithmetic error in \"rcp\""},
       {"t/(t-1)", 1, "Arithmetic error in \"/\""},
       {"(t-1)/t", 1, ""},  // a zero quotient without a failure
+      // Code that calls only exact functions reads no flag either.
+      {"exp(t)", 12000, "Arithmetic error in \"exp\""},
+      {"1/exp(t)+1", 12000, "Arithmetic error in \"exp\""},  // the overflow counts
+      {"exp(t)-exp(t)", 12000, "Arithmetic error in \"exp\""},
+      {"sin(exp(t))", 12000, "Arithmetic error in \"exp\""},
+      {"atan(1/(t-2))", 2, "Arithmetic error in \"/\""},
+      {"ln(t)*2", 0, "Arithmetic error in \"ln\""},
+      {"sin(t)+ln(t-2)", 1, "Arithmetic error in \"ln\""},
+      {"sin(t)", kInf, "Arithmetic error in \"sin\""},
+      {"exp(t)*1E-4000", 11000, ""},  // beyond doubles, within the limits
+      {"exp(t)", -12000, ""},        // below the zero limit: +0
   };
   for (const Case& c : cases) {
     auto walkSession = MakeSession(Mode::kWalk);
