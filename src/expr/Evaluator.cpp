@@ -619,7 +619,8 @@ Real80 Evaluator::EvalAtTStepwise(Real80 x) {
   const Real80 result = seq.plan.flat && seq.plan.primed && mode_ != Mode::kWalk ? RunSteps(seq, x)
                                                                                  : CallBody(seq, x);
   if (mode_ == Mode::kNative && functionOfT_.plan.primed && nativeCountdown_ >= 0 &&
-      nativeCountdown_-- == 0 && native_.Compile(functionOfT_, &state_.angleMode))
+      nativeCountdown_-- == 0 &&
+      native_.Compile(functionOfT_, &state_.angleMode, &nativeCallsLeft_))
     nativeCallsLeft_ = NativeCallsPerPoll();
   return result;
 }
@@ -633,6 +634,13 @@ Real80 Evaluator::EvalAtTNotLight(Real80 x) {
 }
 
 Real80 Evaluator::FinishNative(Real80 result, int status) {
+  if (status == NativeSteps::kPoll) {
+    // Light code computed nothing: the poll comes first, then the call again, which counts
+    // itself down once more.
+    Poll();
+    ++nativeCallsLeft_;
+    return EvalAtT(result);
+  }
   if (nativeCallsLeft_ <= 0) Poll();
   if (status == NativeSteps::kDone) return result;
   if (status == NativeSteps::kCheckLimits) return ApplyResultLimits(result);

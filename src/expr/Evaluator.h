@@ -40,8 +40,8 @@ class Evaluator {
     // a call keeps the caller's values out of its way.
     if (native_.Light()) [[likely]] {
       int status;
-      const Real80 result = native_.RunLight(x, status);
-      if (--nativeCallsLeft_ > 0 && status == NativeSteps::kDone) [[likely]]
+      const Real80 result = native_.RunLight(x, status, nativeCallsLeft_);
+      if (status == NativeSteps::kDone) [[likely]]
         return result;
       return FinishNative(result, status);
     }

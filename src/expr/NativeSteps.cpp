@@ -73,9 +73,15 @@ struct Operand {
 // flags once at the end.
 class StackCompiler {
  public:
-  // registers: how many the code may fill, the argument's included.
-  StackCompiler(const TokenSequence& seq, const std::uint8_t* angleMode, int registers)
-      : seq_(seq), angleMode_(angleMode), degrees_(*angleMode != 0), registers_(registers) {
+  // registers: how many the code may fill, the argument's included; callsLeft: the count of
+  // calls the code decrements, or null.
+  StackCompiler(const TokenSequence& seq, const std::uint8_t* angleMode, int registers,
+                int* callsLeft)
+      : seq_(seq),
+        angleMode_(angleMode),
+        degrees_(*angleMode != 0),
+        registers_(registers),
+        callsLeft_(callsLeft) {
     for (int k = 0; k < seq.plan.nodeCount; ++k)
       isNode_[seq.plan.nodes[static_cast<std::size_t>(k)]] = true;
     for (int s = 0; s < seq.plan.stepCount; ++s) {
@@ -112,6 +118,8 @@ class StackCompiler {
     } else {
       stack_.push_back(kArgumentEntry);
     }
+    const X87Assembler::Label poll = as_.NewLabel();
+    if (callsLeft_ != nullptr) as_.CountDown(callsLeft_, poll);
     for (int s = 0; s < plan.stepCount; ++s)
       if (!Step(plan.steps[static_cast<std::size_t>(s)]) || argumentOnTop_) return {};
     if (Depth() != (withCalls_ ? 1 : 2)) return {};
@@ -135,6 +143,8 @@ class StackCompiler {
         as_.Return(NativeSteps::kRecompute);
       }
     }
+    as_.Bind(poll);
+    as_.Return(NativeSteps::kPoll);
     as_.Bind(stale);
     if (withCalls_) as_.LoadArgument();
     as_.Return(NativeSteps::kStale);
@@ -512,6 +522,7 @@ class StackCompiler {
   const std::uint8_t* angleMode_;
   bool degrees_;
   int registers_;
+  int* callsLeft_;
   bool withCalls_ = false;
   bool readsFlags_ = false;  // some function called is not exact: the flags are read at the end
   bool usesAngles_ = false;
@@ -525,24 +536,25 @@ class StackCompiler {
 
 }  // namespace
 
-bool NativeSteps::Compile(const TokenSequence& seq, const std::uint8_t* angleMode) {
-  entry_ = nullptr;
+bool NativeSteps::Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft) {
+  Clear();
   const EvalPlan& plan = seq.plan;
   if (!plan.built || !plan.primed || !plan.flat || plan.hasRandom || plan.stepCount == 0)
     return false;
   // Plain arithmetic that fits in the light budget leaves the caller its registers.
   std::optional<std::vector<std::uint8_t>> code;
-  StackCompiler light(seq, angleMode, kLightRegisters);
+  StackCompiler light(seq, angleMode, kLightRegisters, callsLeft);
   if (!light.WithCalls()) code = light.Compile();
-  light_ = code.has_value();
+  const bool isLight = code.has_value();
   withCalls_ = false;
-  if (!light_) {
-    StackCompiler heavy(seq, angleMode, kRegisters);
+  if (!isLight) {
+    StackCompiler heavy(seq, angleMode, kRegisters, nullptr);
     code = heavy.Compile();
     withCalls_ = heavy.WithCalls();
   }
   if (!code) return false;
   entry_ = memory_.Install(*code);
+  if (isLight) lightEntry_ = entry_;
   stepCount_ = plan.nodeCount;
   return entry_ != nullptr;
 }

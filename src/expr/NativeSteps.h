@@ -28,6 +28,9 @@ class NativeSteps {
   static constexpr int kRecompute = 2;    // a failure may have happened: Run gave back the
                                           // argument, for the checked steps
   static constexpr int kStale = 3;        // the angle mode changed: Run gave back the argument
+  static constexpr int kPoll = 4;         // light code only: the calls before the next poll ran
+                                          // out; RunLight computed nothing and gave back the
+                                          // argument
 
   // Registers of the x87 stack the code may fill, the argument's included.
   static constexpr int kRegisters = 8;
@@ -37,18 +40,22 @@ class NativeSteps {
   // Compiles the steps of seq's plan for the angle mode at angleMode (which must outlive the
   // code); false when they hold another operation, need more registers than there are, or the
   // system gives no executable memory (then Ready stays false).
-  bool Compile(const TokenSequence& seq, const std::uint8_t* angleMode);
+  // Light code counts its calls down at callsLeft (which must outlive the code too).
+  bool Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft);
   // Forgets the code (the sequence was prepared again).
-  void Clear() { entry_ = nullptr; }
+  void Clear() {
+    entry_ = nullptr;
+    lightEntry_ = nullptr;
+  }
   bool Ready() const { return entry_ != nullptr; }
   // True when the code is light: plain arithmetic within kLightRegisters (RunLight), not heavy
   // (Run).
-  bool Light() const { return light_ && entry_ != nullptr; }
+  bool Light() const { return lightEntry_ != nullptr; }
   // Nodes the code computes.
   int StepCount() const { return stepCount_; }
 
   // The value of light code at x (or x itself, see kRecompute), and what was found in status.
-  Real80 RunLight(Real80 x, int& status) const {
+  Real80 RunLight(Real80 x, int& status, int& callsLeft) const {
     Real80 result;
     // The code pushes at most kLightRegisters - 1 values above x. Clobbering the three bottom
     // registers keeps three free, so the caller may keep up to four of its values below x.
@@ -58,9 +65,9 @@ class NativeSteps {
         "jmp *%[entry]\n"
         "1:\n\t"
         "endbr64"
-        : "=t"(result), "=a"(status)
-        : "0"(x), [entry] "r"(entry_)
-        : "r11", "cc", "st(5)", "st(6)", "st(7)");
+        : "=t"(result), "=a"(status), "+m"(callsLeft)
+        : "0"(x), [entry] "r"(lightEntry_)
+        : "rcx", "r11", "cc", "st(5)", "st(6)", "st(7)");
     return result;
   }
 
@@ -105,7 +112,7 @@ class NativeSteps {
   CodeMemory memory_;
   const void* entry_ = nullptr;
   bool withCalls_ = false;
-  bool light_ = false;
+  const void* lightEntry_ = nullptr;  // entry_ when the code is light
   int stepCount_ = 0;
 };
 

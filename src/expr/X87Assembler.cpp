@@ -253,6 +253,14 @@ void X87Assembler::JumpIfFailureFlags(int offset, Label target) {
   JumpIf(Condition::kNotEqual, target);
 }
 
+void X87Assembler::CountDown(int* counter, Label target) {
+  MoveAddress(counter, 1);
+  Bytes({0x83, 0x29, 0x01});  // subl $1, (%rcx)
+  Bytes({0x0F, 0x8E});        // jle target
+  jumps_.push_back({code_.size(), target.id});
+  Displacement32();
+}
+
 void X87Assembler::JumpIfByteDiffers(const void* address, std::uint8_t value, Label target) {
   MoveAddress(address, 0);
   Bytes({0x80, 0x38});  // cmpb $value, (%rax)

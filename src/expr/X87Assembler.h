@@ -90,6 +90,8 @@ class X87Assembler {
   // Jumps when a failure flag (invalid, division by zero, overflow) is set in the x87 unit or in
   // the SSE unit; the MXCSR is read through the frame at offset.
   void JumpIfFailureFlags(int offset, Label target);
+  // Decrements the int at counter and jumps when it is no longer positive; clobbers rcx.
+  void CountDown(int* counter, Label target);
   // Jumps when the byte at address differs from value.
   void JumpIfByteDiffers(const void* address, std::uint8_t value, Label target);
 

@@ -298,7 +298,7 @@ TEST(EvaluatorPaths, MachineCodeFindsEveryFailureTheWalkFinds) {
       {"sin(t)+ln(t-2)", 1, "Arithmetic error in \"ln\""},
       {"sin(t)", kInf, "Arithmetic error in \"sin\""},
       {"exp(t)*1E-4000", 11000, ""},  // beyond doubles, within the limits
-      {"exp(t)", -12000, ""},        // below the zero limit: +0
+      {"exp(t)", -12000, ""},         // below the zero limit: +0
   };
   for (const Case& c : cases) {
     auto walkSession = MakeSession(Mode::kWalk);
