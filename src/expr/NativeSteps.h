@@ -61,13 +61,12 @@ class NativeSteps {
     // registers keeps three free, so the caller may keep up to four of its values below x.
     static_assert(kLightRegisters == 4);
     asm volatile(
-        "lea 1f(%%rip), %%r11\n\t"
-        "jmp *%[entry]\n"
-        "1:\n\t"
-        "endbr64"
+        "lea -128(%%rsp), %%rsp\n\t"
+        "call *%[entry]\n\t"
+        "lea 128(%%rsp), %%rsp"
         : "=t"(result), "=a"(status), "+m"(callsLeft)
         : "0"(x), [entry] "r"(lightEntry_)
-        : "rcx", "r11", "cc", "st(5)", "st(6)", "st(7)");
+        : "rcx", "cc", "st(5)", "st(6)", "st(7)");
     return result;
   }
 
@@ -77,33 +76,29 @@ class NativeSteps {
   // read back before the store is written out, which costs more than the call itself.
   Real80 Run(const Real80* x, int& status) const {
     Real80 result;
-    // The code returns through r11 without touching the stack, so that the red zone of the
-    // calling function stays intact. Clobbering seven stack registers leaves it the whole
-    // register stack.
+    // The code is called below the red zone of the calling function, which stays intact.
+    // Clobbering seven stack registers leaves it the whole register stack.
     if (!withCalls_) {
       asm volatile(
-          "lea 1f(%%rip), %%r11\n\t"
-          "jmp *%[entry]\n"
-          "1:\n\t"
-          "endbr64"
+          "lea -128(%%rsp), %%rsp\n\t"
+          "call *%[entry]\n\t"
+          "lea 128(%%rsp), %%rsp"
           : "=t"(result), "=a"(status)
           : "0"(*x), [entry] "r"(entry_)
-          : "r11", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+          : "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
     } else {
       // The functions called may use every register the calling convention gives them; the
-      // code keeps the caller's stack pointer in r12 and the return address in r13, and finds
-      // x at rdi.
+      // code keeps its stack pointer at entry in r12 and finds x at rdi.
       asm volatile(
-          "lea 1f(%%rip), %%r11\n\t"
-          "jmp *%[entry]\n"
-          "1:\n\t"
-          "endbr64"
+          "lea -128(%%rsp), %%rsp\n\t"
+          "call *%[entry]\n\t"
+          "lea 128(%%rsp), %%rsp"
           : "=t"(result), "=a"(status), "+D"(x)
           : [entry] "r"(entry_), "m"(*x)
-          : "rcx", "rdx", "rsi", "r8", "r9", "r10", "r11", "r12", "r13", "xmm0", "xmm1", "xmm2",
-            "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12",
-            "xmm13", "xmm14", "xmm15", "cc", "memory", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)",
-            "st(6)", "st(7)");
+          : "rcx", "rdx", "rsi", "r8", "r9", "r10", "r11", "r12", "xmm0", "xmm1", "xmm2", "xmm3",
+            "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13",
+            "xmm14", "xmm15", "cc", "memory", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)",
+            "st(7)");
     }
     return result;
   }

@@ -160,15 +160,13 @@ void X87Assembler::JumpIf(Condition condition, Label target) {
 void X87Assembler::Return(int status) {
   Byte(0xB8);  // mov $status, %eax
   Immediate32(static_cast<std::uint32_t>(status));
-  Bytes({0x41, 0xFF, 0xE3});  // jmp *%r11
+  Byte(0xC3);  // ret
 }
 
 void X87Assembler::EnterFrame(int bytes) {
-  Bytes({0x49, 0x89, 0xE4});              // mov %rsp, %r12
-  Bytes({0x4D, 0x89, 0xDD});              // mov %r11, %r13
-  Bytes({0x48, 0x8D, 0x64, 0x24, 0x80});  // lea -128(%rsp), %rsp
-  Bytes({0x48, 0x83, 0xE4, 0xF0});        // and $-16, %rsp
-  Bytes({0x48, 0x81, 0xEC});              // sub $bytes, %rsp
+  Bytes({0x49, 0x89, 0xE4});        // mov %rsp, %r12
+  Bytes({0x48, 0x83, 0xE4, 0xF0});  // and $-16, %rsp
+  Bytes({0x48, 0x81, 0xEC});        // sub $bytes, %rsp
   Immediate32(static_cast<std::uint32_t>(bytes));
 }
 
@@ -176,7 +174,7 @@ void X87Assembler::ReturnFromFrame(int status) {
   Byte(0xB8);  // mov $status, %eax
   Immediate32(static_cast<std::uint32_t>(status));
   Bytes({0x4C, 0x89, 0xE4});  // mov %r12, %rsp
-  Bytes({0x41, 0xFF, 0xE5});  // jmp *%r13
+  Byte(0xC3);                 // ret
 }
 
 void X87Assembler::StoreToFrame(int offset) {

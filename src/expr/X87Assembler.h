@@ -13,9 +13,8 @@ namespace pentro {
 // the few other instructions a routine needs to call functions: its own stack frame, calls and
 // the reading of the failure flags. Constants go into a pool behind the code and are addressed
 // relative to the instruction pointer, so the code runs wherever it is copied. A routine is
-// entered with its return address in r11 and ends by setting eax and jumping there; one with a
-// frame keeps the caller's stack pointer in r12 and the return address in r13, and may take its
-// argument in memory at rdi.
+// called and returns with its status in eax; one with a frame keeps its stack pointer at entry
+// in r12, and may take its argument in memory at rdi.
 class X87Assembler {
  public:
   // An operation of st(0) with another operand; the reversed forms swap the two sides.
@@ -57,11 +56,11 @@ class X87Assembler {
   // quiet not-a-number.
   void CompareAndPop(int i);
   void JumpIf(Condition condition, Label target);
-  // eax := status, then jumps to r11.
+  // eax := status, then returns.
   void Return(int status);
 
-  // Saves the stack pointer and the return address, aligns the stack below the caller's red
-  // zone and reserves bytes (a multiple of 16) for the frame.
+  // Saves the stack pointer, aligns the stack and reserves bytes (a multiple of 16) for the
+  // frame.
   void EnterFrame(int bytes);
   // eax := status, then leaves the frame and returns.
   void ReturnFromFrame(int status);
