@@ -620,7 +620,7 @@ Real80 Evaluator::EvalAtTStepwise(Real80 x) {
                                                                                  : CallBody(seq, x);
   if (mode_ == Mode::kNative && functionOfT_.plan.primed && nativeCountdown_ >= 0 &&
       nativeCountdown_-- == 0 &&
-      native_.Compile(functionOfT_, &state_.angleMode, &nativeCallsLeft_))
+      native_.Compile(functionOfT_, &state_.angleMode, &nativeCallsLeft_, &nativeScratch_))
     nativeCallsLeft_ = NativeCallsPerPoll();
   return result;
 }

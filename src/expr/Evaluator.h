@@ -40,7 +40,7 @@ class Evaluator {
     // a call keeps the caller's values out of its way.
     if (native_.Light()) [[likely]] {
       int status;
-      const Real80 result = native_.RunLight(x, status, nativeCallsLeft_);
+      const Real80 result = native_.RunLight(x, status, nativeCallsLeft_, nativeScratch_);
       if (status == NativeSteps::kDone) [[likely]]
         return result;
       return FinishNative(result, status);
@@ -95,6 +95,7 @@ class Evaluator {
   int pollSteps_ = kPollSteps;
   int pollCountdown_ = kPollSteps;  // nodes computed by the walk and the steps until the poll
   int nativeCallsLeft_ = 1;         // calls of the machine code until the poll
+  double nativeScratch_ = 0;        // written by light machine code
 };
 
 // The result limits for a value outside the normal range of doubles.

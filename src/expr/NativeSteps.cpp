@@ -3,6 +3,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -74,14 +75,16 @@ struct Operand {
 class StackCompiler {
  public:
   // registers: how many the code may fill, the argument's included; callsLeft: the count of
-  // calls the code decrements, or null.
+  // calls the code decrements, or null; scratchDisplacement: of 8 bytes the code may write,
+  // from callsLeft.
   StackCompiler(const TokenSequence& seq, const std::uint8_t* angleMode, int registers,
-                int* callsLeft)
+                int* callsLeft, std::ptrdiff_t scratchDisplacement)
       : seq_(seq),
         angleMode_(angleMode),
         degrees_(*angleMode != 0),
         registers_(registers),
-        callsLeft_(callsLeft) {
+        callsLeft_(callsLeft),
+        scratchDisplacement_(scratchDisplacement) {
     for (int k = 0; k < seq.plan.nodeCount; ++k)
       isNode_[seq.plan.nodes[static_cast<std::size_t>(k)]] = true;
     for (int s = 0; s < seq.plan.stepCount; ++s) {
@@ -444,6 +447,19 @@ class StackCompiler {
   // is left to the exact test, and a value that is not finite to the checked steps, with the
   // argument.
   void Limits() {
+    if (callsLeft_ != nullptr) {
+      // Light code, which has the count's address in rcx: r stored as a double into the
+      // scratch has the exponent of a normal double exactly when its magnitude is certainly
+      // within the limits (rounding to a double moves it by far less than they leave), and
+      // the integer unit tells so. Other values take the comparisons below, without the flags
+      // the store raised.
+      const X87Assembler::Label other = as_.NewLabel();
+      as_.JumpIfNotNormalDouble(static_cast<int>(scratchDisplacement_), other);
+      as_.PopInto(1);
+      as_.Return(NativeSteps::kDone);
+      as_.Bind(other);
+      as_.ClearExceptions();
+    }
     const X87Assembler::Label big = as_.NewLabel();
     const X87Assembler::Label small = as_.NewLabel();
     const X87Assembler::Label notFinite = as_.NewLabel();
@@ -523,6 +539,7 @@ class StackCompiler {
   bool degrees_;
   int registers_;
   int* callsLeft_;
+  std::ptrdiff_t scratchDisplacement_;
   bool withCalls_ = false;
   bool readsFlags_ = false;  // some function called is not exact: the flags are read at the end
   bool usesAngles_ = false;
@@ -536,19 +553,23 @@ class StackCompiler {
 
 }  // namespace
 
-bool NativeSteps::Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft) {
+bool NativeSteps::Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft,
+                          double* scratch) {
   Clear();
   const EvalPlan& plan = seq.plan;
   if (!plan.built || !plan.primed || !plan.flat || plan.hasRandom || plan.stepCount == 0)
     return false;
   // Plain arithmetic that fits in the light budget leaves the caller its registers.
   std::optional<std::vector<std::uint8_t>> code;
-  StackCompiler light(seq, angleMode, kLightRegisters, callsLeft);
-  if (!light.WithCalls()) code = light.Compile();
+  const std::ptrdiff_t scratchDisplacement =
+      reinterpret_cast<char*>(scratch) - reinterpret_cast<char*>(callsLeft);
+  StackCompiler light(seq, angleMode, kLightRegisters, callsLeft, scratchDisplacement);
+  if (!light.WithCalls() && scratchDisplacement > -(1 << 30) && scratchDisplacement < (1 << 30))
+    code = light.Compile();
   const bool isLight = code.has_value();
   withCalls_ = false;
   if (!isLight) {
-    StackCompiler heavy(seq, angleMode, kRegisters, nullptr);
+    StackCompiler heavy(seq, angleMode, kRegisters, nullptr, 0);
     code = heavy.Compile();
     withCalls_ = heavy.WithCalls();
   }

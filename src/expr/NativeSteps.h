@@ -40,8 +40,10 @@ class NativeSteps {
   // Compiles the steps of seq's plan for the angle mode at angleMode (which must outlive the
   // code); false when they hold another operation, need more registers than there are, or the
   // system gives no executable memory (then Ready stays false).
-  // Light code counts its calls down at callsLeft (which must outlive the code too).
-  bool Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft);
+  // Light code counts its calls down at callsLeft and writes the 8 bytes at scratch (both must
+  // outlive the code too, and lie near each other).
+  bool Compile(const TokenSequence& seq, const std::uint8_t* angleMode, int* callsLeft,
+               double* scratch);
   // Forgets the code (the sequence was prepared again).
   void Clear() {
     entry_ = nullptr;
@@ -55,7 +57,7 @@ class NativeSteps {
   int StepCount() const { return stepCount_; }
 
   // The value of light code at x (or x itself, see kRecompute), and what was found in status.
-  Real80 RunLight(Real80 x, int& status, int& callsLeft) const {
+  Real80 RunLight(Real80 x, int& status, int& callsLeft, double& scratch) const {
     Real80 result;
     // The code pushes at most kLightRegisters - 1 values above x. Clobbering the three bottom
     // registers keeps three free, so the caller may keep up to four of its values below x.
@@ -64,7 +66,7 @@ class NativeSteps {
         "lea -128(%%rsp), %%rsp\n\t"
         "call *%[entry]\n\t"
         "lea 128(%%rsp), %%rsp"
-        : "=t"(result), "=a"(status), "+m"(callsLeft)
+        : "=t"(result), "=a"(status), "+m"(callsLeft), "=m"(scratch)
         : "0"(x), [entry] "r"(lightEntry_)
         : "rcx", "cc", "st(5)", "st(6)", "st(7)");
     return result;

@@ -259,6 +259,24 @@ void X87Assembler::CountDown(int* counter, Label target) {
   Displacement32();
 }
 
+void X87Assembler::JumpIfNotNormalDouble(int displacement, Label target) {
+  Bytes({0xDD, 0x91});  // fstl displacement(%rcx)
+  Immediate32(static_cast<std::uint32_t>(displacement));
+  Bytes({0x48, 0x8B, 0x81});  // mov displacement(%rcx), %rax
+  Immediate32(static_cast<std::uint32_t>(displacement));
+  Bytes({0x48, 0xC1, 0xE8, 0x34});  // shr $52, %rax
+  Byte(0x25);                       // and $0x7ff, %eax
+  Immediate32(0x7FF);
+  Bytes({0xFF, 0xC8});  // dec %eax
+  Byte(0x3D);           // cmp $0x7fd, %eax
+  Immediate32(0x7FD);
+  JumpIf(Condition::kAbove, target);
+}
+
+void X87Assembler::ClearExceptions() {
+  Bytes({0xDB, 0xE2});  // fnclex
+}
+
 void X87Assembler::JumpIfByteDiffers(const void* address, std::uint8_t value, Label target) {
   MoveAddress(address, 0);
   Bytes({0x80, 0x38});  // cmpb $value, (%rax)

@@ -91,6 +91,11 @@ class X87Assembler {
   void JumpIfFailureFlags(int offset, Label target);
   // Decrements the int at counter and jumps when it is no longer positive; clobbers rcx.
   void CountDown(int* counter, Label target);
+  // Stores st(0) as a double at displacement bytes from rcx and jumps unless its exponent is
+  // the one of a normal double; clobbers rax.
+  void JumpIfNotNormalDouble(int displacement, Label target);
+  // fnclex.
+  void ClearExceptions();
   // Jumps when the byte at address differs from value.
   void JumpIfByteDiffers(const void* address, std::uint8_t value, Label target);
 
