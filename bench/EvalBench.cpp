@@ -1,7 +1,8 @@
 // EvalAtT against muParser and a hand-written long double function, on the same expressions,
 // in two harnesses:
-// - per call: the argument of each call is computed in the loop and the result kept with
-//   DoNotOptimize (the native function reads its argument through a volatile, as before);
+// - per call: the argument of each call is computed in the loop and each result kept in the
+//   register it comes in (the native function reads its argument through a volatile, as
+//   before);
 // - array: the arguments come from an array and the results are summed, nothing volatile; the
 //   native function is called through a pointer. This is the fair measure of the hardware.
 #include <benchmark/benchmark.h>
