@@ -62,6 +62,17 @@ class NativeSteps {
     // The code pushes at most kLightRegisters - 1 values above x. Clobbering the three bottom
     // registers keeps three free, so the caller may keep up to four of its values below x.
     static_assert(kLightRegisters == 4);
+#if defined(__clang__)
+    // Clang takes x87 clobbers only from the top of the stack down: there the caller keeps
+    // nothing in registers across the code.
+    asm volatile(
+        "lea -128(%%rsp), %%rsp\n\t"
+        "call *%[entry]\n\t"
+        "lea 128(%%rsp), %%rsp"
+        : "=t"(result), "=a"(status), "+m"(callsLeft), "=m"(scratch)
+        : "0"(x), [entry] "r"(lightEntry_)
+        : "rcx", "cc", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+#else
     asm volatile(
         "lea -128(%%rsp), %%rsp\n\t"
         "call *%[entry]\n\t"
@@ -69,6 +80,7 @@ class NativeSteps {
         : "=t"(result), "=a"(status), "+m"(callsLeft), "=m"(scratch)
         : "0"(x), [entry] "r"(lightEntry_)
         : "rcx", "cc", "st(5)", "st(6)", "st(7)");
+#endif
     return result;
   }
 
