@@ -128,8 +128,6 @@ class StackCompiler {
     if (Depth() != (withCalls_ ? 1 : 2)) return {};
     if (readsFlags_)
       LimitsWithFlags();
-    else if (withCalls_)
-      LimitsInFrame();
     else
       Limits();
     // Each exit pops one value and falls into the next, down to the one that returns with the
@@ -442,10 +440,20 @@ class StackCompiler {
     return true;
   }
 
-  // The result limits for the result r in st(0), above the argument: a magnitude between the
-  // smallest normal double and the largest double is certainly within them; another finite one
-  // is left to the exact test, and a value that is not finite to the checked steps, with the
-  // argument.
+  // Ends the code with status and r in st(0): code without a frame drops the argument below r.
+  void Finish(int status) {
+    if (withCalls_) {
+      as_.ReturnFromFrame(status);
+      return;
+    }
+    as_.PopInto(1);
+    as_.Return(status);
+  }
+
+  // The result limits for the result r in st(0) (above the argument in code without a frame): a
+  // magnitude between the smallest normal double and the largest double is certainly within
+  // them; another finite one is left to the exact test, and a value that is not finite to the
+  // checked steps, with the argument.
   void Limits() {
     if (callsLeft_ != nullptr) {
       // Light code, which has the count's address in rcx: r stored as a double into the
@@ -455,43 +463,10 @@ class StackCompiler {
       // the store raised.
       const X87Assembler::Label other = as_.NewLabel();
       as_.JumpIfNotNormalDouble(static_cast<int>(scratchDisplacement_), other);
-      as_.PopInto(1);
-      as_.Return(NativeSteps::kDone);
+      Finish(NativeSteps::kDone);
       as_.Bind(other);
       as_.ClearExceptions();
     }
-    const X87Assembler::Label big = as_.NewLabel();
-    const X87Assembler::Label small = as_.NewLabel();
-    const X87Assembler::Label notFinite = as_.NewLabel();
-    as_.Push(0);
-    as_.Absolute();  // |r| r x
-    as_.PushConstant(DBL_MAX);
-    as_.CompareAndPop(1);
-    as_.JumpIf(Condition::kBelow, big);  // above DBL_MAX, or not a number
-    as_.PushConstant(DBL_MIN);
-    as_.CompareAndPop(1);
-    as_.PopInto(0);  // r x
-    as_.JumpIf(Condition::kAbove, small);
-    as_.PopInto(1);
-    as_.Return(NativeSteps::kDone);
-    as_.Bind(small);
-    as_.PopInto(1);
-    as_.Return(NativeSteps::kCheckLimits);
-    as_.Bind(big);
-    as_.PushConstant(LDBL_MAX);
-    as_.CompareAndPop(1);
-    as_.PopInto(0);  // r x
-    as_.JumpIf(Condition::kBelow, notFinite);
-    as_.PopInto(1);
-    as_.Return(NativeSteps::kCheckLimits);
-    as_.Bind(notFinite);
-    as_.PopInto(0);
-    as_.Return(NativeSteps::kRecompute);
-  }
-
-  // The same for code that calls only exact functions, whose result r is alone on the stack:
-  // a value that is not finite goes to the checked steps, with the argument from the frame.
-  void LimitsInFrame() {
     const X87Assembler::Label big = as_.NewLabel();
     const X87Assembler::Label small = as_.NewLabel();
     as_.Push(0);
@@ -503,15 +478,15 @@ class StackCompiler {
     as_.CompareAndPop(1);
     as_.PopInto(0);  // r
     as_.JumpIf(Condition::kAbove, small);
-    as_.ReturnFromFrame(NativeSteps::kDone);
+    Finish(NativeSteps::kDone);
     as_.Bind(small);
-    as_.ReturnFromFrame(NativeSteps::kCheckLimits);
+    Finish(NativeSteps::kCheckLimits);
     as_.Bind(big);
     as_.PushConstant(LDBL_MAX);
     as_.CompareAndPop(1);
     as_.PopInto(0);  // r
     as_.JumpIf(Condition::kBelow, Recompute());
-    as_.ReturnFromFrame(NativeSteps::kCheckLimits);
+    Finish(NativeSteps::kCheckLimits);
   }
 
   // The same for code that calls functions, after the flags: with no failure flag, whatever
