@@ -8,22 +8,28 @@ set(PENTRO_DESKTOP_ID org.pentrovane.Pentrovane)
 set(PENTRO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/pentrovane)
 
 # Man pages, written as scdoc sources in docs/man and turned into roff at build time; the
-# commands of pentrovane-cli(1) and of its bash completion come from the table of docs/CLI.md.
+# commands of pentrovane-cli(1) and of its bash completion come from the program's command table,
+# which pentro_cli_commands writes as JSON.
 set(PENTRO_PYTHON /usr/bin/python3)
 set(make_pages ${CMAKE_SOURCE_DIR}/docs/man/make_pages.py)
-set(cli_manual ${CMAKE_SOURCE_DIR}/docs/CLI.md)
 set(generated ${CMAKE_BINARY_DIR}/share)
+set(cli_table ${CMAKE_BINARY_DIR}/pentrovane-cli-commands.json)
 find_program(SCDOC scdoc)
 if(NOT SCDOC)
   message(FATAL_ERROR "scdoc is missing: install scdoc")
 endif()
+add_custom_command(
+  OUTPUT ${cli_table}
+  COMMAND pentro_cli_commands ${cli_table}
+  DEPENDS pentro_cli_commands
+  COMMENT "Writing the command table of pentrovane-cli")
 set(man_outputs ${generated}/pentrovane-cli.1)
 add_custom_command(
   OUTPUT ${generated}/pentrovane-cli.1
   COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
   COMMAND ${PENTRO_PYTHON} ${make_pages} man ${SCDOC} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane-cli.1.scd
-          ${cli_manual} ${generated}/pentrovane-cli.1
-  DEPENDS ${make_pages} ${cli_manual} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane-cli.1.scd
+          ${cli_table} ${generated}/pentrovane-cli.1
+  DEPENDS ${make_pages} ${cli_table} ${CMAKE_SOURCE_DIR}/docs/man/pentrovane-cli.1.scd
   COMMENT "Making the man page pentrovane-cli(1)")
 if(PENTRO_DESKTOP)
   list(APPEND man_outputs ${generated}/pentrovane.1)
@@ -39,9 +45,9 @@ set(completion_template ${CMAKE_SOURCE_DIR}/resources/bash-completion/pentrovane
 add_custom_command(
   OUTPUT ${generated}/pentrovane-cli.bash
   COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
-  COMMAND ${PENTRO_PYTHON} ${make_pages} completion ${completion_template} ${cli_manual}
+  COMMAND ${PENTRO_PYTHON} ${make_pages} completion ${completion_template} ${cli_table}
           ${generated}/pentrovane-cli.bash
-  DEPENDS ${make_pages} ${cli_manual} ${completion_template}
+  DEPENDS ${make_pages} ${cli_table} ${completion_template}
   COMMENT "Making the bash completion of pentrovane-cli")
 add_custom_target(pentro_pages ALL DEPENDS ${man_outputs} ${generated}/pentrovane-cli.bash)
 install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

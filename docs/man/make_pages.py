@@ -1,77 +1,69 @@
 #!/usr/bin/env python3
-"""Fills the ":" commands of docs/CLI.md's command table into a template.
+"""Fills the ":" commands of pentrovane-cli's command table into a template.
 
-    make_pages.py man SCDOC TEMPLATE CLI_MD OUTPUT
-        an scdoc source whose line "@COMMANDS@" becomes one entry per row of the table, turned
+    make_pages.py man SCDOC TEMPLATE TABLE OUTPUT
+        an scdoc source whose line "@COMMANDS@" becomes one entry per entry of ":help", turned
         into a man page by SCDOC;
-    make_pages.py completion TEMPLATE CLI_MD OUTPUT
-        a bash completion script whose "@COMMANDS@" becomes the commands' names.
+    make_pages.py completion TEMPLATE TABLE OUTPUT
+        a bash completion script whose "@COMMANDS@" becomes the commands' words.
 
-A CLI_MD of "-" turns a template without commands into a man page.
+TABLE is the JSON that pentro_cli_commands writes from the program's command table; a TABLE of
+"-" turns a template without commands into a man page.
 
-The command table is the one place where the commands are described: the man page and the
-completion follow it."""
+The command table is the one place where the commands are listed: ":help", the man page and the
+completion follow it, and a test checks docs/CLI.md against it."""
 
-import re
+import json
 import subprocess
 import sys
 
 
-def table_rows(markdown):
-    """The (command, effect) cells of each row of the table whose first cell is a ":" command."""
-    rows = []
-    for line in markdown.splitlines():
-        if not line.startswith("| `:"):
+def scdoc_escaped(text):
+    """Plain text for scdoc: its marks of bold and underline and its escape character escaped."""
+    return text.replace("\\", "\\\\").replace("*", "\\*").replace("_", "\\_")
+
+
+def man_entries(table):
+    """One scdoc entry per entry of :help: the synopsis in bold, the text indented below. An entry
+    without a text shares the text of the entry after it, as in :help."""
+    entries = []
+    terms = []
+    for entry in table["help"]:
+        terms.append(f"*{scdoc_escaped(entry['synopsis'])}*")
+        if not entry["text"]:
             continue
-        # Cells are split at "|" but not at "\|", the table's escaped bar.
-        cells = [c.strip().replace("\\|", "|") for c in re.split(r"(?<!\\)\|", line)[1:-1]]
-        if len(cells) == 2:
-            rows.append((cells[0], cells[1]))
-    if not rows:
-        sys.exit("make_pages.py: no command table in the manual")
-    return rows
+        text = " ".join(line.strip() for line in entry["text"].split("\n"))
+        entries.append("++\n".join(terms) + f"\n\t{scdoc_escaped(text)}\n")
+        terms = []
+    if terms:
+        entries.append("++\n".join(terms) + "\n")
+    return "\n".join(entries)
 
 
-def scdoc_text(markdown_text):
-    """Markdown text of a cell as scdoc: code spans become bold, scdoc's marks are escaped."""
-    out = []
-    for i, part in enumerate(markdown_text.split("`")):
-        part = part.replace("\\", "\\\\").replace("*", "\\*").replace("_", "\\_")
-        out.append(f"*{part}*" if i % 2 == 1 and part else part)
-    return "".join(out)
-
-
-def man_entries(rows):
-    return "\n".join(f"{scdoc_text(command)}\n\t{scdoc_text(effect)}\n" for command, effect in rows)
-
-
-def command_names(rows):
-    names = []
-    for command, _ in rows:
-        for name in re.findall(r"`:(\S+?)[` ]", command):
-            if name not in names:
-                names.append(name)
-    return " ".join(names)
+def command_words(table):
+    return " ".join(table["words"])
 
 
 def main():
     mode = sys.argv[1]
     if mode == "man":
-        scdoc, template, manual, output = sys.argv[2:6]
+        scdoc, template, table_file, output = sys.argv[2:6]
         filling = man_entries
     elif mode == "completion":
-        template, manual, output = sys.argv[2:5]
-        filling = command_names
+        template, table_file, output = sys.argv[2:5]
+        filling = command_words
     else:
         sys.exit(f"make_pages.py: unknown mode {mode}")
     with open(template, encoding="utf-8") as f:
         text = f.read()
-    if manual != "-":
-        with open(manual, encoding="utf-8") as f:
-            rows = table_rows(f.read())
+    if table_file != "-":
+        with open(table_file, encoding="utf-8") as f:
+            table = json.load(f)
+        if not table["help"] or not table["words"]:
+            sys.exit(f"make_pages.py: no commands in {table_file}")
         if "@COMMANDS@" not in text:
             sys.exit(f"make_pages.py: {template} has no @COMMANDS@")
-        text = text.replace("@COMMANDS@", filling(rows).rstrip("\n"))
+        text = text.replace("@COMMANDS@", filling(table).rstrip("\n"))
     if mode == "man":
         page = subprocess.run([scdoc], input=text.encode(), capture_output=True, check=False)
         if page.returncode != 0:

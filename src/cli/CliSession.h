@@ -13,6 +13,8 @@
 
 namespace pentro {
 
+class CliError;
+
 // The result format of the terminal: a kind 0..10 and the digits of fixed and exponent forms.
 struct CliFormat {
   int kind = 0;
@@ -22,7 +24,9 @@ struct CliFormat {
 // Reads "KIND" or "KIND:DIGITS" (or "KIND DIGITS" split by the caller) into a format.
 std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view digits);
 
-// One run of pentrovane-cli: a calculator, the output options and the line loop.
+// One run of pentrovane-cli: a calculator, the output options and the line loop, which runs each
+// line and reports its failure on standard error. The commands of the command table work through
+// the members below "The commands' side".
 class CliSession {
  public:
   CliSession(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
@@ -35,78 +39,57 @@ class CliSession {
   // The callback long computations poll; it throws SilentAbort to interrupt the current line.
   void SetPoll(PollCallback poll) { session_.SetPoll(std::move(poll)); }
 
-  // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed.
+  // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed, the
+  // failure written to standard error.
   bool RunLine(std::string_view input);
+  // Refuses a line of standard input too long to be read whole, as a line that failed.
+  bool RefuseLongLine(const std::string& line);
   // True after ":quit".
   bool QuitRequested() const { return quit_; }
 
-  // Loads a status file (one that does not exist leaves the calculator empty); errors go to
-  // standard error.
-  StatusReport LoadStatusFile(const std::string& path);
+  // Loads a status file (one that does not exist leaves the calculator empty); false when it was
+  // refused, its messages written to standard error.
+  bool LoadStatusFile(const std::string& path);
   // Saves the whole state as a status file (a file that the load refused is kept aside first,
-  // and its new name told); errors go to standard error.
-  StatusReport SaveStatusFile(const std::string& path);
+  // and its new name told); false when the save failed, its messages written to standard error.
+  bool SaveStatusFile(const std::string& path);
+
+  // The commands' side.
+  std::ostream& Out() { return out_; }
+  void RequestQuit() { quit_ = true; }
+  // The text of a value in the result format, or with 21 digits under --precise.
+  std::string ValueText(Real80 x) const;
+  // Prints the result display's text; throws when the format cannot show the value, which stays
+  // stored.
+  void PrintResult();
+  // The values of numeric fields, each an expression; a failing one is reported at its caret.
+  std::vector<Real80> FieldValues(const std::vector<std::string>& fields);
+  // Makes the previous expression line the function of t of the numeric commands.
+  void PrepareFunction();
+  // The previous expression line; empty before the first.
+  const std::string& LastExpression() const { return lastExpression_; }
+  // The code of a variable written by its name ("t", a letter in either case, "mx", ...), or 0.
+  int VariableCode(std::string_view name) const;
+  // The status file's load, save and Clear all; a failure throws with the messages.
+  void LoadStatus(const std::string& path);
+  void SaveStatus(const std::string& path);
+  void ClearAll() { session_.Reset(statusHost_); }
 
  private:
-  // A ":" command: its name and its handler, which takes the command's name and the rest of the
-  // line and tells whether the command succeeded.
-  struct Command {
-    std::string_view name;
-    bool (CliSession::*run)(std::string_view name, std::string_view rest);
-  };
-  static const Command kCommands[];
-
-  bool RunOneLine(std::string_view input);
-  bool RunCommand(std::string_view command);
-  bool UnknownCommand(std::string_view name);
-  bool Quit(std::string_view name, std::string_view rest);
-  bool AngleMode(std::string_view name, std::string_view rest);
-  bool SetResultFormat(std::string_view name, std::string_view rest);
-  bool Define(std::string_view name, std::string_view rest);
-  bool Show(std::string_view name, std::string_view rest);
-  bool Kill(std::string_view name, std::string_view rest);
-  bool NumericMethod(std::string_view name, std::string_view rest);
-  bool Roots(std::string_view name, std::string_view rest);
-  bool IntCommand(std::string_view name, std::string_view rest);
-  bool Data(std::string_view name, std::string_view rest);
-  bool Param(std::string_view name, std::string_view rest);
-  bool Regress(std::string_view name, std::string_view rest);
-  // :mat, the matrices and vectors (MatCommands.cpp).
-  bool Matrices(std::string_view name, std::string_view rest);
-  bool MatOperation(std::string_view words);
-  void PrintObject(LinObject object);
-  // :plot and :histogram, the graphs as SVG files (GraphCommands.cpp).
-  bool Plot(std::string_view name, std::string_view rest);
-  bool Histogram(std::string_view name, std::string_view rest);
-  bool PlotFunctionFile(const std::string& file, const std::vector<Real80>& limits);
-  bool PlotDataFile(const std::string& file, const std::vector<Real80>& limits);
-  bool PlotHistogramFile(const std::string& file);
-  bool Reseed(std::string_view name, std::string_view rest);
-  bool ConvertResult(std::string_view name, std::string_view rest);
-  bool Units(std::string_view name, std::string_view rest);
-  bool Constant(std::string_view name, std::string_view rest);
-  bool StatusFileCommand(std::string_view name, std::string_view rest);
-  bool Clear(std::string_view name, std::string_view rest);
-  bool Variables(std::string_view name, std::string_view rest);
-  bool Functions(std::string_view name, std::string_view rest);
-  bool Help(std::string_view name, std::string_view rest);
-  bool Compute(int variable, std::string_view expression);
-  // Prints the result display's text; false (after the message) when the format cannot show it.
-  bool PrintResult();
-  void ReportError(const std::string& message, const EditText& edit);
-  bool FieldValues(const std::vector<std::string>& args, std::vector<Real80>& values);
-  bool PointValues(const std::vector<std::string>& args, std::vector<Real80>& values);
-  bool PrepareFunction();
-  void ListStatVariables();
-  void PrintIntTop();
-  std::string ValueText(Real80 x) const;
-  int FunctionCode(std::string_view name) const;
+  // Runs a step of the line loop; false when it failed, reported as the failures of lines are.
+  template <class Step>
+  bool Guarded(Step&& step);
+  void Report(const CliError& failure);
+  void RunOneLine(std::string_view input);
+  void RunCommand(std::string_view command);
+  void Compute(int variable, std::string_view expression);
+  void Echo(const EditText& edit);
 
   std::ostream& out_;
   std::ostream& err_;
   Session session_;
   Calculator& calc_ = session_.Calc();
-  CliStatusHost statusHost_{err_};
+  CliStatusHost statusHost_;
   CliFormat format_;
   bool precise_ = false;
   bool echo_ = false;

@@ -1,10 +1,7 @@
 #include "cli/CliStatusHost.h"
 
-#include <ostream>
-
 #include "base/Exceptions.h"
 #include "base/FileReplace.h"
-#include "expr/Glyphs.h"
 
 namespace pentro {
 
@@ -34,10 +31,6 @@ bool CliStatusHost::ReadPicture(const std::filesystem::path& path) {
 
 void CliStatusHost::WritePicture(const std::filesystem::path& path) {
   if (!picture_ || ReplaceFileContents(path, *picture_)) throw Error(ErrorCode::WriteError);
-}
-
-void CliStatusHost::ShowError(const std::string& message) {
-  err_ << LanguageToTerminal(message) << '\n';
 }
 
 }  // namespace pentro

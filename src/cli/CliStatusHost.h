@@ -1,22 +1,19 @@
 #pragma once
 
 #include <filesystem>
-#include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "session/StatusHost.h"
 
 namespace pentro {
 
-// The terminal's side of the status file: errors go to standard error, and the companion picture,
-// which the terminal cannot draw, is carried through unchanged: a picture loaded with a status
-// file is written beside the file it is saved to.
+// The terminal's side of the status file: the companion picture, which the terminal cannot draw,
+// is carried through unchanged: a picture loaded with a status file is written beside the file it
+// is saved to. The messages of a load or save are reported from its StatusReport, as the
+// failures of lines are.
 class CliStatusHost : public StatusHost {
  public:
-  explicit CliStatusHost(std::ostream& err) : err_(err) {}
-
   // Keeps the bytes of a BMP file; false when it is missing or not a BMP file.
   bool ReadPicture(const std::filesystem::path& path) override;
   // Writes the kept bytes; Error 57 "Write error, file not saved" when there are none or the
@@ -24,11 +21,8 @@ class CliStatusHost : public StatusHost {
   void WritePicture(const std::filesystem::path& path) override;
   // Drops the kept picture with the canvas.
   void ClearPanels() override { picture_.reset(); }
-  // Writes the message to standard error.
-  void ShowError(const std::string& message) override;
 
  private:
-  std::ostream& err_;
   std::optional<std::vector<std::uint8_t>> picture_;
 };
 

@@ -20,25 +20,32 @@ std::string_view NextWord(std::string_view& s) {
   return word;
 }
 
+std::optional<std::string> NextArg(std::string_view& s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+    ++i;
+  if (i >= s.size()) {
+    s = {};
+    return std::nullopt;
+  }
+  std::string arg;
+  if (s[i] == '"' || s[i] == '\'') {
+    const char quote = s[i++];
+    while (i < s.size() && s[i] != quote)
+      arg.push_back(s[i++]);
+    if (i < s.size()) ++i;
+  } else {
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+      arg.push_back(s[i++]);
+  }
+  s.remove_prefix(i);
+  return arg;
+}
+
 std::vector<std::string> SplitArgs(std::string_view s) {
   std::vector<std::string> args;
-  std::size_t i = 0;
-  while (true) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-      ++i;
-    if (i >= s.size()) break;
-    std::string arg;
-    if (s[i] == '"' || s[i] == '\'') {
-      const char quote = s[i++];
-      while (i < s.size() && s[i] != quote)
-        arg.push_back(s[i++]);
-      if (i < s.size()) ++i;
-    } else {
-      while (i < s.size() && s[i] != ' ' && s[i] != '\t')
-        arg.push_back(s[i++]);
-    }
-    args.push_back(std::move(arg));
-  }
+  while (std::optional<std::string> arg = NextArg(s))
+    args.push_back(std::move(*arg));
   return args;
 }
 

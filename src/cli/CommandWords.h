@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ std::string_view Trim(std::string_view s);
 
 // Splits off the first blank-separated word of s.
 std::string_view NextWord(std::string_view& s);
+
+// Splits off the first argument of s, read as SplitArgs reads it; nullopt when none is left.
+std::optional<std::string> NextArg(std::string_view& s);
 
 // Splits command arguments at blanks; a quoted argument ("..." or '...') may hold blanks.
 std::vector<std::string> SplitArgs(std::string_view s);

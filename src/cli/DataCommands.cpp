@@ -1,10 +1,11 @@
-// The ":data" command of pentrovane-cli: the data buffer's files, size, fill and editing, each
+// The ":data" commands of pentrovane-cli: the data buffer's files, size, fill and editing, each
 // through the same engine command as the data editor of the desktop program.
 #include <cmath>
 #include <ostream>
 
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
+#include "cli/CommandTable.h"
 #include "cli/CommandWords.h"
 #include "session/DataFill.h"
 #include "stats/DataEditing.h"
@@ -26,10 +27,28 @@ constexpr FillItem kFillItems[] = {
     {"bad-y", FillKind::BadY},
 };
 
-constexpr std::string_view kDataUsage =
-    "usage: :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y | sort [x|y] |\n"
-    "       swap | purge | clear | mode x|xy | insert N X [Y] | delete N | set N X [Y] |\n"
-    "       show [FROM TO]\n";
+// Every :data command refuses words it does not take with the same usage of them all.
+CliError DataUsage() {
+  return CliError(
+      "usage: :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y | sort [x|y] |\n"
+      "       swap | purge | clear | mode x|xy | insert N X [Y] | delete N | set N X [Y] |\n"
+      "       show [FROM TO]");
+}
+
+// The words after the command's, checked to be one of the counts allowed.
+std::vector<std::string> Words(std::string_view rest, std::size_t fewest, std::size_t most) {
+  std::vector<std::string> words = SplitArgs(rest);
+  if (words.size() < fewest || words.size() > most) throw DataUsage();
+  return words;
+}
+
+TDataBuffer& Buffer(CliSession& cli) {
+  return cli.Work().Engines().Data();
+}
+
+void RequireXY(const TDataBuffer& data) {
+  if (!data.IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
+}
 
 // A point number given as a value: a whole number in the range of int, else Error 64.
 int PointNumber(Real80 value) {
@@ -38,139 +57,168 @@ int PointNumber(Real80 value) {
   return static_cast<int>(value);
 }
 
-}  // namespace
-
-bool CliSession::PointValues(const std::vector<std::string>& args, std::vector<Real80>& values) {
-  values.clear();
-  for (const std::string& arg : args) {
-    if (arg == "?") {
-      values.push_back(BadValue());
-      continue;
-    }
-    std::vector<Real80> one;
-    if (!FieldValues({arg}, one)) return false;
-    values.push_back(one[0]);
-  }
-  return true;
+// The values of a point's fields, each an expression or "?" for a bad value.
+std::vector<Real80> PointValues(CliSession& cli, const std::vector<std::string>& fields) {
+  std::vector<Real80> values;
+  for (const std::string& field : fields)
+    values.push_back(field == "?" ? BadValue() : cli.FieldValues({field})[0]);
+  return values;
 }
 
-bool CliSession::Data(std::string_view, std::string_view rest) {
-  const std::vector<std::string> args = SplitArgs(rest);
-  TDataBuffer& data = session_.Engines().Data();
-  const std::string_view what = args.empty() ? std::string_view() : std::string_view(args[0]);
-  const std::size_t n = args.size();
-  if (what == "load" && n == 2) {
-    const std::optional<BufferMode> mode = DataFileMode(args[1]);
-    if (!mode) {
-      err_ << "A data file is named .x (X values) or .xy (X-Y pairs)\n";
-      return false;
+void Unknown(CliSession&, const CliCommand&, std::string_view) {
+  throw DataUsage();
+}
+
+void Load(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::string file = Words(rest, 1, 1)[0];
+  TDataBuffer& data = Buffer(cli);
+  const std::optional<BufferMode> mode = DataFileMode(file);
+  if (!mode) throw CliError("A data file is named .x (X values) or .xy (X-Y pairs)");
+  if (data.Mode() != *mode) data.SetBufferMode(*mode);
+  ReadDataFile(data, file);
+  cli.Out() << data.Count() << " points\n";
+}
+
+void Save(CliSession& cli, const CliCommand&, std::string_view rest) {
+  WriteDataFile(Buffer(cli), Words(rest, 1, 1)[0]);
+}
+
+void Size(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const Real80 n = cli.FieldValues(Words(rest, 1, 1))[0];
+  if (!(n >= -9.2e18L && n <= 9.2e18L)) throw Error(ErrorCode::IllegalValueOnInput);
+  Buffer(cli).ResizeFromInput(static_cast<std::int64_t>(n));
+}
+
+void Eval(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::string item = Words(rest, 1, 1)[0];
+  for (const FillItem& fill : kFillItems) {
+    if (fill.name != item) continue;
+    const std::string& line = cli.LastExpression();
+    if (line.empty()) throw CliError("There is no previous expression line to use as f(t)");
+    EditText edit{line, static_cast<int>(line.size())};
+    try {
+      FillBufferFromLine(cli.Calc(), Buffer(cli), edit, fill.kind, cli.Work().Poll());
+    } catch (const Error& e) {
+      // An error of the line shows the line with its place; those of the fill do not.
+      const auto code = static_cast<ErrorCode>(e.Code());
+      if (code == ErrorCode::SomePointsNotComputed || code == ErrorCode::WrongStatisticalMode)
+        throw;
+      throw CliError::AtEdit(e, edit);
     }
-    if (data.Mode() != *mode) data.SetBufferMode(*mode);
-    ReadDataFile(data, args[1]);
-    out_ << data.Count() << " points\n";
-    return true;
+    return;
   }
-  if (what == "save" && n == 2) {
-    WriteDataFile(data, args[1]);
-    return true;
+  throw DataUsage();
+}
+
+void Sort(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::vector<std::string> words = Words(rest, 0, 1);
+  if (!words.empty() && words[0] != "x" && words[0] != "y") throw DataUsage();
+  const bool byY = !words.empty() && words[0] == "y";
+  if (byY) RequireXY(Buffer(cli));
+  Buffer(cli).SortPoints(byY);
+}
+
+void Swap(CliSession& cli, const CliCommand&, std::string_view rest) {
+  Words(rest, 0, 0);
+  RequireXY(Buffer(cli));
+  Buffer(cli).SwapSeries();
+}
+
+void Purge(CliSession& cli, const CliCommand&, std::string_view rest) {
+  Words(rest, 0, 0);
+  TDataBuffer& data = Buffer(cli);
+  const int before = data.Count();
+  data.PurgeBadPoints();
+  cli.Out() << before - data.Count() << " bad points purged, " << data.Count() << " points\n";
+}
+
+void Clear(CliSession& cli, const CliCommand&, std::string_view rest) {
+  Words(rest, 0, 0);
+  Buffer(cli).EmptyBuffer();
+}
+
+void Mode(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::string word = Words(rest, 1, 1)[0];
+  if (word != "x" && word != "xy") throw DataUsage();
+  const BufferMode mode = word == "x" ? BufferMode::XOnly : BufferMode::XY;
+  TDataBuffer& data = Buffer(cli);
+  const int lost = PointsLostBySwitch(data, mode);
+  SwitchBufferMode(data, mode, false);
+  if (lost > 0) cli.Out() << lost << " points beyond the capacity dropped\n";
+}
+
+void InsertOrSet(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::vector<std::string> words = Words(rest, 2, 3);
+  const int i = PointNumber(cli.FieldValues({words[0]})[0]);
+  const std::vector<Real80> values = PointValues(cli, {words.begin() + 1, words.end()});
+  TDataBuffer& data = Buffer(cli);
+  if (values.size() == 2) RequireXY(data);
+  if (command.name == "data insert") {
+    InsertDataPoint(data, i, values[0], values.size() == 2 ? values[1] : BadValue());
+  } else {
+    StorePointValue(data, i, DataSeries::X, values[0]);
+    if (values.size() == 2) StorePointValue(data, i, DataSeries::Y, values[1]);
   }
-  if (what == "size" && n == 2) {
-    std::vector<Real80> values;
-    if (!FieldValues({args[1]}, values)) return false;
-    if (!(values[0] >= -9.2e18L && values[0] <= 9.2e18L))
-      throw Error(ErrorCode::IllegalValueOnInput);
-    data.ResizeFromInput(static_cast<std::int64_t>(values[0]));
-    return true;
+}
+
+void Delete(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const int i = PointNumber(cli.FieldValues(Words(rest, 1, 1))[0]);
+  TDataBuffer& data = Buffer(cli);
+  if (i < 1 || i > data.Count()) throw Error(ErrorCode::IllegalIndex);
+  data.DeletePoint(i);
+}
+
+void Show(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::vector<std::string> words = Words(rest, 0, 2);
+  if (words.size() == 1) throw DataUsage();
+  const TDataBuffer& data = Buffer(cli);
+  int from = 1;
+  int to = data.Count();
+  if (words.size() == 2) {
+    const std::vector<Real80> values = cli.FieldValues(words);
+    from = PointNumber(values[0]);
+    to = PointNumber(values[1]);
+    if (from < 1 || to > data.Count() || from > to) throw Error(ErrorCode::IllegalIndex);
   }
-  if (what == "eval" && n == 2) {
-    for (const FillItem& item : kFillItems) {
-      if (item.name != args[1]) continue;
-      if (lastExpression_.empty()) {
-        err_ << "There is no previous expression line to use as f(t)\n";
-        return false;
-      }
-      EditText edit{lastExpression_, static_cast<int>(lastExpression_.size())};
-      try {
-        FillBufferFromLine(calc_, data, edit, item.kind, session_.Poll());
-      } catch (const Error& e) {
-        // An error of the line shows the line with its place; those of the fill do not.
-        const auto code = static_cast<ErrorCode>(e.Code());
-        if (code == ErrorCode::SomePointsNotComputed || code == ErrorCode::WrongStatisticalMode)
-          throw;
-        ReportError(e.Message(), edit);
-        return false;
-      }
-      return true;
-    }
+  for (int i = from; i <= to; ++i) {
+    cli.Out() << i << ": " << DataValueText(data.X(i));
+    if (data.IsXY()) cli.Out() << ' ' << DataValueText(data.Y(i));
+    cli.Out() << '\n';
   }
-  if (what == "sort" && (n == 1 || (n == 2 && (args[1] == "x" || args[1] == "y")))) {
-    if (n == 2 && args[1] == "y" && !data.IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
-    data.SortPoints(n == 2 && args[1] == "y");
-    return true;
-  }
-  if (what == "swap" && n == 1) {
-    if (!data.IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
-    data.SwapSeries();
-    return true;
-  }
-  if (what == "purge" && n == 1) {
-    const int before = data.Count();
-    data.PurgeBadPoints();
-    out_ << before - data.Count() << " bad points purged, " << data.Count() << " points\n";
-    return true;
-  }
-  if (what == "clear" && n == 1) {
-    data.EmptyBuffer();
-    return true;
-  }
-  if (what == "mode" && n == 2 && (args[1] == "x" || args[1] == "xy")) {
-    const BufferMode mode = args[1] == "x" ? BufferMode::XOnly : BufferMode::XY;
-    const int lost = PointsLostBySwitch(data, mode);
-    SwitchBufferMode(data, mode, false);
-    if (lost > 0) out_ << lost << " points beyond the capacity dropped\n";
-    return true;
-  }
-  if ((what == "insert" || what == "set") && (n == 3 || n == 4)) {
-    std::vector<Real80> values;
-    if (!FieldValues({args[1]}, values)) return false;
-    const int i = PointNumber(values[0]);
-    if (!PointValues({args.begin() + 2, args.end()}, values)) return false;
-    if (values.size() == 2 && !data.IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
-    if (what == "insert") {
-      InsertDataPoint(data, i, values[0], values.size() == 2 ? values[1] : BadValue());
-    } else {
-      StorePointValue(data, i, DataSeries::X, values[0]);
-      if (values.size() == 2) StorePointValue(data, i, DataSeries::Y, values[1]);
-    }
-    return true;
-  }
-  if (what == "delete" && n == 2) {
-    std::vector<Real80> values;
-    if (!FieldValues({args[1]}, values)) return false;
-    const int i = PointNumber(values[0]);
-    if (i < 1 || i > data.Count()) throw Error(ErrorCode::IllegalIndex);
-    data.DeletePoint(i);
-    return true;
-  }
-  if (what == "show" && (n == 1 || n == 3)) {
-    int from = 1;
-    int to = data.Count();
-    if (n == 3) {
-      std::vector<Real80> values;
-      if (!FieldValues({args[1], args[2]}, values)) return false;
-      from = PointNumber(values[0]);
-      to = PointNumber(values[1]);
-      if (from < 1 || to > data.Count() || from > to) throw Error(ErrorCode::IllegalIndex);
-    }
-    for (int i = from; i <= to; ++i) {
-      out_ << i << ": " << DataValueText(data.X(i));
-      if (data.IsXY()) out_ << ' ' << DataValueText(data.Y(i));
-      out_ << '\n';
-    }
-    return true;
-  }
-  err_ << kDataUsage;
-  return false;
+}
+
+constexpr CliCommand kCommands[] = {
+    {.name = "data load",
+     .synopsis = ":data load FILE",
+     .run = Load,
+     .help = "the data buffer (.x: X values, .xy: X-Y pairs)",
+     .helpSynopsis = ":data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y"},
+    {"data save", ":data save FILE", Save},
+    {"data size", ":data size N", Size},
+    {"data eval", ":data eval all-x|bad-x|all-y|bad-y", Eval},
+    {.name = "data sort",
+     .synopsis = ":data sort [x|y]",
+     .run = Sort,
+     .helpSynopsis = ":data sort [x|y] | swap | purge | clear | mode x|xy | show [FROM TO]"},
+    {"data swap", ":data swap", Swap},
+    {"data purge", ":data purge", Purge},
+    {"data clear", ":data clear", Clear},
+    {"data mode", ":data mode x|xy", Mode},
+    {"data show", ":data show [FROM TO]", Show},
+    {.name = "data insert",
+     .synopsis = ":data insert N X [Y]",
+     .run = InsertOrSet,
+     .help = "edits the points as the data editor does (? = bad)",
+     .helpSynopsis = ":data insert N X [Y] | delete N | set N X [Y]"},
+    {"data delete", ":data delete N", Delete},
+    {"data set", ":data set N X [Y]", InsertOrSet},
+    {"data", "", Unknown},
+};
+
+}  // namespace
+
+std::span<const CliCommand> DataCommands() {
+  return kCommands;
 }
 
 }  // namespace pentro

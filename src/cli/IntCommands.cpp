@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
+#include "cli/CommandTable.h"
 #include "cli/CommandWords.h"
 #include "intmath/HexEntry.h"
 #include "intmath/HexState.h"
@@ -22,30 +23,40 @@ struct IntOperation {
 };
 
 constexpr IntOperation kIntOperations[] = {
-    {"add", HexOp::Add, false},       {"sub", HexOp::Subtract, false},
-    {"mul", HexOp::Multiply, false},  {"div", HexOp::Divide, false},
-    {"mod", HexOp::Remainder, false}, {"not", HexOp::Not, false},
-    {"or", HexOp::Or, false},         {"xor", HexOp::Xor, false},
-    {"and", HexOp::And, false},       {"shr", HexOp::ShiftRight, true},
-    {"shl", HexOp::ShiftLeft, true},  {"ror", HexOp::RotateRight, true},
-    {"rol", HexOp::RotateLeft, true}, {"neg", HexOp::ChangeSign, false},
-    {"on", HexOp::SetBit, true},      {"off", HexOp::ClearBit, true},
+    {"int add", HexOp::Add, false},       {"int sub", HexOp::Subtract, false},
+    {"int mul", HexOp::Multiply, false},  {"int div", HexOp::Divide, false},
+    {"int mod", HexOp::Remainder, false}, {"int not", HexOp::Not, false},
+    {"int or", HexOp::Or, false},         {"int xor", HexOp::Xor, false},
+    {"int and", HexOp::And, false},       {"int shr", HexOp::ShiftRight, true},
+    {"int shl", HexOp::ShiftLeft, true},  {"int ror", HexOp::RotateRight, true},
+    {"int rol", HexOp::RotateLeft, true}, {"int neg", HexOp::ChangeSign, false},
+    {"int on", HexOp::SetBit, true},      {"int off", HexOp::ClearBit, true},
 };
 
 // The bases by their words, in the order of their numbers.
 constexpr std::string_view kBaseWords[] = {"bin", "oct", "dec", "hex"};
 constexpr std::string_view kBaseNames[] = {"binary", "octal", "decimal", "hexadecimal"};
 
-constexpr std::string_view kIntUsage =
-    "usage: :int [enter N ... | add | sub | mul | div | mod | and | or | xor | not | neg |\n"
-    "            shr N | shl N | ror N | rol N | on N | off N | pop | swap | clear |\n"
-    "            sto R | rcl R | show [bin|oct|dec|hex] | base bin|oct|dec|hex |\n"
-    "            bits 8|16|32 | signed | unsigned]\n";
+// Every :int command refuses words it does not take with the same usage of them all.
+CliError IntUsage() {
+  return CliError(
+      "usage: :int [enter N ... | add | sub | mul | div | mod | and | or | xor | not | neg |\n"
+      "            shr N | shl N | ror N | rol N | on N | off N | pop | swap | clear |\n"
+      "            sto R | rcl R | show [bin|oct|dec|hex] | base bin|oct|dec|hex |\n"
+      "            bits 8|16|32 | signed | unsigned]");
+}
 
-std::optional<int> BaseOfWord(std::string_view word) {
+// The words after the command's, checked to be count of them.
+std::vector<std::string> Words(std::string_view rest, std::size_t count) {
+  std::vector<std::string> words = SplitArgs(rest);
+  if (words.size() != count) throw IntUsage();
+  return words;
+}
+
+int BaseOfWord(std::string_view word) {
   for (int b = 0; b < kHexBaseCount; ++b)
     if (kBaseWords[b] == word) return b;
-  return std::nullopt;
+  throw IntUsage();
 }
 
 // A whole decimal number of the word, in first .. last.
@@ -62,100 +73,146 @@ std::string EntryText(const THexState& state, int k) {
   return std::string(Trim(state.GroupedEntry(k)));
 }
 
-}  // namespace
-
-void CliSession::PrintIntTop() {
-  const THexState& hex = session_.Records().hex;
-  if (hex.Depth() > 0) out_ << EntryText(hex, 1) << '\n';
+THexState& Hex(CliSession& cli) {
+  return cli.Work().Records().hex;
 }
 
-bool CliSession::IntCommand(std::string_view, std::string_view rest) {
-  THexState& hex = session_.Records().hex;
-  const std::vector<std::string> args = SplitArgs(rest);
-  const auto usage = [this] {
-    err_ << kIntUsage;
-    return false;
-  };
-  try {
-    if (args.empty()) {
-      out_ << kBaseNames[hex.Base()] << ' ' << hex.Bits() << " bits "
-           << (hex.Signed() ? "signed" : "unsigned") << ", depth " << hex.Depth() << '\n';
-      return true;
-    }
-    const std::string_view word = args[0];
-    const std::size_t more = args.size() - 1;
-    for (const IntOperation& operation : kIntOperations) {
-      if (operation.name != word) continue;
-      if (!operation.counted) {
-        if (more != 0) return usage();
-        hex.Operate(operation.op);
-      } else {
-        if (more != 1) return usage();
-        // The bit-count popup offers the counts below the word length.
-        const std::optional<int> n = NumberOfWord(args[1], 0, hex.Bits() - 1);
-        if (!n) throw Error(ErrorCode::ValueOutOfRange);
-        hex.OperateN(operation.op, *n);
-      }
-      PrintIntTop();
-      return true;
-    }
-    if (word == "enter") {
-      if (more == 0) return usage();
-      // Every number is read before any is pushed: a refused one pushes none.
-      THexState entered = hex;
-      for (std::size_t i = 1; i < args.size(); ++i)
-        if (!EnterEntry(entered, args[i])) throw Error(ErrorCode::WrongNumberFormat);
-      hex = entered;
-    } else if (word == "pop" && more == 0) {
-      hex.Pop();
-    } else if (word == "swap" && more == 0) {
-      hex.SwapTop();
-    } else if (word == "clear" && more == 0) {
-      hex.HexClear();
-    } else if ((word == "sto" || word == "rcl") && more == 1) {
-      const std::optional<int> r = NumberOfWord(args[1], 0, kHexMemoryCount - 1);
-      if (!r) return usage();
-      if (word == "sto") {
-        hex.StoreMemory(*r);
-        return true;
-      }
-      // Only a register that was stored can be recalled, as on the panel.
-      if (!hex.MemoryUsed(*r)) {
-        err_ << "Register " << *r << " holds nothing yet\n";
-        return false;
-      }
-      hex.RecallMemory(*r);
-    } else if (word == "show" && more <= 1) {
-      THexState shown = hex;
-      if (more == 1) {
-        const std::optional<int> base = BaseOfWord(args[1]);
-        if (!base) return usage();
-        shown.SetBase(*base);
-      }
-      for (int k = 1; k <= shown.Depth(); ++k)
-        out_ << EntryText(shown, k) << '\n';
-      return true;
-    } else if (word == "base" && more == 1) {
-      const std::optional<int> base = BaseOfWord(args[1]);
-      if (!base) return usage();
-      hex.SetBase(*base);
-    } else if (word == "bits" && more == 1) {
-      std::optional<int> index;
-      for (int i = 0; i < kHexWordLengthCount; ++i)
-        if (NumberOfWord(args[1], kHexWordBits[i], kHexWordBits[i])) index = i;
-      if (!index) return usage();
-      hex.SetWordLength(*index);
-    } else if ((word == "signed" || word == "unsigned") && more == 0) {
-      hex.SetSigned(word == "signed");
+// After a command that changes the stack or the mode: the top entry as the panel shows it.
+void PrintTop(CliSession& cli) {
+  const THexState& hex = Hex(cli);
+  if (hex.Depth() > 0) cli.Out() << EntryText(hex, 1) << '\n';
+}
+
+void State(CliSession& cli, const CliCommand&, std::string_view rest) {
+  Words(rest, 0);
+  const THexState& hex = Hex(cli);
+  cli.Out() << kBaseNames[hex.Base()] << ' ' << hex.Bits() << " bits "
+            << (hex.Signed() ? "signed" : "unsigned") << ", depth " << hex.Depth() << '\n';
+}
+
+void Operate(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  THexState& hex = Hex(cli);
+  for (const IntOperation& operation : kIntOperations) {
+    if (operation.name != command.name) continue;
+    const std::vector<std::string> words = Words(rest, operation.counted ? 1 : 0);
+    if (!operation.counted) {
+      hex.Operate(operation.op);
     } else {
-      return usage();
+      // The bit-count popup offers the counts below the word length.
+      const std::optional<int> n = NumberOfWord(words[0], 0, hex.Bits() - 1);
+      if (!n) throw Error(ErrorCode::ValueOutOfRange);
+      hex.OperateN(operation.op, *n);
     }
-  } catch (const BaseException& e) {
-    err_ << e.Message() << '\n';
-    return false;
   }
-  PrintIntTop();
-  return true;
+  PrintTop(cli);
+}
+
+void Enter(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::vector<std::string> words = SplitArgs(rest);
+  if (words.empty()) throw IntUsage();
+  // Every number is read before any is pushed: a refused one pushes none.
+  THexState entered = Hex(cli);
+  for (const std::string& word : words)
+    if (!EnterEntry(entered, word)) throw Error(ErrorCode::WrongNumberFormat);
+  Hex(cli) = entered;
+  PrintTop(cli);
+}
+
+void Stack(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  Words(rest, 0);
+  THexState& hex = Hex(cli);
+  if (command.name == "int pop")
+    hex.Pop();
+  else if (command.name == "int swap")
+    hex.SwapTop();
+  else
+    hex.HexClear();
+  PrintTop(cli);
+}
+
+void Register(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::optional<int> r = NumberOfWord(Words(rest, 1)[0], 0, kHexMemoryCount - 1);
+  if (!r) throw IntUsage();
+  THexState& hex = Hex(cli);
+  if (command.name == "int sto") {
+    hex.StoreMemory(*r);
+    return;
+  }
+  // Only a register that was stored can be recalled, as on the panel.
+  if (!hex.MemoryUsed(*r)) throw CliError("Register " + std::to_string(*r) + " holds nothing yet");
+  hex.RecallMemory(*r);
+  PrintTop(cli);
+}
+
+void Show(CliSession& cli, const CliCommand&, std::string_view rest) {
+  const std::vector<std::string> words = SplitArgs(rest);
+  if (words.size() > 1) throw IntUsage();
+  THexState shown = Hex(cli);
+  if (words.size() == 1) shown.SetBase(BaseOfWord(words[0]));
+  for (int k = 1; k <= shown.Depth(); ++k)
+    cli.Out() << EntryText(shown, k) << '\n';
+}
+
+void Mode(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  THexState& hex = Hex(cli);
+  if (command.name == "int base") {
+    hex.SetBase(BaseOfWord(Words(rest, 1)[0]));
+  } else if (command.name == "int bits") {
+    const std::string word = Words(rest, 1)[0];
+    std::optional<int> index;
+    for (int i = 0; i < kHexWordLengthCount; ++i)
+      if (NumberOfWord(word, kHexWordBits[i], kHexWordBits[i])) index = i;
+    if (!index) throw IntUsage();
+    hex.SetWordLength(*index);
+  } else {
+    Words(rest, 0);
+    hex.SetSigned(command.name == "int signed");
+  }
+  PrintTop(cli);
+}
+
+constexpr CliCommand kCommands[] = {
+    {.name = "int",
+     .synopsis = ":int",
+     .run = State,
+     .help = "computer math: enter N..., add sub mul div mod and or\n"
+             "xor not neg, shr shl ror rol on off N, pop swap clear,\n"
+             "sto rcl R, show [BASE], base bin|oct|dec|hex,\n"
+             "bits 8|16|32, signed, unsigned",
+     .helpSynopsis = ":int [COMMAND]"},
+    {"int enter", ":int enter N [N ...]", Enter},
+    {"int add", ":int add", Operate},
+    {"int sub", ":int sub", Operate},
+    {"int mul", ":int mul", Operate},
+    {"int div", ":int div", Operate},
+    {"int mod", ":int mod", Operate},
+    {"int and", ":int and", Operate},
+    {"int or", ":int or", Operate},
+    {"int xor", ":int xor", Operate},
+    {"int not", ":int not", Operate},
+    {"int neg", ":int neg", Operate},
+    {"int shr", ":int shr N", Operate},
+    {"int shl", ":int shl N", Operate},
+    {"int ror", ":int ror N", Operate},
+    {"int rol", ":int rol N", Operate},
+    {"int on", ":int on N", Operate},
+    {"int off", ":int off N", Operate},
+    {"int pop", ":int pop", Stack},
+    {"int swap", ":int swap", Stack},
+    {"int clear", ":int clear", Stack},
+    {"int sto", ":int sto R", Register},
+    {"int rcl", ":int rcl R", Register},
+    {"int show", ":int show [bin|oct|dec|hex]", Show},
+    {"int base", ":int base bin|oct|dec|hex", Mode},
+    {"int bits", ":int bits 8|16|32", Mode},
+    {"int signed", ":int signed", Mode},
+    {"int unsigned", ":int unsigned", Mode},
+};
+
+}  // namespace
+
+std::span<const CliCommand> IntCommands() {
+  return kCommands;
 }
 
 }  // namespace pentro

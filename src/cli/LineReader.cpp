@@ -55,18 +55,17 @@ bool LineReader::Next(std::string& line) {
   }
 }
 
-void ReportLongLine(std::ostream& err, const std::string& line) {
+CliError LongLineError(const std::string& line) {
   // The line is the terminal's own text: it is cut before a character, never inside one.
   std::size_t shown = static_cast<std::size_t>(kLineTextCapacity);
   while (shown > 0 && shown < line.size() &&
          (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)
     --shown;
-  err << line.substr(0, shown) << "...\n";
   std::size_t columns = 0;
   for (std::size_t i = 0; i < shown; ++i)
     if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++columns;
-  err << std::string(columns, ' ') << "^\n";
-  err << MessageOfCode(static_cast<int>(ErrorCode::LineTooLong)) << "\n";
+  return CliError(std::string(MessageOfCode(static_cast<int>(ErrorCode::LineTooLong))),
+                  line.substr(0, shown) + "...", columns);
 }
 
 }  // namespace pentro

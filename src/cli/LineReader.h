@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "cli/CliError.h"
 
 // The lines of a script on standard input, each taken up to a bounded length: of a longer line
 // only the first kMaxInputLine + 1 characters are kept (enough to know that it is too long) and
@@ -36,8 +37,8 @@ class LineReader {
   bool cut_ = false;
 };
 
-// Reports a line that was too long to be run, as a failing line is reported: its first
-// characters, a caret where the line record ends, and "Expression line too long".
-void ReportLongLine(std::ostream& err, const std::string& line);
+// The failure of a line that was too long to be run: its first characters, a caret where the
+// line record ends, and "Expression line too long".
+CliError LongLineError(const std::string& line);
 
 }  // namespace pentro

@@ -1,8 +1,9 @@
-// The commands of pentrovane-cli on the matrices a, b, c and the vectors u, v, w.
+// The ":mat" commands of pentrovane-cli on the matrices a, b, c and the vectors u, v, w.
 #include <ostream>
 
 #include "base/Exceptions.h"
 #include "cli/CliSession.h"
+#include "cli/CommandTable.h"
 #include "cli/CommandWords.h"
 #include "linalg/LinEntry.h"
 #include "linalg/PliFile.h"
@@ -66,171 +67,178 @@ std::string_view NextEntry(std::string_view& s) {
   throw Error(ErrorCode::IllegalSequence);
 }
 
-}  // namespace
-
-bool CliSession::Matrices(std::string_view, std::string_view rest) {
-  LinearAlgebra& linear = session_.Engines().Linear();
-  std::string_view words = rest;
-  const std::string_view sub = NextWord(words);
-  const std::vector<std::string> args = SplitArgs(words);
-  if (sub == "size") {
-    std::vector<Real80> values;
-    if (args.size() != 1) {
-      err_ << "usage: :mat size N (2..16)\n";
-      return false;
-    }
-    if (!FieldValues(args, values)) return false;
-    const Real80 n = values[0];
-    if (!(n >= kMinCommonSize && n <= kMaxObjectSize && n == static_cast<int>(n)))
-      throw Error(ErrorCode::SizeMismatch);
-    linear.SetAllSizes(static_cast<int>(n));
-    return true;
-  }
-  if (sub == "set") {
-    const std::optional<LinObject> object = args.empty() ? std::nullopt : ObjectOfWord(args[0]);
-    if (!object) {
-      err_ << "usage: :mat set OBJECT VALUE ... (OBJECT one of a b c u v w, its values row by "
-              "row)\n";
-      return false;
-    }
-    const std::vector<std::string> fields(args.begin() + 1, args.end());
-    const bool isMatrix = static_cast<int>(*object) <= static_cast<int>(LinObject::C);
-    const std::size_t n = static_cast<std::size_t>(linear.CommonSize());
-    if (fields.size() != (isMatrix ? n * n : n)) throw Error(ErrorCode::SizeMismatch);
-    std::vector<Real80> values;
-    if (!FieldValues(fields, values)) return false;
-    const int size = static_cast<int>(n);
-    for (int i = 1; i <= size; ++i) {
-      if (!isMatrix) {
-        linear.Vector(*object).Set(i, values[static_cast<std::size_t>(i - 1)]);
-        continue;
-      }
-      for (int j = 1; j <= size; ++j)
-        linear.Matrix(*object).Set(i, j, values[static_cast<std::size_t>((i - 1) * size + j - 1)]);
-    }
-    return true;
-  }
-  if (sub == "show") {
-    if (args.empty()) {
-      out_ << "size " << linear.CommonSize() << '\n';
-      for (LinObject object : kObjectOrder)
-        PrintObject(object);
-      return true;
-    }
-    const std::optional<LinObject> object = args.size() == 1 ? ObjectOfWord(args[0]) : std::nullopt;
-    if (!object) {
-      err_ << "usage: :mat show [OBJECT] (OBJECT one of a b c u v w)\n";
-      return false;
-    }
-    PrintObject(*object);
-    return true;
-  }
-  if (sub == "load" || sub == "save") {
-    if (args.size() != 1 || args[0].empty()) {
-      err_ << "usage: :mat " << sub << " FILE.pli\n";
-      return false;
-    }
-    if (sub == "load")
-      ReadPliFile(args[0], linear);
-    else
-      WritePliFile(args[0], linear);
-    return true;
-  }
-  if (sub.empty()) {
-    err_ << "usage: :mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE "
-            "| OPERATION (:help)\n";
-    return false;
-  }
-  return MatOperation(rest);
+bool IsMatrix(LinObject object) {
+  return static_cast<int>(object) <= static_cast<int>(LinObject::C);
 }
 
-bool CliSession::MatOperation(std::string_view words) {
-  const LinearAlgebra& linear = session_.Engines().Linear();
-  const int n = linear.CommonSize();
-  const CalcState& state = calc_.State();
-  LinOperationEntry entry;
-  bool resultNext = false;
-  for (std::string_view word = NextEntry(words); !word.empty(); word = NextEntry(words)) {
-    if (entry.State() == LinState::Complete) IllegalSequence();
-    if (resultNext) {
-      resultNext = false;
-      LinOperand result;
-      if (const std::optional<LinObject> object = ObjectOfWord(word))
-        result = {static_cast<int>(*object) <= 3 ? OperandKind::Matrix : OperandKind::Vector, 0,
-                  *object};
-      else if (const int code = ScalarOfWord(word); code != 0)
-        result = {OperandKind::Scalar, static_cast<std::uint8_t>(code), LinObject{0}};
-      else
-        throw Error(ErrorCode::IllegalSymbol);
-      if (!entry.EnterResult(result)) throw Error(ErrorCode::TypeMismatch);
-      continue;
-    }
-    if (word == "=") {
-      if (!entry.Enabled(LinControl::Result, n)) IllegalSequence();
-      resultNext = true;
-      continue;
-    }
-    if (const std::optional<LinObject> object = ObjectOfWord(word)) {
-      const bool isMatrix = static_cast<int>(*object) <= 3;
-      if (!entry.Enabled(isMatrix ? LinControl::Matrices : LinControl::Vectors, n))
-        IllegalSequence();
-      entry.EnterObject(*object);
-      continue;
-    }
-    if (const int code = ScalarOfWord(word); code != 0) {
-      if (!entry.Enabled(LinControl::Variables, n)) IllegalSequence();
-      // As on the panel, only a defined variable serves as operand.
-      if (!state.IsDefined(code)) throw Token_Error(ErrorCode::UndefinedVariable, code, word);
-      entry.EnterVariable(code);
-      continue;
-    }
-    bool known = false;
-    for (const OperatorWord& op : kOperatorWords) {
-      if (op.word != word) continue;
-      if (!entry.Enabled(op.control, n)) IllegalSequence();
-      entry.EnterOperation(op.operation);
-      known = true;
-      break;
-    }
-    if (!known) throw Error(ErrorCode::IllegalSymbol);
-  }
-  if (entry.State() != LinState::Complete) throw Error(ErrorCode::IncompleteExpression);
-  ComputeLinearOperation(session_, entry.Operation());
-  const LinOperand& result = entry.Operation().result;
-  if (result.kind != OperandKind::Scalar) {
-    PrintObject(result.object);
-    return true;
-  }
-  const std::string s = ValueText(state.Value(result.variable));
-  out_ << ScalarName(result.variable) << " =" << (s[0] == '-' ? "" : " ") << s << '\n';
-  return true;
+LinearAlgebra& Linear(CliSession& cli) {
+  return cli.Work().Engines().Linear();
 }
 
-void CliSession::PrintObject(LinObject object) {
-  const LinearAlgebra& linear = session_.Engines().Linear();
-  const auto value = [this](Real80 x) {
+// One object as the panel's grid shows it: a vector on one line, a matrix row by row.
+void PrintObject(CliSession& cli, LinObject object) {
+  const LinearAlgebra& linear = Linear(cli);
+  const auto value = [&cli](Real80 x) {
     try {
-      return ValueText(x);
+      return cli.ValueText(x);
     } catch (const Error& e) {
       return e.Message();
     }
   };
+  std::ostream& out = cli.Out();
   const std::string letter = ObjectLetter(object);
-  if (static_cast<int>(object) >= static_cast<int>(LinObject::U)) {
+  if (!IsMatrix(object)) {
     const TVector& v = linear.Vector(object);
-    out_ << letter << " =";
+    out << letter << " =";
     for (int i = 1; i <= v.Size(); ++i)
-      out_ << "  " << value(v.At(i));
-    out_ << '\n';
+      out << "  " << value(v.At(i));
+    out << '\n';
     return;
   }
   const TMatrix& m = linear.Matrix(object);
-  out_ << letter << " =\n";
+  out << letter << " =\n";
   for (int i = 1; i <= m.Size(); ++i) {
     for (int j = 1; j <= m.Size(); ++j)
-      out_ << "  " << value(m.At(i, j));
-    out_ << '\n';
+      out << "  " << value(m.At(i, j));
+    out << '\n';
   }
+}
+
+void Size(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  if (args.size() != 1) throw Usage(command, "(2..16)");
+  const Real80 n = cli.FieldValues(args)[0];
+  if (!(n >= kMinCommonSize && n <= kMaxObjectSize && n == static_cast<int>(n)))
+    throw Error(ErrorCode::SizeMismatch);
+  Linear(cli).SetAllSizes(static_cast<int>(n));
+}
+
+void Set(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  const std::optional<LinObject> object = args.empty() ? std::nullopt : ObjectOfWord(args[0]);
+  if (!object) throw Usage(command, "(OBJECT one of a b c u v w, its values row by row)");
+  LinearAlgebra& linear = Linear(cli);
+  const std::vector<std::string> fields(args.begin() + 1, args.end());
+  const std::size_t n = static_cast<std::size_t>(linear.CommonSize());
+  if (fields.size() != (IsMatrix(*object) ? n * n : n)) throw Error(ErrorCode::SizeMismatch);
+  const std::vector<Real80> values = cli.FieldValues(fields);
+  const int size = static_cast<int>(n);
+  for (int i = 1; i <= size; ++i) {
+    if (!IsMatrix(*object)) {
+      linear.Vector(*object).Set(i, values[static_cast<std::size_t>(i - 1)]);
+      continue;
+    }
+    for (int j = 1; j <= size; ++j)
+      linear.Matrix(*object).Set(i, j, values[static_cast<std::size_t>((i - 1) * size + j - 1)]);
+  }
+}
+
+void Show(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  if (args.empty()) {
+    cli.Out() << "size " << Linear(cli).CommonSize() << '\n';
+    for (LinObject object : kObjectOrder)
+      PrintObject(cli, object);
+    return;
+  }
+  const std::optional<LinObject> object = args.size() == 1 ? ObjectOfWord(args[0]) : std::nullopt;
+  if (!object) throw Usage(command, "(OBJECT one of a b c u v w)");
+  PrintObject(cli, *object);
+}
+
+void LoadOrSave(CliSession& cli, const CliCommand& command, std::string_view rest) {
+  const std::vector<std::string> args = SplitArgs(rest);
+  if (args.size() != 1 || args[0].empty())
+    throw CliError("usage: :" + std::string(command.name) + " FILE.pli");
+  if (command.name == "mat load")
+    ReadPliFile(args[0], Linear(cli));
+  else
+    WritePliFile(args[0], Linear(cli));
+}
+
+// The result operand named by the word after "=".
+LinOperand ResultOperand(std::string_view word) {
+  if (const std::optional<LinObject> object = ObjectOfWord(word))
+    return {IsMatrix(*object) ? OperandKind::Matrix : OperandKind::Vector, 0, *object};
+  if (const int code = ScalarOfWord(word); code != 0)
+    return {OperandKind::Scalar, static_cast<std::uint8_t>(code), LinObject{0}};
+  throw Error(ErrorCode::IllegalSymbol);
+}
+
+// Enters an operand or an operation as its button on the panel would, refusing what the panel
+// would not take at this point.
+void EnterWord(LinOperationEntry& entry, std::string_view word, int n, const CalcState& state) {
+  if (const std::optional<LinObject> object = ObjectOfWord(word)) {
+    if (!entry.Enabled(IsMatrix(*object) ? LinControl::Matrices : LinControl::Vectors, n))
+      IllegalSequence();
+    entry.EnterObject(*object);
+    return;
+  }
+  if (const int code = ScalarOfWord(word); code != 0) {
+    if (!entry.Enabled(LinControl::Variables, n)) IllegalSequence();
+    // As on the panel, only a defined variable serves as operand.
+    if (!state.IsDefined(code)) throw Token_Error(ErrorCode::UndefinedVariable, code, word);
+    entry.EnterVariable(code);
+    return;
+  }
+  for (const OperatorWord& op : kOperatorWords) {
+    if (op.word != word) continue;
+    if (!entry.Enabled(op.control, n)) IllegalSequence();
+    entry.EnterOperation(op.operation);
+    return;
+  }
+  throw Error(ErrorCode::IllegalSymbol);
+}
+
+void Operation(CliSession& cli, const CliCommand&, std::string_view rest) {
+  if (rest.empty())
+    throw CliError(
+        "usage: :mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE "
+        "| OPERATION (:help)");
+  const int n = Linear(cli).CommonSize();
+  const CalcState& state = cli.Calc().State();
+  LinOperationEntry entry;
+  bool resultNext = false;
+  for (std::string_view word = NextEntry(rest); !word.empty(); word = NextEntry(rest)) {
+    if (entry.State() == LinState::Complete) IllegalSequence();
+    if (resultNext) {
+      resultNext = false;
+      if (!entry.EnterResult(ResultOperand(word))) throw Error(ErrorCode::TypeMismatch);
+    } else if (word == "=") {
+      if (!entry.Enabled(LinControl::Result, n)) IllegalSequence();
+      resultNext = true;
+    } else {
+      EnterWord(entry, word, n, state);
+    }
+  }
+  if (entry.State() != LinState::Complete) throw Error(ErrorCode::IncompleteExpression);
+  ComputeLinearOperation(cli.Work(), entry.Operation());
+  const LinOperand& result = entry.Operation().result;
+  if (result.kind != OperandKind::Scalar) return PrintObject(cli, result.object);
+  const std::string s = cli.ValueText(state.Value(result.variable));
+  cli.Out() << ScalarName(result.variable) << " =" << (s[0] == '-' ? "" : " ") << s << '\n';
+}
+
+constexpr CliCommand kCommands[] = {
+    {.name = "mat size",
+     .synopsis = ":mat size N",
+     .run = Size,
+     .help = "the matrices a b c and vectors u v w (.pli files)",
+     .helpSynopsis = ":mat size N | set OBJECT VALUE ... | show [OBJECT] | load FILE | save FILE"},
+    {"mat set", ":mat set OBJECT VALUE ...", Set},
+    {"mat show", ":mat show [OBJECT]", Show},
+    {"mat load", ":mat load FILE", LoadOrSave},
+    {"mat save", ":mat save FILE", LoadOrSave},
+    {"mat", ":mat OPERATION", Operation,
+     "computes as the linear-algebra panel: a + b = c,\n"
+     "det a = D, a / u = w (* product, . dot, x cross,\n"
+     "/ solve, det trn inv)"},
+};
+
+}  // namespace
+
+std::span<const CliCommand> MatCommands() {
+  return kCommands;
 }
 
 }  // namespace pentro

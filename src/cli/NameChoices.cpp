@@ -1,14 +1,18 @@
 #include "cli/NameChoices.h"
 
+#include <string>
+
+#include "cli/CliError.h"
+
 namespace pentro {
 
-bool PrintNameChoices(std::ostream& err, std::string_view given, const NameLookup& lookup,
-                      const std::function<std::string_view(int)>& nameOf) {
-  if (lookup.choices.size() < 2) return false;
-  err << "\"" << given << "\" is ambiguous; it may stand for:\n";
+void RefuseAmbiguousName(std::string_view given, const NameLookup& lookup,
+                         const std::function<std::string_view(int)>& nameOf) {
+  if (lookup.choices.size() < 2) return;
+  std::string message = "\"" + std::string(given) + "\" is ambiguous; it may stand for:";
   for (const int choice : lookup.choices)
-    err << "  " << nameOf(choice) << '\n';
-  return true;
+    message += "\n  " + std::string(nameOf(choice));
+  throw CliError(message);
 }
 
 }  // namespace pentro

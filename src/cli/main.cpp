@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     }
   });
   bool allSucceeded = true;
-  if (options.statusFile) allSucceeded = session.LoadStatusFile(*options.statusFile).Ok();
+  if (options.statusFile) allSucceeded = session.LoadStatusFile(*options.statusFile);
   // An angle option given with a status file overrides the file's angle mode.
   if (options.angleMode)
     session.Calc().State().angleMode = static_cast<std::uint8_t>(*options.angleMode);
@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
     pentro::LineReader input(STDIN_FILENO);
     while (input.Next(line)) {
       if (input.Cut()) {
-        pentro::ReportLongLine(std::cerr, line);
-        allSucceeded = false;
+        allSucceeded = session.RefuseLongLine(line) && allSucceeded;
         continue;
       }
       interrupted = 0;
@@ -119,7 +118,7 @@ int main(int argc, char** argv) {
   }
   // A file that could not be read is kept beside the new one rather than lost.
   if (options.statusFile)
-    allSucceeded = session.SaveStatusFile(*options.statusFile).Ok() && allSucceeded;
+    allSucceeded = session.SaveStatusFile(*options.statusFile) && allSucceeded;
   std::cout.flush();
   return allSucceeded ? 0 : 1;
 }
