@@ -35,7 +35,7 @@ CliError DataUsage() {
       "       show [FROM TO]");
 }
 
-// The words after the command's, checked to be one of the counts allowed.
+// The words after the command's, which must be fewest to most in number.
 std::vector<std::string> Words(std::string_view rest, std::size_t fewest, std::size_t most) {
   std::vector<std::string> words = SplitArgs(rest);
   if (words.size() < fewest || words.size() > most) throw DataUsage();

@@ -15,7 +15,8 @@ namespace pentro {
 
 namespace {
 
-// An operation of the panel's keypads by its word; counted ones take a bit count or number.
+// An operation of the panel's keypads by the name of its command; counted ones take a bit count
+// or a bit number.
 struct IntOperation {
   std::string_view name;
   HexOp op;
@@ -46,7 +47,7 @@ CliError IntUsage() {
       "            bits 8|16|32 | signed | unsigned]");
 }
 
-// The words after the command's, checked to be count of them.
+// The words after the command's, which must be count in number.
 std::vector<std::string> Words(std::string_view rest, std::size_t count) {
   std::vector<std::string> words = SplitArgs(rest);
   if (words.size() != count) throw IntUsage();

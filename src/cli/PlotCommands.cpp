@@ -1,5 +1,6 @@
 // The commands of pentrovane-cli that draw graphs into SVG files, at the size of the panel's
-// canvas and with the options of the status file, so that they make the panel's pictures.
+// canvas and with the options of the status file, so that they make the panel's pictures, and
+// :histogram, which counts the X data in the bins such a picture draws.
 #include <ostream>
 
 #include "base/ErrorCatalogue.h"
