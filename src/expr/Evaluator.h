@@ -3,12 +3,19 @@
 #include "base/Poll.h"
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
-#include "expr/NativeSteps.h"
+#include "expr/NativeRunner.h"
+#include "expr/PollCountdown.h"
+#include "expr/ResultLimits.h"
 
 namespace pentro {
 
 // Computes linked token sequences with the variables of a calculator state. Values stay in the
 // nodes, so a function of t is recomputed for a new argument only where it depends on it.
+//
+// Three ways compute a sequence: the checked walk of the tree (Evaluator.cpp), the flat list of
+// steps of its plan once it has been walked (EvaluatorSteps.cpp, StepPlan, StepList), and for
+// the function of t the steps as machine code (NativeRunner, NativeSteps). One PollCountdown
+// counts the work of all three.
 class Evaluator {
  public:
   // How a function of t is computed after its first walk. The results and errors are the same
@@ -20,9 +27,10 @@ class Evaluator {
   };
 
   // Computed nodes between two polls, about.
-  static constexpr int kPollSteps = 4096;
+  static constexpr int kPollSteps = PollCountdown::kSteps;
 
-  Evaluator(CalcState& state, FunctionEngines& engines) : state_(state), engines_(engines) {}
+  Evaluator(CalcState& state, FunctionEngines& engines)
+      : state_(state), engines_(engines), native_(*this, poll_, functionOfT_, &state.angleMode) {}
 
   // Marks numbers known, loads constants and variables, prepares the user functions called.
   void Prepare(TokenSequence& seq, CodeSet active);
@@ -40,12 +48,12 @@ class Evaluator {
     // a call keeps the caller's values out of its way.
     if (native_.Light()) [[likely]] {
       int status;
-      const Real80 result = native_.RunLight(x, status, nativeCallsLeft_, nativeScratch_);
+      const Real80 result = native_.RunLight(x, status, poll_.CallsLeft());
       if (status == NativeSteps::kDone) [[likely]]
         return result;
-      return FinishNative(result, status);
+      return native_.Finish(result, status);
     }
-    return EvalAtTNotLight(x);
+    return native_.RunNotLight(x);
   }
 
   // The sequence that PrepareFunctionOfT filled.
@@ -53,7 +61,7 @@ class Evaluator {
 
   // Chooses how functions of t are computed (kNative unless changed); nativeAfter is the count
   // of calls computed by steps before the machine code is made.
-  void SetMode(Mode mode, int nativeAfter = kNativeAfter);
+  void SetMode(Mode mode, int nativeAfter = NativeRunner::kCallsBefore);
   // True when EvalAtT runs machine code for the current function of t.
   bool RunsNative() const { return native_.Ready(); }
   // Calls poll about every `steps` computed nodes, before the next one; poll may throw
@@ -61,52 +69,24 @@ class Evaluator {
   void SetPoll(PollCallback poll, int steps = kPollSteps);
 
  private:
-  static constexpr int kNativeAfter = 16;
+  friend class NativeRunner;
 
+  // The walk's computation of one node, its failures named after it (checked: by the flags).
   Real80 Compute(TokenSequence& seq, const TokenRecord& r, bool checked);
+  // The value of one node from its operands' values.
   Real80 Apply(TokenSequence& seq, const TokenRecord& r);
-  void BuildPlan(TokenSequence& seq);
+  // The steps of a primed flat plan for the argument x, checked again where a flag was raised.
   Real80 RunSteps(TokenSequence& seq, Real80 x);
-  // The checked steps, for the arguments in the records.
-  Real80 RunChecked(TokenSequence& seq);
-  // Sets every argument record of seq to x.
-  void SetArguments(TokenSequence& seq, Real80 x);
-  Real80 EvalAtTStepwise(Real80 x);
-  // EvalAtT by heavy machine code or by the steps.
-  Real80 EvalAtTNotLight(Real80 x);
-  Real80 FinishNative(Real80 result, int status);
-  // Counts down computed nodes; at zero calls the poll.
-  void CountSteps(int steps) {
-    pollCountdown_ -= steps;
-    if (pollCountdown_ <= 0) Poll();
-  }
-  void Poll();
-  // Calls of the machine code between two polls.
-  int NativeCallsPerPoll() const;
+  // The checked steps for the argument x: the walk's error and failing node.
+  Real80 RunChecked(TokenSequence& seq, Real80 x);
 
   CalcState& state_;
   FunctionEngines& engines_;
-  TokenSequence functionOfT_;
-  NativeSteps native_;
   Mode mode_ = Mode::kNative;
-  int nativeAfter_ = kNativeAfter;
-  int nativeCountdown_ = kNativeAfter;
-  PollCallback poll_;
-  int pollSteps_ = kPollSteps;
-  int pollCountdown_ = kPollSteps;  // nodes computed by the walk and the steps until the poll
-  int nativeCallsLeft_ = 1;         // calls of the machine code until the poll
-  double nativeScratch_ = 0;        // written by light machine code
+  TokenSequence functionOfT_;
+  // The count of calls that light code decrements lies next to the scratch word it writes.
+  PollCountdown poll_;
+  NativeRunner native_;
 };
-
-// The result limits for a value outside the normal range of doubles.
-Real80 ApplyExactResultLimits(Real80 x);
-
-// The result limits: error 2 at 1E999 or beyond (or not a number), 0 at 1E-999 or below.
-inline Real80 ApplyResultLimits(Real80 x) {
-  // Most results lie in the normal range of doubles, far inside both limits.
-  const Real80 magnitude = x < 0 ? -x : x;
-  if (magnitude >= 0x1p-1022L && magnitude <= 0x1.fffffffffffffp1023L) return x;
-  return ApplyExactResultLimits(x);
-}
 
 }  // namespace pentro

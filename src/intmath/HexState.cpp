@@ -35,6 +35,13 @@ bool IsBinaryCode(int code) {
   }
 }
 
+// The low 32 bits of a signed quotient or remainder (conversion to unsigned is modular).
+std::uint32_t Low32(std::int64_t v) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & kLow32);
+}
+
+}  // namespace
+
 bool IsCountCode(int code) {
   switch (static_cast<HexOp>(code)) {
     case HexOp::ShiftRight:
@@ -48,13 +55,6 @@ bool IsCountCode(int code) {
       return false;
   }
 }
-
-// The low 32 bits of a signed quotient or remainder (conversion to unsigned is modular).
-std::uint32_t Low32(std::int64_t v) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & kLow32);
-}
-
-}  // namespace
 
 void THexState::HexInit() {
   base_ = static_cast<int>(HexBase::Hexadecimal);

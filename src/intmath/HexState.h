@@ -18,6 +18,9 @@ void WriteHexState(ByteWriter& out, const THexState& state);
 // Reads the status-file block into state; Error 58 for a damaged block, state unchanged then.
 void ReadHexState(ByteReader& in, THexState& state);
 
+// True for the operations that take a bit count or a bit number (OperateN).
+bool IsCountCode(int code);
+
 // The integer engine: an operand stack of up to eight 32-bit patterns and ten memory registers,
 // under a base, a word length and a sign mode. Entries are numbered from 1, the top (X) first.
 // Every entry is an unsigned pattern truncated to the word length; the sign mode only changes

@@ -4,6 +4,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "numlib/ExtendedPair.h"
+
 namespace pentro {
 
 namespace {
@@ -20,28 +22,6 @@ struct NewtonStep {
   bool flat = false;    // P'(z) = 0: no step
 };
 
-// Dekker's splitting constant for a 64-bit significand: 2^32 + 1.
-constexpr Real80 kSplitter = 4294967297.0L;
-
-// a + b = sum + error exactly (Knuth's TwoSum; the x87 unit rounds once, to 64 bits).
-void TwoSum(Real80 a, Real80 b, Real80& sum, Real80& error) {
-  sum = a + b;
-  const Real80 bb = sum - a;
-  error = (a - (sum - bb)) + (b - bb);
-}
-
-// a b = product + error exactly (Dekker's product from halves of 32 bits).
-void TwoProduct(Real80 a, Real80 b, Real80& product, Real80& error) {
-  product = a * b;
-  const Real80 ca = kSplitter * a;
-  const Real80 aHigh = ca - (ca - a);
-  const Real80 aLow = a - aHigh;
-  const Real80 cb = kSplitter * b;
-  const Real80 bHigh = cb - (cb - b);
-  const Real80 bLow = b - bHigh;
-  error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
-}
-
 // The Horner value of the polynomial with coefficients first, c[...] at x, with the rounding
 // errors of every step gathered and added back (the compensated Horner scheme of Graillat,
 // Langlois and Louvet): as accurate as Horner's scheme in twice the precision, so that a root
@@ -51,12 +31,10 @@ Real80 CompensatedHorner(Real80 first, int steps, Next next, Real80 x) {
   Real80 value = first;
   Real80 error = 0;
   for (int i = 0; i < steps; ++i) {
-    Real80 product;
-    Real80 productError;
-    TwoProduct(value, x, product, productError);
-    Real80 sumError;
-    TwoSum(product, next(i), value, sumError);
-    error = error * x + (productError + sumError);
+    const ExtendedPair product = TwoProduct(value, x);
+    const ExtendedPair sum = TwoSum(product.hi, next(i));
+    value = sum.hi;
+    error = error * x + (product.lo + sum.lo);
   }
   return value + error;
 }

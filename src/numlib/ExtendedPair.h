@@ -14,20 +14,22 @@ struct ExtendedPair {
   Real80 lo = 0;
 };
 
-// a + b exactly.
+// a + b exactly, whichever operand is the larger (Knuth's TwoSum).
 constexpr ExtendedPair TwoSum(Real80 a, Real80 b) {
   const Real80 s = a + b;
   const Real80 bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
-// a + b exactly, for |a| >= |b| (or a = 0).
+// a + b exactly, for |a| >= |b| (or a = 0; Dekker's Fast2Sum).
 constexpr ExtendedPair FastTwoSum(Real80 a, Real80 b) {
   const Real80 s = a + b;
   return {s, b - (s - a)};
 }
 
-// a * b exactly (Dekker's product with a split into two halves of 32 bits).
+// a * b exactly (Dekker's product with a split into two halves of 32 bits). Every partial
+// product and every partial sum of the error is exact, so the order of the two cross products
+// does not matter.
 constexpr ExtendedPair TwoProduct(Real80 a, Real80 b) {
   constexpr Real80 kSplitter = 4294967297.0L;  // 2^32 + 1
   const Real80 ca = kSplitter * a;

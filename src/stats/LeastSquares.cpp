@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "numlib/ExtendedPair.h"
 #include "numlib/FpFlags.h"
 
 namespace pentro {
@@ -16,45 +17,19 @@ constexpr Real80 kRankUnit = 2.168404344971008868014905601739883422851562E-19L; 
 // Refinement steps at most; they converge in two or three.
 constexpr int kRefinements = 4;
 
-// Dekker's splitting constant for a 64-bit significand: 2^32 + 1.
-constexpr Real80 kSplitter = 4294967297.0L;
-
-// s + e = a + b exactly.
-void TwoSum(Real80 a, Real80 b, Real80& s, Real80& e) {
-  s = a + b;
-  const Real80 z = s - a;
-  e = (a - (s - z)) + (b - z);
-}
-
-// p + e = a * b exactly (barring underflow).
-void TwoProduct(Real80 a, Real80 b, Real80& p, Real80& e) {
-  p = a * b;
-  const Real80 ca = kSplitter * a;
-  const Real80 aHigh = ca - (ca - a);
-  const Real80 aLow = a - aHigh;
-  const Real80 cb = kSplitter * b;
-  const Real80 bHigh = cb - (cb - b);
-  const Real80 bLow = b - bHigh;
-  e = aLow * bLow - (((p - aHigh * bHigh) - aLow * bHigh) - aHigh * bLow);
-}
-
 // A sum of products and terms, kept as a value and the running sum of its rounding errors, so
 // that the result is as if computed in twice the working precision.
 class CompensatedSum {
  public:
   void Add(Real80 term) {
-    Real80 sum = 0;
-    Real80 error = 0;
-    TwoSum(sum_, term, sum, error);
-    sum_ = sum;
-    tail_ += error;
+    const ExtendedPair sum = TwoSum(sum_, term);
+    sum_ = sum.hi;
+    tail_ += sum.lo;
   }
   void AddProduct(Real80 a, Real80 b) {
-    Real80 product = 0;
-    Real80 productError = 0;
-    TwoProduct(a, b, product, productError);
-    Add(product);
-    tail_ += productError;
+    const ExtendedPair product = TwoProduct(a, b);
+    Add(product.hi);
+    tail_ += product.lo;
   }
   Real80 Value() const { return sum_ + tail_; }
 

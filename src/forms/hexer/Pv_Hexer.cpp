@@ -98,21 +98,6 @@ constexpr OpKey kFourKeyRows[2][4] = {
      {nullptr, nullptr, HexOp::Add, nullptr}},
 };
 
-// The operations that wait for a bit count or a bit number.
-bool IsCounted(int code) {
-  switch (static_cast<HexOp>(code)) {
-    case HexOp::ShiftRight:
-    case HexOp::ShiftLeft:
-    case HexOp::RotateRight:
-    case HexOp::RotateLeft:
-    case HexOp::SetBit:
-    case HexOp::ClearBit:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The largest size of the font, from its own down, at which the text fits the width.
 QFont FittingFont(QFont font, const QString& sample, int width) {
   for (int px = font.pixelSize(); px > 8; --px) {
@@ -367,7 +352,7 @@ bool THexPan::PrepareOperation() {
 
 void THexPan::xOpClick(int code) {
   if (!PrepareOperation()) return;
-  if (IsCounted(code)) {
+  if (IsCountCode(code)) {
     pendingOp_ = code;
     PopupAt(xbMenu, xOps[static_cast<std::size_t>(code)]);
     return;
@@ -378,7 +363,7 @@ void THexPan::xOpClick(int code) {
 }
 
 void THexPan::xbClick(int count) {
-  if (!IsCounted(pendingOp_)) return;
+  if (!IsCountCode(pendingOp_)) return;
   if (!Run([&] { state_.OperateN(pendingOp_, count); })) return;
   Refresh();
   PlaySound(Sound::Done);
