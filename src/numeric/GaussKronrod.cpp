@@ -136,6 +136,7 @@ KronrodPiece KronrodEstimate(MethodEvaluator& eval, Real80 a, Real80 b) {
   piece.value = kronrod * half;
   piece.truncation = error > noise ? error : 0;
   piece.noise2 = noise2;
+  piece.mass = magnitude * width;
   piece.resolved = resolved;
   return piece;
 }

@@ -21,6 +21,8 @@ struct KronrodPiece {
   // Square of the estimated rounding of value: the sum of the weighted samples, and the
   // abscissas rounded to the numbers near them.
   Real80 noise2 = 0;
+  // The integral of |f| over the piece, as the rule estimates it.
+  Real80 mass = 0;
   // False when the samples do not follow f smoothly (an oscillation or a jump the 31 points
   // cannot resolve); the truncation is then the whole spread of f over the piece.
   bool resolved = true;
