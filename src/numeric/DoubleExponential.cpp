@@ -1,5 +1,6 @@
 #include "numeric/DoubleExponential.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -38,13 +39,25 @@ struct Abscissa {
   Real80 weight;
 };
 
+// The most indices an end can have: no abscissa comes nearer than kNearestFraction of the
+// half-width, where u = asinh(ln(2 / kNearestFraction) / pi) < 6.2.
+constexpr int kMostIndices = 62 * kFinest / 10;
+
+// The abscissas do not depend on the range: computed once, then looked up.
 Abscissa AbscissaAt(int i) {
-  const Real80 u = static_cast<Real80>(i) / kFinest;
-  const Real80 s = kHalfPi * std::sinh(u);
-  // 1 - tanh s without the cancellation: 2 e^-2s / (1 + e^-2s).
-  const Real80 e = std::exp(-2 * s);
-  const Real80 q = 2 * e / (1 + e);
-  return {q, kHalfPi * std::cosh(u) * q * (2 - q)};
+  static const std::vector<Abscissa> table = [] {
+    std::vector<Abscissa> t(kMostIndices + 1);
+    for (int k = 0; k <= kMostIndices; ++k) {
+      const Real80 u = static_cast<Real80>(k) / kFinest;
+      const Real80 s = kHalfPi * std::sinh(u);
+      // 1 - tanh s without the cancellation: 2 e^-2s / (1 + e^-2s).
+      const Real80 e = std::exp(-2 * s);
+      const Real80 q = 2 * e / (1 + e);
+      t[static_cast<std::size_t>(k)] = {q, kHalfPi * std::cosh(u) * q * (2 - q)};
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(i)];
 }
 
 // One end of the range: the samples at the abscissas crowding towards it.
@@ -69,7 +82,7 @@ int LastIndex(const End& side) {
   const Real80 nearest = std::fmax(width * kNearestFraction, std::fabs(side.end) * kNearestUnits);
   // q ~ 2 exp(-pi sinh u).
   const Real80 u = std::asinh(std::log(2 * width / nearest) / (2 * kHalfPi));
-  return static_cast<int>(std::floor(u * kFinest));
+  return std::min(static_cast<int>(std::floor(u * kFinest)), kMostIndices);
 }
 
 }  // namespace
