@@ -206,7 +206,8 @@ bool NarrowsOntoAPole(const std::array<Real80, kPoleSpan + 1>& lows, int halving
   if (span < kPoleFewest) return false;
   const Real80 now = lows[halvings % (kPoleSpan + 1)];
   const Real80 before = lows[(halvings - span) % (kPoleSpan + 1)];
-  return now > before * std::exp2(static_cast<Real80>(span) / 2);
+  // An end where f was 0 is a zero, whatever came after.
+  return before > 0 && now > before * std::exp2(static_cast<Real80>(span) / 2);
 }
 
 // True when a and b are both positive or both negative: the sign test of the bisection, made

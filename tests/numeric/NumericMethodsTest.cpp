@@ -435,6 +435,10 @@ TEST(BisectZero, ZerosWhereFIsSteepFlatOrJumpsAreStillZeros) {
        1E-15L, 1.2L},
       {"jump at 0.3 on [0, 1]", [](Real80 t) { return t < 0.3L ? Real80{-1} : Real80{1}; }, 0, 1,
        1E-15L, 0.3L},
+      // f is 0 at the upper end, which the first halving drops for the zero at 0.2; the few
+      // halvings of a loose accuracy all look back to that end.
+      {"(t - 1)(t - 0.2) on [0.1, 1]", [](Real80 t) { return (t - 1) * (t - 0.2L); }, 0.1L, 1,
+       1E-2L, 0.2L},
   };
   for (const ZeroCase& c : cases) {
     const Real80 root = BisectZero(c.f, nullptr, c.x1, c.x2, c.eps);
