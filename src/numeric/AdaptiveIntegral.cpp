@@ -127,6 +127,12 @@ Real80 AdaptiveIntegral(MethodEvaluator& eval, Real80 a, Real80 b, Real80 eps) {
     pieces.pop_back();
     const Real80 middle = worst.a / 2 + worst.b / 2;
     if (middle == worst.a || middle == worst.b) throw Error(ErrorCode::FunctionDoesNotCompute);
+    // Halves whose abscissas would fall onto their ends (where f may not be computable) are
+    // beyond what the numbers resolve.
+    if (!KronrodFits(worst.a, middle) || !KronrodFits(middle, worst.b)) {
+      pieces.push_back(worst);
+      Unreachable(pieces, a, b);
+    }
     if (eval.Evaluations() - first + 2 * kKronrodPoints > kAdaptiveEvaluations)
       throw Error(ErrorCode::FunctionDoesNotCompute);
 

@@ -23,6 +23,9 @@ constexpr Real80 kNegligible = 0x1p-72L;
 // |f| times the distance from an end, at the nearest abscissa, at least this fraction of the same
 // at the abscissa u = 1: the integral does not converge at that end.
 constexpr Real80 kGrowingTail = 0x1p-8L;
+// At least this fraction: f grows towards that end (a bounded f falls with the distance, by a
+// factor of 2^-58 or more between the two abscissas).
+constexpr Real80 kSingularTail = 0x1p-40L;
 // Rounding of the sum: a few units of the last place of the sum of the absolute terms.
 constexpr Real80 kSumRounding = 0x1p-61L;
 // Half a unit in the last place of r is at most r times this.
@@ -62,13 +65,14 @@ Abscissa AbscissaAt(int i) {
 
 // One end of the range: the samples at the abscissas crowding towards it.
 struct End {
-  Real80 end = 0;        // the end of the range
-  Real80 toward = 0;     // the half-width, signed from this end towards the other
-  int limit = 0;         // the outermost index whose abscissa keeps its distance from the end
-  int last = 0;          // the outermost index in use
-  bool atLimit = false;  // the terms had not become negligible before the limit
-  Real80 beyond = 0;     // about the integral between the nearest abscissa and the end
-  bool grows = false;    // beyond is not smaller than the same product far from the end
+  Real80 end = 0;         // the end of the range
+  Real80 toward = 0;      // the half-width, signed from this end towards the other
+  int limit = 0;          // the outermost index whose abscissa keeps its distance from the end
+  int last = 0;           // the outermost index in use
+  bool atLimit = false;   // the terms had not become negligible before the limit
+  Real80 beyond = 0;      // about the integral between the nearest abscissa and the end
+  bool grows = false;     // beyond is not smaller than the same product far from the end
+  bool singular = false;  // beyond shows that f grows towards the end
   std::vector<Real80> t;
   std::vector<Real80> f;
   std::vector<Real80> weight;  // the half-width times dx/du
@@ -161,6 +165,7 @@ DoubleExponentialEstimate DoubleExponentialIntegral(MethodEvaluator& eval, Real8
         const auto k = static_cast<std::size_t>(kFinest);
         const Real80 far = std::fabs(side.f[k]) * std::fabs(side.t[k] - side.end);
         side.grows = side.beyond >= kGrowingTail * far;
+        side.singular = side.beyond >= kSingularTail * far;
       }
     } else if (used > 0) {
       const auto k = static_cast<std::size_t>(used);
@@ -205,17 +210,20 @@ DoubleExponentialEstimate DoubleExponentialIntegral(MethodEvaluator& eval, Real8
     }
     const Real80 noise = std::sqrt(noise2);
     Real80 tail = 0;
-    Real80 blockingTail = 0;
+    Real80 growingTail = 0;
+    Real80 nearestTail = 0;
     for (const End& side : sides) {
       tail += side.beyond;
-      if (side.grows) blockingTail += side.beyond;
+      if (side.grows) growingTail += side.beyond;
+      if (side.singular) nearestTail += side.beyond;
     }
 
     const Real80 change = std::fabs(value - previous * 2 * h);
     const Real80 tolerance = eps * (std::fabs(value) + 1);
     result.value = value;
     result.error = (level == 0 ? std::fabs(value) : change) + tail + noise;
-    result.endDiverges = blockingTail > tolerance;
+    result.endDiverges = growingTail > tolerance;
+    result.endsUnreachable = nearestTail > tolerance;
     if (level >= kFirstTest && result.error <= tolerance) {
       result.settled = true;
       return result;

@@ -23,6 +23,9 @@ struct DoubleExponentialEstimate {
   // At an end, the samples grow (or do not shrink) as far as the abscissas can go: the
   // integral does not converge there, or too slowly for any rule on these numbers.
   bool endDiverges = false;
+  // At an end where f grows, the integral between the nearest abscissa and the end, which no
+  // rule on these numbers samples, alone exceeds the accuracy.
+  bool endsUnreachable = false;
 };
 
 // The integral of f from a to b to the accuracy eps (error at most eps (|value| + 1)), the

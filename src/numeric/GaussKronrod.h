@@ -28,6 +28,10 @@ struct KronrodPiece {
   bool resolved = true;
 };
 
+// True when the outermost abscissas of the rule on [a, b] differ from a and b: on a narrower
+// piece the rule would evaluate f at an end of it.
+bool KronrodFits(Real80 a, Real80 b);
+
 // Applies the rule to f on [a, b]: 31 evaluations through eval.
 KronrodPiece KronrodEstimate(MethodEvaluator& eval, Real80 a, Real80 b);
 

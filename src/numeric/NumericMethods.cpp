@@ -236,6 +236,9 @@ Real80 RombergIntegral(const RealFunction& f, const PollCallback& poll, Real80 a
     return open.value;
   }
   if (open.endDiverges) throw Error(ErrorCode::FunctionDoesNotCompute);
+  // Pieces come no nearer the ends than the double-exponential abscissas, and their error
+  // estimates are not to be trusted beside a singularity that the tail shows.
+  if (open.endsUnreachable) throw Error(ErrorCode::IllegalAccuracy);
   return AdaptiveIntegral(eval, a, b, eps);
 }
 

@@ -230,6 +230,46 @@ TEST(RombergIntegral, AnAccuracyBelowTheRoundingOfTheAbscissasIsAnErrorNotAResul
   EXPECT_LE(std::fabs(value - exact), loose * (std::fabs(exact) + 1)) << value - exact;
 }
 
+TEST(RombergIntegral, AnAccuracyTheAbscissasNearASingularityCannotReachIsAnErrorNotAResult) {
+  // No abscissa comes nearer 5 than two units of its last place, 2.2E-19, and the integral of
+  // 1/sqr(t - 5) over that much is 9E-10; t^-0.99 keeps 100 t^0.01 between 0 and t, about
+  // 5E-4 below the nearest abscissa; 0.3 is an abscissa of deep enough pieces.
+  struct Case {
+    const char* name;
+    Fn f;
+    Real80 a, b, eps;
+    Real80 exact;  // of the integral at a coarser accuracy, 0 when none is asked
+    Real80 coarse;
+  };
+  const Case cases[] = {
+      {"1/sqr(t - 5) on [5, 6]",
+       [](Real80 t) {
+         if (t <= 5) FailsHere();
+         return 1 / std::sqrt(t - 5);
+       },
+       5, 6, 1E-12L, 2, 1E-8L},
+      {"t^-0.99 on [0, 1]",
+       [](Real80 t) {
+         if (t <= 0) FailsHere();
+         return std::pow(t, -0.99L);
+       },
+       0, 1, 1E-6L, 0, 0},
+      {"1/sqr abs(t - 0.3) on [0, 1]",
+       [](Real80 t) {
+         if (t == 0.3L) FailsHere();
+         return 1 / std::sqrt(std::fabs(t - 0.3L));
+       },
+       0, 1, 1E-10L, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOf([&] { RombergIntegral(c.f, nullptr, c.a, c.b, c.eps); }), 22) << c.name;
+    if (c.coarse > 0) {
+      const Real80 value = RombergIntegral(c.f, nullptr, c.a, c.b, c.coarse);
+      EXPECT_LE(std::fabs(value - c.exact), c.coarse * (std::fabs(c.exact) + 1)) << c.name;
+    }
+  }
+}
+
 TEST(RombergIntegral, AnIntegralThatDoesNotSettleIsAnErrorWithinTheBudget) {
   // A sawtooth of period 1E-6: a million jumps, far more than the pieces can isolate.
   Counted counted([](Real80 t) { return std::fmod(t * 1E6L, 1) * 1E6L; });
