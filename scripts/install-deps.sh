@@ -9,6 +9,8 @@ packages=(
   python3 python3-mpmath locales
   qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  # For bench/NumericBench only (GSL's QAGS and Brent as the peers of the numeric methods).
+  libgsl-dev
 )
 
 missing=()

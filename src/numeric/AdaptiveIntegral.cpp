@@ -21,6 +21,14 @@ constexpr int kMostGrowths = 20;
 // Pieces before the growth of an error counts.
 constexpr std::size_t kGrowthAfterPieces = 10;
 
+// A piece narrower than this fraction of the range is narrow ...
+constexpr Real80 kNarrowPiece = 0x1p-10L;
+// ... and narrow pieces that together cover at most this fraction of the range but hold at
+// least kConcentratedMass of the integral of |f| show mass gathering at a point as the pieces
+// shrink: a pole, where the integral does not converge.
+constexpr Real80 kConcentratedWidth = 0x1p-6L;
+constexpr Real80 kConcentratedMass = 0.1L;
+
 struct ByTruncation {
   bool operator()(const KronrodPiece& x, const KronrodPiece& y) const {
     return x.truncation < y.truncation;
@@ -64,6 +72,27 @@ struct Totals {
   }
 };
 
+// The error of an integral whose pieces cannot meet the accuracy: Error 24 when the integral
+// of |f| gathers in a few narrow pieces (the integral does not converge there), Error 22 when
+// the rounding of f spread over the range is what the accuracy cannot pass.
+[[noreturn]] void Unreachable(const std::vector<KronrodPiece>& pieces, Real80 a, Real80 b) {
+  const Real80 range = std::fabs(b - a);
+  Real80 mass = 0;
+  Real80 narrowMass = 0;
+  Real80 narrowWidth = 0;
+  for (const KronrodPiece& p : pieces) {
+    mass += p.mass;
+    const Real80 width = std::fabs(p.b - p.a);
+    if (width <= kNarrowPiece * range) {
+      narrowMass += p.mass;
+      narrowWidth += width;
+    }
+  }
+  if (narrowWidth <= kConcentratedWidth * range && narrowMass >= kConcentratedMass * mass)
+    throw Error(ErrorCode::FunctionDoesNotCompute);
+  throw Error(ErrorCode::IllegalAccuracy);
+}
+
 }  // namespace
 
 Real80 AdaptiveIntegral(MethodEvaluator& eval, Real80 a, Real80 b, Real80 eps) {
@@ -88,16 +117,22 @@ Real80 AdaptiveIntegral(MethodEvaluator& eval, Real80 a, Real80 b, Real80 eps) {
     if (std::sqrt(totals.resolvedNoise2) > tolerance) {
       totals.Recount(pieces);
       if (std::sqrt(totals.resolvedNoise2) > eps * (std::fabs(totals.value) + 1))
-        throw Error(ErrorCode::IllegalAccuracy);
+        Unreachable(pieces, a, b);
     }
 
+    // Only rounding is left anywhere: halving cannot help.
+    if (pieces.front().truncation == 0) Unreachable(pieces, a, b);
     std::pop_heap(pieces.begin(), pieces.end(), ByTruncation());
     const KronrodPiece worst = pieces.back();
     pieces.pop_back();
-    // Only rounding is left anywhere: halving cannot help.
-    if (worst.truncation == 0) throw Error(ErrorCode::IllegalAccuracy);
     const Real80 middle = worst.a / 2 + worst.b / 2;
     if (middle == worst.a || middle == worst.b) throw Error(ErrorCode::FunctionDoesNotCompute);
+    // Halves whose abscissas would fall onto their ends (where f may not be computable) are
+    // beyond what the numbers resolve.
+    if (!KronrodFits(worst.a, middle) || !KronrodFits(middle, worst.b)) {
+      pieces.push_back(worst);
+      Unreachable(pieces, a, b);
+    }
     if (eval.Evaluations() - first + 2 * kKronrodPoints > kAdaptiveEvaluations)
       throw Error(ErrorCode::FunctionDoesNotCompute);
 
@@ -110,7 +145,11 @@ Real80 AdaptiveIntegral(MethodEvaluator& eval, Real80 a, Real80 b, Real80 eps) {
           bothError >= kStallError * worst.truncation)
         ++stalls;
       if (pieces.size() > kGrowthAfterPieces && bothError > worst.truncation) ++growths;
-      if (stalls >= kMostStalls || growths >= kMostGrowths) throw Error(ErrorCode::IllegalAccuracy);
+      if (stalls >= kMostStalls || growths >= kMostGrowths) {
+        pieces.push_back(left);
+        pieces.push_back(right);
+        Unreachable(pieces, a, b);
+      }
     }
 
     totals.Add(worst, -1);

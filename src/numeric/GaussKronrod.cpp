@@ -59,6 +59,14 @@ constexpr int kMostTurningPoints = kKronrodPoints / 4;
 
 }  // namespace
 
+bool KronrodFits(Real80 a, Real80 b) {
+  const Real80 centre = a / 2 + b / 2;
+  const Real80 half = b / 2 - a / 2;
+  const Real80 first = centre - half * kNodes[0].x;
+  const Real80 last = centre + half * kNodes[0].x;
+  return first != a && first != b && last != a && last != b;
+}
+
 KronrodPiece KronrodEstimate(MethodEvaluator& eval, Real80 a, Real80 b) {
   const Real80 centre = a / 2 + b / 2;
   const Real80 half = b / 2 - a / 2;
@@ -136,6 +144,7 @@ KronrodPiece KronrodEstimate(MethodEvaluator& eval, Real80 a, Real80 b) {
   piece.value = kronrod * half;
   piece.truncation = error > noise ? error : 0;
   piece.noise2 = noise2;
+  piece.mass = magnitude * width;
   piece.resolved = resolved;
   return piece;
 }

@@ -21,10 +21,16 @@ struct KronrodPiece {
   // Square of the estimated rounding of value: the sum of the weighted samples, and the
   // abscissas rounded to the numbers near them.
   Real80 noise2 = 0;
+  // The integral of |f| over the piece, as the rule estimates it.
+  Real80 mass = 0;
   // False when the samples do not follow f smoothly (an oscillation or a jump the 31 points
   // cannot resolve); the truncation is then the whole spread of f over the piece.
   bool resolved = true;
 };
+
+// True when the outermost abscissas of the rule on [a, b] differ from a and b: on a narrower
+// piece the rule would evaluate f at an end of it.
+bool KronrodFits(Real80 a, Real80 b);
 
 // Applies the rule to f on [a, b]: 31 evaluations through eval.
 KronrodPiece KronrodEstimate(MethodEvaluator& eval, Real80 a, Real80 b);

@@ -20,6 +20,18 @@ Real80 MethodEvaluator::operator()(Real80 t) {
   return value;
 }
 
+std::optional<Real80> MethodEvaluator::Attempt(Real80 t) {
+  CheckArithmetic();
+  try {
+    return (*this)(t);
+  } catch (const Error&) {
+  } catch (const ArithmeticFault&) {
+  }
+  // The flags that f raised before it failed are f's, not the method's.
+  ClearFpFailures();
+  return std::nullopt;
+}
+
 void MethodEvaluator::CheckArithmetic() const {
   if (FpFailed()) {
     ClearFpFailures();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Poll.h"
 #include "base/Real80.h"
 #include "numeric/RealFunction.h"
@@ -17,6 +19,10 @@ class MethodEvaluator {
   // Checks the method's arithmetic so far, polls, and returns f(t); ArithmeticFault when f gives
   // a value that is not finite. Errors of f and of the poll pass through unchanged.
   Real80 operator()(Real80 t);
+
+  // As the call above, but a catalogue error of f, or a value that is not finite, gives no
+  // value instead of passing on: for an end of a range that a method can do without.
+  std::optional<Real80> Attempt(Real80 t);
 
   // Throws ArithmeticFault when the method's arithmetic failed since the last evaluation.
   void CheckArithmetic() const;

@@ -15,15 +15,21 @@ inline constexpr int kRombergLevels = 20;
 // First level whose estimate may be accepted: early levels see so few samples that they can
 // agree by chance (a periodic f sampled at its zeros).
 inline constexpr int kRombergFirstTest = 4;
+// First level at which an error estimate that shrinks too little ends the trapezoids ...
+inline constexpr int kRombergFirstHandOff = 5;
+// ... and the least shrinking of the error estimate from one level to the next that keeps them.
+inline constexpr Real80 kRombergShrink = 8;
 // Size of Ridders' tableau: at most this many step sizes, two evaluations each.
 inline constexpr int kRidderSteps = 10;
 // Further tableaux, each from a smaller first step, when one ends without settling.
 inline constexpr int kRidderRestarts = 8;
 
-// Integral of f from a to b with the accuracy eps, relative to |result| + 1 (Romberg: trapezoids
-// halved and extrapolated; when every level fails the test, adaptive Gauss-Kronrod pieces);
-// Error 22 when eps <= 0 or when the rounding of f alone exceeds the accuracy, Error 24 when the
-// pieces cannot meet it (see AdaptiveIntegral).
+// Integral of f from a to b with the accuracy eps, relative to |result| + 1: Romberg's
+// trapezoids halved and extrapolated while they settle; then the double-exponential rule, which
+// never evaluates the ends (also the first rule when f cannot be computed at an end); then
+// adaptive Gauss-Kronrod pieces. Error 22 when eps <= 0 or when the rounding of f alone exceeds
+// the accuracy; Error 24 when the integral does not converge (a pole inside, an end where f
+// grows too fast) or the pieces cannot meet the accuracy (see AdaptiveIntegral).
 Real80 RombergIntegral(const RealFunction& f, const PollCallback& poll, Real80 a, Real80 b,
                        Real80 eps);
 
@@ -33,13 +39,15 @@ Real80 RombergIntegral(const RealFunction& f, const PollCallback& poll, Real80 a
 Real80 IndexedSum(const RealFunction& f, const PollCallback& poll, Real80 t1, Real80 t2, Real80 h);
 
 // A zero of f between x1 and x2 by bisection to the relative accuracy eps; Error 22 unless
-// eps > 0, Error 23 when f has the same sign at both ends, Error 42 for an end that is not finite.
+// eps > 0, Error 23 when f has the same sign at both ends, Error 42 for an end that is not finite,
+// Error 24 when the bracket narrows onto a pole (|f| grows as it shrinks), where f has no zero.
 Real80 BisectZero(const RealFunction& f, const PollCallback& poll, Real80 x1, Real80 x2,
                   Real80 eps);
 
 // f'(x) by Ridders' extrapolation of central differences, starting with the step h relative to
-// the size of x, and from smaller steps when the extrapolation does not settle; Error 42 unless
-// h > 0, Error 24 when no tableau settles.
+// the size of x, and from smaller steps when the extrapolation does not settle or the
+// derivatives from the right and from the left of x disagree; Error 42 unless h > 0, Error 24
+// when no tableau settles with both sides agreeing (a bend at x, as of abs t at 0).
 Real80 RidderDerivative(const RealFunction& f, const PollCallback& poll, Real80 x, Real80 h);
 
 }  // namespace pentro

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include "NumericTestSupport.h"
 #include "base/Exceptions.h"
+#include "expr/Calculator.h"
 #include "numeric/NumericInput.h"
 
 namespace pentro {
@@ -79,6 +81,51 @@ TEST(ComputeNumeric, RefusesWhatTheDialogRefusesBeforeEvaluating) {
             }),
             42);
   EXPECT_EQ(evaluations, 0);
+}
+
+TEST(ComputeNumeric, TheMethodsOnLinesOfTheEvaluatorGiveTheirResultsAndTheirErrors) {
+  // The lines as the panel and the terminal program prepare them, evaluated by EvalAtT, which
+  // fails at t = 0 for ln t, 1/sqr t and sin t/t.
+  struct LineCase {
+    const char* line;
+    NumericOperation op;
+    std::array<Real80, 3> values;
+    Real80 expected;  // mpmath, 40 digits
+    int code;         // 0: a result
+  };
+  const LineCase cases[] = {
+      {"ln t", NumericOperation::Integral, {0, 1, 1E-15L}, -1, 0},
+      {"1/sqr t", NumericOperation::Integral, {0, 1, 1E-15L}, 2, 0},
+      {"sin t/t",
+       NumericOperation::Integral,
+       {0, 1, 1E-15L},
+       0.9460830703671830149413533138231796578123L,
+       0},
+      {"1/(t-0.4)", NumericOperation::Integral, {0, 1, 1E-15L}, 0, 24},
+      {"1/t", NumericOperation::Integral, {0, 1, 1E-10L}, 0, 24},
+      {"ln t", NumericOperation::Integral, {-1, 1, 1E-10L}, 0, 1},
+      {"cos t-t",
+       NumericOperation::Zero,
+       {0, 1, 1E-15L},
+       0.7390851332151606416553120876738734040134L,
+       0},
+      {"tan t", NumericOperation::Zero, {1, 2, 1E-15L}, 0, 24},
+      {"abs t", NumericOperation::Derivative, {0, 0.001L, 0}, 0, 24},
+      {"abs t", NumericOperation::Derivative, {1, 0.001L, 0}, 1, 0},
+  };
+  for (const LineCase& c : cases) {
+    Calculator calc;
+    EditText edit{c.line, 0};
+    calc.PrepareLineAsFunction(edit);
+    const RealFunction f = [&calc](Real80 t) { return calc.EvalAtT(t); };
+    Real80 value = 0;
+    EXPECT_EQ(CodeOf([&] { value = ComputeNumeric(c.op, f, nullptr, c.values); }), c.code)
+        << c.line;
+    if (c.code == 0) {
+      EXPECT_LE(std::fabs(value - c.expected), 2E-15L * (std::fabs(c.expected) + 1))
+          << c.line << ": " << value - c.expected;
+    }
+  }
 }
 
 }  // namespace

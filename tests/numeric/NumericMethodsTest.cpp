@@ -42,13 +42,12 @@ struct IntegralCase {
   long long evaluations;
 };
 
-TEST(RombergIntegral, ReachesTheExactValuesWithAccuracy1E15) {
+TEST(RombergIntegral, TheTrapezoidsSettleSmoothIntegrandsWithAccuracy1E15) {
+  // 3 2^(k-1) + 1 evaluations when the test succeeds at level k.
   const IntegralCase cases[] = {
       {"exp t on [0, 1]", [](Real80 t) { return std::exp(t); }, 0, 1,
        1.718281828459045235360287471352662498L, 1E-18L, 97},
       {"t*t on [0, 3]", [](Real80 t) { return t * t; }, 0, 3, 9, 0, 25},
-      {"1/(1+t^2) on [0, 1000]", [](Real80 t) { return 1 / (1 + t * t); }, 0, 1000,
-       1.569796327128229752564797882004830898L, 1E-16L, 196609},
       {"(sin(6 pi t))^2 on [0, 1]",
        [](Real80 t) {
          const Real80 s = std::sin(6 * kPi * t);
@@ -89,50 +88,129 @@ TEST(RombergIntegral, RefusesAnAccuracyThatIsNotPositive) {
 // Evaluations of the trapezoids when every level fails the accuracy test.
 constexpr long long kRombergEvaluations = 3 * (1LL << 19) + 1;
 
-// Integrands on which every Romberg level fails the test: an infinite slope at an end, a
-// singularity just inside the range, an oscillation that speeds up without bound, a bend or a
-// jump inside. The integral continues in adaptive pieces and meets the accuracy asked.
-struct PiecewiseCase {
+// The catalogue error a function of t raises where the evaluator fails (ln 0, 1/sqr 0).
+[[noreturn]] void FailsHere() {
+  throw Error(ErrorCode::Arithmetic);
+}
+
+// Integrands on which the trapezoids do not settle: a singularity at an end or just inside the
+// range, an infinite slope at an end, an oscillation that speeds up without bound or that the
+// first levels do not resolve, a bend or a jump inside, a narrow peak. The integral continues
+// with the rules that follow and meets the accuracy asked, with at most ten times the
+// evaluations that QUADPACK's QAGS needs on the same integrand.
+struct HardCase {
   const char* name;
   Fn f;
   Real80 a, b;
   Real80 exact;  // mpmath, 40 digits, for the 80-bit limits and constants
   Real80 eps;
+  // Evaluations of gsl_integration_qags (GSL 2.7, double) with epsabs = epsrel = 1E-15 and
+  // room for 100000 pieces; at this accuracy it stops at its rounding limit in double.
+  long long qags;
 };
 
-TEST(RombergIntegral, IntegrandsTheTrapezoidsCannotResolveMeetTheAccuracyInPieces) {
-  const PiecewiseCase cases[] = {
+TEST(RombergIntegral, IntegrandsTheTrapezoidsCannotResolveNeedAtMostTenTimesTheWorkOfQags) {
+  const HardCase cases[] = {
+      {"ln t on [1E-300, 1]", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-15L, 693},
+      {"ln t on [1E-300, 1], 1E-18", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-18L,
+       693},
+      {"ln t on [0, 1]",
+       [](Real80 t) {
+         if (t <= 0) FailsHere();
+         return std::log(t);
+       },
+       0, 1, -1, 1E-15L, 693},
+      {"1/sqr t on [1E-300, 1]", [](Real80 t) { return 1 / std::sqrt(t); }, 1E-300L, 1, 2, 1E-15L,
+       777},
+      {"1/sqr t on [0, 1]",
+       [](Real80 t) {
+         if (t <= 0) FailsHere();
+         return 1 / std::sqrt(t);
+       },
+       0, 1, 2, 1E-15L, 777},
       {"sqr(1-t^2) on [-1, 1]", [](Real80 t) { return std::sqrt(1 - t * t); }, -1, 1,
-       1.570796326794896619231321691639751442L, 1E-15L},
+       1.570796326794896619231321691639751442L, 1E-15L, 1785},
       {"sqr(1-t^2) on [1, -1]", [](Real80 t) { return std::sqrt(1 - t * t); }, 1, -1,
-       -1.570796326794896619231321691639751442L, 1E-18L},
+       -1.570796326794896619231321691639751442L, 1E-18L, 1785},
+      // sin 1000 / 1000.
+      {"cos(1000 t) on [0, 1]", [](Real80 t) { return std::cos(1000 * t); }, 0, 1,
+       0.0008268795405320025602558874291092181412127L, 1E-15L, 5775},
+      // atan 1000.
+      {"1/(1+t^2) on [0, 1000]", [](Real80 t) { return 1 / (1 + t * t); }, 0, 1000,
+       1.569796327128229752564797882004830898L, 1E-15L, 861},
+      // Si 1; sin t / t is 0/0 at the lower end.
+      {"sin t / t on [0, 1]",
+       [](Real80 t) {
+         if (t == 0) FailsHere();
+         return std::sin(t) / t;
+       },
+       0, 1, 0.9460830703671830149413533138231796578123L, 1E-15L, 21},
       // t sin(1/t) - Ci(1/t) between the limits.
       {"sin(1/t) on [1E-6, 1]", [](Real80 t) { return std::sin(1 / t); }, 1E-6L, 1,
-       0.5040670619059916205623156104885524026654L, 1E-15L},
-      {"ln t on [1E-300, 1]", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-15L},
-      {"ln t on [1E-300, 1], 1E-18", [](Real80 t) { return std::log(t); }, 1E-300L, 1, -1, 1E-18L},
+       0.5040670619059916205623156104885524026654L, 1E-15L, 1902789},
       {"1/t on [1, 1E6]", [](Real80 t) { return 1 / t; }, 1, 1E6L,
-       13.81551055796427410410794872810618524561L, 1E-15L},
-      {"1/sqr t on [1E-300, 1]", [](Real80 t) { return 1 / std::sqrt(t); }, 1E-300L, 1, 2, 1E-15L},
+       13.81551055796427410410794872810618524561L, 1E-15L, 1281},
       // 10 (1 - 1E-30).
-      {"t^-0.9 on [1E-300, 1]", [](Real80 t) { return std::pow(t, -0.9L); }, 1E-300L, 1, 10,
-       1E-15L},
+      {"t^-0.9 on [1E-300, 1]", [](Real80 t) { return std::pow(t, -0.9L); }, 1E-300L, 1, 10, 1E-15L,
+       819},
       {"abs(t - 0.3) on [0, 1]", [](Real80 t) { return std::fabs(t - 0.3L); }, 0, 1,
-       0.2899999999999999999956631913100579822641L, 1E-15L},
+       0.2899999999999999999956631913100579822641L, 1E-15L, 567},
       {"jump at 0.3 on [0, 1]", [](Real80 t) { return t < 0.3L ? Real80{0} : Real80{1}; }, 0, 1,
-       0.699999999999999999989157978275144955L, 1E-15L},
+       0.699999999999999999989157978275144955L, 1E-15L, 567},
       {"1/(1E-8 + t^2) on [-1, 1]", [](Real80 t) { return 1 / (1E-8L + t * t); }, -1, 1,
-       31413.92653590459905124198796052710419879L, 1E-15L},
+       31413.92653590459905124198796052710419879L, 1E-15L, 1575},
   };
-  for (const PiecewiseCase& c : cases) {
+  for (const HardCase& c : cases) {
     Counted counted(c.f);
     const Real80 value = RombergIntegral(counted.f, counted.poll, c.a, c.b, c.eps);
     EXPECT_LE(std::fabs(value - c.exact), c.eps * (std::fabs(c.exact) + 1))
         << c.name << ": " << value - c.exact;
-    EXPECT_GT(counted.evaluations, kRombergEvaluations) << c.name;
-    EXPECT_LE(counted.evaluations, kRombergEvaluations + kAdaptiveEvaluations) << c.name;
+    EXPECT_LE(counted.evaluations, 10 * c.qags) << c.name;
     EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
   }
+}
+
+TEST(RombergIntegral, AnIntegralThatDoesNotConvergeSaysSoInsteadOfBlamingTheAccuracy) {
+  struct DivergentCase {
+    const char* name;
+    Fn f;
+    Real80 a, b;
+    long long qags;  // evaluations of gsl_integration_qags before it reports its failure
+  };
+  const DivergentCase cases[] = {
+      {"1/(t - 0.4) on [0, 1]", [](Real80 t) { return 1 / (t - 0.4L); }, 0, 1, 1113},
+      {"1/t on [0, 1]",
+       [](Real80 t) {
+         if (t == 0) FailsHere();
+         return 1 / t;
+       },
+       0, 1, 42567},
+      {"1/t^2 on [-1, 0]",
+       [](Real80 t) {
+         if (t == 0) FailsHere();
+         return 1 / (t * t);
+       },
+       -1, 0, 42567},
+  };
+  for (const DivergentCase& c : cases) {
+    for (const Real80 eps : {1E-15L, 1E-6L}) {
+      Counted counted(c.f);
+      EXPECT_EQ(CodeOf([&] { RombergIntegral(counted.f, counted.poll, c.a, c.b, eps); }), 24)
+          << c.name << ", " << eps;
+      EXPECT_LE(counted.evaluations, 10 * c.qags) << c.name << ", " << eps;
+    }
+  }
+}
+
+TEST(RombergIntegral, AnIntegrandThatFailsInsideTheRangeFailsTheIntegral) {
+  // ln t fails at the lower end, which the open rules avoid, and then inside the range.
+  const Fn ln = [](Real80 t) {
+    if (t <= 0) FailsHere();
+    return std::log(t);
+  };
+  EXPECT_EQ(CodeOf([&] { RombergIntegral(ln, nullptr, -1, 1, 1E-10L); }), 1);
+  const Fn undefined = [](Real80) -> Real80 { throw Error(ErrorCode::UndefinedVariable); };
+  EXPECT_EQ(CodeOf([&] { RombergIntegral(undefined, nullptr, 0, 1, 1E-10L); }), 3);
 }
 
 TEST(RombergIntegral, AnAccuracyBelowTheRoundingOfTheAbscissasIsAnErrorNotAResult) {
@@ -152,6 +230,46 @@ TEST(RombergIntegral, AnAccuracyBelowTheRoundingOfTheAbscissasIsAnErrorNotAResul
   EXPECT_LE(std::fabs(value - exact), loose * (std::fabs(exact) + 1)) << value - exact;
 }
 
+TEST(RombergIntegral, AnAccuracyTheAbscissasNearASingularityCannotReachIsAnErrorNotAResult) {
+  // No abscissa comes nearer 5 than two units of its last place, 2.2E-19, and the integral of
+  // 1/sqr(t - 5) over that much is 9E-10; t^-0.99 keeps 100 t^0.01 between 0 and t, about
+  // 5E-4 below the nearest abscissa; 0.3 is an abscissa of deep enough pieces.
+  struct Case {
+    const char* name;
+    Fn f;
+    Real80 a, b, eps;
+    Real80 exact;  // of the integral at a coarser accuracy, 0 when none is asked
+    Real80 coarse;
+  };
+  const Case cases[] = {
+      {"1/sqr(t - 5) on [5, 6]",
+       [](Real80 t) {
+         if (t <= 5) FailsHere();
+         return 1 / std::sqrt(t - 5);
+       },
+       5, 6, 1E-12L, 2, 1E-8L},
+      {"t^-0.99 on [0, 1]",
+       [](Real80 t) {
+         if (t <= 0) FailsHere();
+         return std::pow(t, -0.99L);
+       },
+       0, 1, 1E-6L, 0, 0},
+      {"1/sqr abs(t - 0.3) on [0, 1]",
+       [](Real80 t) {
+         if (t == 0.3L) FailsHere();
+         return 1 / std::sqrt(std::fabs(t - 0.3L));
+       },
+       0, 1, 1E-10L, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOf([&] { RombergIntegral(c.f, nullptr, c.a, c.b, c.eps); }), 22) << c.name;
+    if (c.coarse > 0) {
+      const Real80 value = RombergIntegral(c.f, nullptr, c.a, c.b, c.coarse);
+      EXPECT_LE(std::fabs(value - c.exact), c.coarse * (std::fabs(c.exact) + 1)) << c.name;
+    }
+  }
+}
+
 TEST(RombergIntegral, AnIntegralThatDoesNotSettleIsAnErrorWithinTheBudget) {
   // A sawtooth of period 1E-6: a million jumps, far more than the pieces can isolate.
   Counted counted([](Real80 t) { return std::fmod(t * 1E6L, 1) * 1E6L; });
@@ -161,20 +279,31 @@ TEST(RombergIntegral, AnIntegralThatDoesNotSettleIsAnErrorWithinTheBudget) {
   EXPECT_EQ(counted.polls, counted.evaluations);
 }
 
-TEST(RombergIntegral, ThePollAndTheErrorsOfFReachThePieces) {
-  // Both strike after the trapezoids' last level, in the adaptive pieces.
-  const Fn root = [](Real80 t) { return std::sqrt(1 - t * t); };
-  long long calls = 0;
-  const Fn failing = [&](Real80 t) -> Real80 {
-    if (++calls > kRombergEvaluations + 100) throw Error(ErrorCode::IllegalValue);
-    return root(t);
+TEST(RombergIntegral, ThePollAndTheErrorsOfFReachTheRulesAfterTheTrapezoids) {
+  // The trapezoids of these integrands hand over after 49 evaluations; sqr(1-t^2) then settles
+  // with the double-exponential rule, abs(t - 0.3) goes on to the adaptive pieces after 116.
+  struct Stage {
+    const char* name;
+    Fn f;
+    long long strike;  // the evaluation at which f fails or the poll interrupts
   };
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(failing, nullptr, -1, 1, 1E-15L); }), 17);
-  long long polls = 0;
-  const PollCallback abort = [&] {
-    if (++polls > kRombergEvaluations + 100) throw SilentAbort();
+  const Stage stages[] = {
+      {"double-exponential rule", [](Real80 t) { return std::sqrt(1 - t * t); }, 100},
+      {"adaptive pieces", [](Real80 t) { return std::fabs(t - 0.3L); }, 200},
   };
-  EXPECT_THROW(RombergIntegral(root, abort, -1, 1, 1E-15L), SilentAbort);
+  for (const Stage& stage : stages) {
+    long long calls = 0;
+    const Fn failing = [&](Real80 t) -> Real80 {
+      if (++calls > stage.strike) throw Error(ErrorCode::IllegalValue);
+      return stage.f(t);
+    };
+    EXPECT_EQ(CodeOf([&] { RombergIntegral(failing, nullptr, -1, 1, 1E-15L); }), 17) << stage.name;
+    long long polls = 0;
+    const PollCallback abort = [&] {
+      if (++polls > stage.strike) throw SilentAbort();
+    };
+    EXPECT_THROW(RombergIntegral(stage.f, abort, -1, 1, 1E-15L), SilentAbort) << stage.name;
+  }
 }
 
 TEST(RombergIntegral, ErrorsOfTheFunctionAndThePollPassThrough) {
@@ -297,6 +426,66 @@ TEST(BisectZero, AZeroAtAnEndIsFound) {
   EXPECT_LE(std::fabs(root), 1E-10L);
 }
 
+TEST(BisectZero, ABracketThatNarrowsOntoAPoleIsNoZero) {
+  struct PoleCase {
+    const char* name;
+    Fn f;
+    Real80 x1, x2, eps;
+  };
+  const PoleCase cases[] = {
+      {"tan t on [1, 2]", [](Real80 t) { return std::tan(t); }, 1, 2, 1E-15L},
+      {"tan t on [1, 2], 1E-6", [](Real80 t) { return std::tan(t); }, 1, 2, 1E-6L},
+      {"1/t on [-1, 2.5]", [](Real80 t) { return 1 / t; }, -1, 2.5L, 1E-12L},
+      {"1/(t - 0.4)^3 on [0, 1]",
+       [](Real80 t) {
+         const Real80 d = t - 0.4L;
+         return 1 / (d * d * d);
+       },
+       0, 1, 1E-18L},
+      {"sign(t - 0.3)/sqr abs(t - 0.3) on [0, 1]",
+       [](Real80 t) {
+         const Real80 d = t - 0.3L;
+         return (d > 0 ? 1 : -1) / std::sqrt(std::fabs(d));
+       },
+       0, 1, 1E-15L},
+  };
+  for (const PoleCase& c : cases) {
+    Counted counted(c.f);
+    EXPECT_EQ(CodeOf([&] { BisectZero(counted.f, counted.poll, c.x1, c.x2, c.eps); }), 24)
+        << c.name;
+  }
+}
+
+TEST(BisectZero, ZerosWhereFIsSteepFlatOrJumpsAreStillZeros) {
+  struct ZeroCase {
+    const char* name;
+    Fn f;
+    Real80 x1, x2, eps;
+    Real80 zero;
+  };
+  // The zero of atan(1000 (t - 1.5)) e^-25 at the ends is tiny there, far below |f| near the
+  // zero of the loose bracket; a jump through 0 is found as before.
+  const ZeroCase cases[] = {
+      {"tanh(1000 (t - 1.5)) on [1, 2.2]", [](Real80 t) { return std::tanh(1000 * (t - 1.5L)); }, 1,
+       2.2L, 1E-15L, 1.5L},
+      {"(t - 1.2) exp(-100 (t - 1.2)^2) on [0.7, 2]",
+       [](Real80 t) { return (t - 1.2L) * std::exp(-100 * (t - 1.2L) * (t - 1.2L)); }, 0.7L, 2,
+       1E-10L, 1.2L},
+      {"(t - 1.2)^3 on [0, 2]", [](Real80 t) { return (t - 1.2L) * (t - 1.2L) * (t - 1.2L); }, 0, 2,
+       1E-15L, 1.2L},
+      {"jump at 0.3 on [0, 1]", [](Real80 t) { return t < 0.3L ? Real80{-1} : Real80{1}; }, 0, 1,
+       1E-15L, 0.3L},
+      // f is 0 at the upper end, which the first halving drops for the zero at 0.2; the few
+      // halvings of a loose accuracy all look back to that end.
+      {"(t - 1)(t - 0.2) on [0.1, 1]", [](Real80 t) { return (t - 1) * (t - 0.2L); }, 0.1L, 1,
+       1E-2L, 0.2L},
+  };
+  for (const ZeroCase& c : cases) {
+    const Real80 root = BisectZero(c.f, nullptr, c.x1, c.x2, c.eps);
+    EXPECT_LE(std::fabs(root - c.zero), 4 * c.eps * (std::fabs(c.zero) + 1)) << c.name;
+  }
+}
+
 TEST(BisectZero, ChecksAccuracyEndsAndSigns) {
   const Fn f = [](Real80 t) { return t * t - 2; };
   EXPECT_EQ(CodeOf([&] { BisectZero(f, nullptr, 2, 3, 1E-12L); }), 23);
@@ -308,6 +497,10 @@ TEST(BisectZero, ChecksAccuracyEndsAndSigns) {
 }
 
 // ---- Ridders' derivative ----
+
+// Evaluations of one tableau that settles: the central differences, then the chords from the
+// right and from the left that check them.
+constexpr long long kTableauEvaluations = 2 * kRidderSteps + 2 * (kRidderSteps + 1);
 
 struct DerivativeCase {
   const char* name;
@@ -337,7 +530,7 @@ TEST(RidderDerivative, MatchesTheExactDerivatives) {
     const Real80 d = RidderDerivative(counted.f, counted.poll, c.x, 0.001L);
     EXPECT_LE(std::fabs(d - c.exact), c.relative * std::fabs(c.exact))
         << c.name << ": " << (d - c.exact) / c.exact;
-    EXPECT_LE(counted.evaluations, 2 * kRidderSteps) << c.name;
+    EXPECT_LE(counted.evaluations, kTableauEvaluations) << c.name;
     EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
   }
 }
@@ -369,8 +562,8 @@ TEST(RidderDerivative, StepsThatCrossTheTroubleShrinkUntilTheTableauSettles) {
     const Real80 d = RidderDerivative(counted.f, counted.poll, c.x, c.h);
     EXPECT_LE(std::fabs(d - c.exact), c.relative * std::fabs(c.exact))
         << c.name << ": " << (d - c.exact) / c.exact;
-    EXPECT_GT(counted.evaluations, 2 * kRidderSteps) << c.name;
-    EXPECT_LE(counted.evaluations, 2 * kRidderSteps * (kRidderRestarts + 1)) << c.name;
+    EXPECT_GT(counted.evaluations, kTableauEvaluations) << c.name;
+    EXPECT_LE(counted.evaluations, kTableauEvaluations * (kRidderRestarts + 1)) << c.name;
     EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
   }
 }
@@ -379,13 +572,62 @@ TEST(RidderDerivative, ADerivativeThatNeverSettlesIsAnError) {
   // A jump at the argument: the differences grow as the step shrinks.
   Counted sign([](Real80 t) { return t > 0 ? Real80{1} : Real80{-1}; });
   EXPECT_EQ(CodeOf([&] { RidderDerivative(sign.f, sign.poll, 0, 0.001L); }), 24);
-  EXPECT_LE(sign.evaluations, 2 * kRidderSteps * (kRidderRestarts + 1));
+  EXPECT_LE(sign.evaluations, kTableauEvaluations * (kRidderRestarts + 1));
   // An oscillation whose period near the argument (6E-18) no step resolves.
   const Fn wild = [](Real80 t) { return std::sin(1 / t); };
   EXPECT_EQ(CodeOf([&] { RidderDerivative(wild, nullptr, 1E-9L, 0.001L); }), 24);
   // A step that the arguments near 1E6 cannot tell apart from 0.
   const Fn line = [](Real80 t) { return 2 * t; };
   EXPECT_EQ(CodeOf([&] { RidderDerivative(line, nullptr, 1E6L, 1E-30L); }), 24);
+}
+
+TEST(RidderDerivative, ABendAtTheArgumentIsAnErrorNotTheMeanOfItsSlopes) {
+  // The central differences of these settle at once on the mean of the slopes either side.
+  struct BendCase {
+    const char* name;
+    Fn f;
+    Real80 x;
+  };
+  const BendCase cases[] = {
+      {"abs t at 0", [](Real80 t) { return std::fabs(t); }, 0},
+      {"abs(t - 2) at 2", [](Real80 t) { return std::fabs(t - 2); }, 2},
+      {"max(t, 0) at 0", [](Real80 t) { return std::fmax(t, Real80{0}); }, 0},
+      {"1E-20 abs t at 0", [](Real80 t) { return 1E-20L * std::fabs(t); }, 0},
+      {"abs(t^3 - 1) at 1", [](Real80 t) { return std::fabs(t * t * t - 1); }, 1},
+  };
+  for (const BendCase& c : cases) {
+    Counted counted(c.f);
+    EXPECT_EQ(CodeOf([&] { RidderDerivative(counted.f, counted.poll, c.x, 0.001L); }), 24)
+        << c.name;
+    EXPECT_LE(counted.evaluations, kTableauEvaluations * (kRidderRestarts + 1)) << c.name;
+  }
+}
+
+TEST(RidderDerivative, SmoothFunctionsWhoseDerivativeIsZeroAreNotBends) {
+  struct FlatCase {
+    const char* name;
+    Fn f;
+    Real80 x;
+  };
+  const FlatCase cases[] = {
+      {"t^2 at 0", [](Real80 t) { return t * t; }, 0},
+      {"cos t at 0", [](Real80 t) { return std::cos(t); }, 0},
+      // |t|^1.5 has the derivative 0 at 0 from both sides (mpmath).
+      {"abs t^1.5 at 0", [](Real80 t) { return std::pow(std::fabs(t), 1.5L); }, 0},
+      {"1E30 (t - 1)^2 at 1", [](Real80 t) { return 1E30L * (t - 1) * (t - 1); }, 1},
+      // sin t / t is undefined at 0, which the differences never reach.
+      {"sin t / t at 0",
+       [](Real80 t) {
+         if (t == 0) throw Error(ErrorCode::Arithmetic);
+         return std::sin(t) / t;
+       },
+       0},
+  };
+  for (const FlatCase& c : cases) {
+    Counted counted(c.f);
+    const Real80 d = RidderDerivative(counted.f, counted.poll, c.x, 0.001L);
+    EXPECT_LE(std::fabs(d), 1E-12L) << c.name << ": " << d;
+  }
 }
 
 TEST(RidderDerivative, AFunctionUndefinedBesideTheArgumentFails) {
