@@ -9,12 +9,10 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/data/DataCellText.h"
 #include "forms/data/DataGrid.h"
 #include "forms/data/DataGridModel.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/DataFill.h"
 #include "session/Session.h"
@@ -59,7 +57,7 @@ std::string FileName(const QString& path) {
 
 TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                      PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, ToolPanelFlags(true)),
+    : TToolPanel(events, session.Settings().DataEditorPos, QString::fromLatin1(kHelpTopic), parent),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -77,16 +75,17 @@ TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& ev
     ApplyBufferMode(buffer_.Mode());
     ResetGrid();
   });
-  connect(&events_, &SessionEvents::menuBarChanged, this, &TDataEdit::ApplyMenuBar);
-  connect(&events_, &SessionEvents::settingsApplied, this, [this] {
-    xGrid->setFont(hooks_.DisplayFont());
-    xCellEdit->setFont(xGrid->font());
-    ArrangeControls(buffer_.IsXY() ? 2 : 1);
-    SetFormat(Format());
-  });
   ApplyBufferMode(buffer_.Mode());
   ResetGrid();
-  if (!session_.Settings().MenuBar) ApplyMenuBar(false);
+  SetDragFrame(xBevel);
+  if (!session_.Settings().MenuBar) NewSize(false);
+}
+
+void TDataEdit::SettingsApplied() {
+  xGrid->setFont(hooks_.DisplayFont());
+  xCellEdit->setFont(xGrid->font());
+  ArrangeControls(buffer_.IsXY() ? 2 : 1);
+  SetFormat(Format());
 }
 
 TDataEdit::~TDataEdit() = default;
@@ -265,33 +264,23 @@ void TDataEdit::ArrangeControls(int columns) {
   if (editing_) PlaceCellEdit();
 }
 
-void TDataEdit::ApplyMenuBar(bool shown) {
-  menuBar_ = shown;
-  const bool wasVisible = isVisible();
-  ApplyToolPanelFrame(*this, *xBevel, shown);
+void TDataEdit::FrameChanged(bool wasVisible) {
   if (wasVisible) xGrid->setFocus();
 }
 
 void TDataEdit::ShowEditor() {
-  if (firstShow_) {
-    firstShow_ = false;
-    const TWindowPos stored = session_.Settings().DataEditorPos;
-    if (stored.IsSet()) {
-      move(stored.Left, stored.Top);
-    } else if (const QWidget* main = QApplication::activeWindow(); main != nullptr) {
-      move(main->x() - 24, main->y() - 60);
-    }
-  }
   show();
   raise();
   activateWindow();
   xGrid->setFocus();
 }
 
-void TDataEdit::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void TDataEdit::PlaceFirst() {
+  if (const QWidget* main = QApplication::activeWindow(); main != nullptr && main != this)
+    move(main->x() - 24, main->y() - 60);
+}
+
+void TDataEdit::Shown() {
   model_->Redraw();
   UpdateState();
 }
@@ -302,19 +291,6 @@ void TDataEdit::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-}
-
-void TDataEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QString::fromLatin1(kHelpTopic));
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TDataEdit::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) session_.Settings().DataEditorPos = {x(), y()};
 }
 
 bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -328,7 +304,7 @@ bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
     forwarding_ = false;
     return true;
   }
-  if (watched != xCellEdit) return QWidget::eventFilter(watched, event);
+  if (watched != xCellEdit) return TToolPanel::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
@@ -356,13 +332,13 @@ bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
         // The edit keeps the keyboard until it ends.
         return true;
       case Qt::Key_F1:
-        OpenHelpTopic(QString::fromLatin1(kHelpTopic));
+        OpenHelp();
         return true;
       default:
         break;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TToolPanel::eventFilter(watched, event);
 }
 
 void TDataEdit::Command(const std::function<void()>& work) {

@@ -9,8 +9,8 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/hexer/HexDisplay.h"
+#include "forms/kit/ShowErrors.h"
 #include "intmath/HexEntry.h"
 #include "intmath/HexState.h"
 #include "platform/Fonts.h"
@@ -20,8 +20,6 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QMenu>
-#include <QMoveEvent>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace pentro {
@@ -126,7 +124,7 @@ QFont FittingFont(QFont font, const QString& sample, int width) {
 
 THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs,
                  SessionEvents& events, PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TToolPanel(events, settings.HexerPos, QStringLiteral("Computer_Math"), parent),
       state_(state),
       settings_(settings),
       dialogs_(dialogs),
@@ -136,15 +134,9 @@ THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
-  NewSize(true);
+  SetDragFrame(xDrag);
   ShowModes();
   Refresh();
-  connect(&events, &SessionEvents::menuBarChanged, this, [this](bool shown) { NewSize(shown); });
-  connect(&events, &SessionEvents::settingsApplied, this, [this] {
-    ApplyDisplayFont();
-    // A position loaded with the settings is taken at the next showing.
-    if (!isVisible()) placed_ = false;
-  });
   // A load replaces the whole record: a panel on the screen shows the new one at once.
   connect(&events, &SessionEvents::panelRefreshed, this, [this] {
     if (!isVisible()) return;
@@ -307,13 +299,7 @@ void THexPan::BuildPopups() {
 }
 
 bool THexPan::Run(const std::function<void()>& command) {
-  try {
-    command();
-    return true;
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-    return false;
-  }
+  return ShowingErrors(dialogs_.errBox, command);
 }
 
 void THexPan::Refresh() {
@@ -465,34 +451,16 @@ void THexPan::RestoreEntry() {
   MarkPending();
 }
 
-void THexPan::NewSize(bool framed) {
-  ApplyToolPanelFrame(*this, *xDrag, framed);
+void THexPan::SettingsApplied() {
+  ApplyDisplayFont();
 }
 
-void THexPan::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!placed_) {
-    placed_ = true;
-    // Where it was last, else over the window that opened it.
-    const TWindowPos& at = settings_.HexerPos;
-    if (at.IsSet())
-      move(at.Left, at.Top);
-    else
-      CenterForm(this);
-  }
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void THexPan::Shown() {
   ShowModes();
   ApplyDisplayFont();
   Refresh();
   activateWindow();
   xLine->setFocus();
-}
-
-void THexPan::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) settings_.HexerPos = {x(), y()};
 }
 
 }  // namespace pentro

@@ -9,14 +9,11 @@
 #include "forms/KeyFilter.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
-#include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/roots/CoefficientGrid.h"
 #include "numeric/RootsCommands.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 
@@ -28,7 +25,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -108,7 +104,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                        PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TToolPanel(events, session.Settings().RootsPos, QStringLiteral("Polynomial_Equations"),
+                 parent),
       session_(session),
       record_(session.Records().roots),
       dialogs_(dialogs),
@@ -119,14 +116,9 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
-  NewSize(true);
+  SetDragFrame(xDrag);
   ShowEquation();
   ShowRoots();
-  connect(&events, &SessionEvents::menuBarChanged, this, [this](bool shown) { NewSize(shown); });
-  connect(&events, &SessionEvents::settingsApplied, this, [this] {
-    ApplyFonts();
-    if (!isVisible()) placed_ = false;
-  });
   // A load or a reset replaced the record: a panel on the screen shows the new one.
   connect(&events, &SessionEvents::panelRefreshed, this, [this] {
     if (!isVisible() || editing_) return;
@@ -547,36 +539,10 @@ bool TRootPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TToolPanel::eventFilter(watched, event);
 }
 
-void TRootPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Polynomial_Equations"));
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TRootPanel::NewSize(bool framed) {
-  ApplyToolPanelFrame(*this, *xDrag, framed);
-}
-
-void TRootPanel::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!placed_) {
-    placed_ = true;
-    // Where it was last, else over the window that opened it.
-    const TWindowPos& at = session_.Settings().RootsPos;
-    if (at.IsSet())
-      move(at.Left, at.Top);
-    else
-      CenterForm(this);
-  }
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void TRootPanel::Shown() {
   if (!editing_) {
     ShowEquation();
     ShowRoots();
@@ -591,12 +557,7 @@ void TRootPanel::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  QWidget::closeEvent(event);
-}
-
-void TRootPanel::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) session_.Settings().RootsPos = {x(), y()};
+  TToolPanel::closeEvent(event);
 }
 
 }  // namespace pentro
