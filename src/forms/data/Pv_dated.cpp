@@ -12,6 +12,8 @@
 #include "forms/data/DataCellText.h"
 #include "forms/data/DataGrid.h"
 #include "forms/data/DataGridModel.h"
+#include "forms/kit/BusyScope.h"
+#include "forms/kit/ScopeExit.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "session/DataFill.h"
@@ -590,10 +592,12 @@ void TDataEdit::xbSortClick() {
 }
 
 void TDataEdit::SortBy(bool byY) {
-  const bool busy = buffer_.Count() > kSortBusyPoints;
-  if (busy) dialogs_.busyBee.BusyStart();
-  buffer_.SortPoints(byY);
-  if (busy) dialogs_.busyBee.BusyStop();
+  {
+    // Only a long sort shows the busy indicator.
+    BusyScope busy(dialogs_.busyBee, BusyScope::Later{});
+    if (buffer_.Count() > kSortBusyPoints) busy.Start();
+    buffer_.SortPoints(byY);
+  }
   model_->Redraw();
 }
 
@@ -710,20 +714,21 @@ void TDataEdit::xbEvalClick() {
 void TDataEdit::EvalFill(FillKind kind) {
   hooks_.StoreEdit();
   EditText edit = session_.Calc().LoadEdit();
-  TBusyBee& busy = dialogs_.busyBee;
-  busy.BusyStart();
-  try {
-    FillBufferFromLine(session_.Calc(), buffer_, edit, kind, busy.Poll());
-  } catch (...) {
-    busy.BusyStop();
-    model_->Redraw();
-    emit events_.dataEdited();
-    hooks_.LoadEdit();
-    throw;
+  {
+    // The grid shows what was filled, also when the fill failed or was interrupted.
+    const ScopeExit shown([this] {
+      model_->Redraw();
+      emit events_.dataEdited();
+    });
+    const BusyScope busy(dialogs_.busyBee);
+    try {
+      FillBufferFromLine(session_.Calc(), buffer_, edit, kind, busy.Poll());
+    } catch (...) {
+      // The line shows where the expression failed.
+      hooks_.LoadEdit();
+      throw;
+    }
   }
-  busy.BusyStop();
-  model_->Redraw();
-  emit events_.dataEdited();
   PlaySound(Sound::Done);
 }
 

@@ -5,6 +5,7 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/ScopeExit.h"
 #include "graph/RangeHelpers.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -190,9 +191,7 @@ void TInBox4::xFindClick() {
       working.XMax = work_[1];
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-      ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const ScopeExit restore([] { QApplication::restoreOverrideCursor(); });
     find_(working);
     const std::array<Real80, 4> found = {working.XMin, working.XMax, working.YMin, working.YMax};
     for (int i = 0; i < 4; ++i) {

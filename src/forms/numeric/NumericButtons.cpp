@@ -3,6 +3,7 @@
 #include "expr/TokenTable.h"
 #include "forms/CommonDialogs.h"
 #include "forms/PanelHooks.h"
+#include "forms/kit/BusyScope.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "forms/numeric/Pv_inbx2.h"
 #include "session/NumericCommand.h"
@@ -67,14 +68,8 @@ void TNumericButtons::xNumericClick(NumericOperation op) {
   std::array<Real80, 3> values{};
   if (!AskValues(op, values)) return;
 
-  TBusyBee& bee = dialogs_.busyBee;
-  bee.BusyStart();
-  // The indicator goes whatever ends the computation: a result, an error, an interruption.
-  struct StopBusy {
-    TBusyBee& bee;
-    ~StopBusy() { bee.BusyStop(); }
-  } stop{bee};
-  const Real80 result = RunNumericCommand(calc, op, values, bee.Poll());
+  const BusyScope busy(dialogs_.busyBee);
+  const Real80 result = RunNumericCommand(calc, op, values, busy.Poll());
   hooks_.FlashLine();
   hooks_.StoreValueAsResult(tok::kT, true, result);
 }
