@@ -14,6 +14,7 @@
 #include "forms/data/DataGridModel.h"
 #include "forms/kit/BusyScope.h"
 #include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "session/DataFill.h"
@@ -418,25 +419,27 @@ bool TDataEdit::CommitCell() {
     keep = true;
   } else {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
-    try {
-      value = session_.Calc().FieldValue(field);
-    } catch (...) {
-      // The text stays in the cell, rewritten as far as it was read, with the caret at the fault.
-      errorPending_ = true;
-      xCellEdit->setText(Latin1(field.text));
-      xCellEdit->setCursorPosition(field.caret);
-      failedText_ = xCellEdit->text().trimmed();
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox, [&] { value = session_.Calc().FieldValue(field); },
+        [&] {
+          // The text stays in the cell, rewritten as far as it was read, with the caret at the
+          // fault.
+          errorPending_ = true;
+          xCellEdit->setText(Latin1(field.text));
+          xCellEdit->setCursorPosition(field.caret);
+          failedText_ = xCellEdit->text().trimmed();
+        });
+    if (!read) {
       Refocus();
       return false;
     }
   }
   if (!keep) {
-    try {
+    const auto store = [&] {
       StorePointValue(buffer_, editRow_ + 1, editColumn_ == 1 ? DataSeries::Y : DataSeries::X,
                       value);
-    } catch (...) {
-      dialogs_.errBox.Display(std::current_exception());
+    };
+    if (!ShowingErrors(dialogs_.errBox, store)) {
       Refocus();
       return false;
     }

@@ -6,6 +6,7 @@
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
 #include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
 #include "graph/RangeHelpers.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -157,14 +158,7 @@ void TInBox4::CheckLimits(bool x, bool y) const {
 }
 
 void TInBox4::Run(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const SilentAbort&) {
-  } catch (...) {
-    QWidget* focused = QApplication::focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus();
-  }
+  ShowingErrors(errBox_, work, {}, this);
 }
 
 void TInBox4::xOKClick() {

@@ -7,6 +7,7 @@
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
+#include "forms/kit/ShowErrors.h"
 #include "linalg/ObjectResize.h"
 #include "numlib/NumberText.h"
 #include "platform/HelpWindow.h"
@@ -348,14 +349,15 @@ bool TLinInput::CommitCell() {
   if (text != openingText_) {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
     Real80 x = 0;
-    try {
-      x = session_.Calc().FieldValue(field);
-    } catch (...) {
-      errorPending_ = true;
-      errorText_ = Latin1(field.text);
-      xCellEdit->setText(errorText_);
-      xCellEdit->setCursorPosition(field.caret);
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox, [&] { x = session_.Calc().FieldValue(field); },
+        [&] {
+          errorPending_ = true;
+          errorText_ = Latin1(field.text);
+          xCellEdit->setText(errorText_);
+          xCellEdit->setCursorPosition(field.caret);
+        });
+    if (!read) {
       xCellEdit->setFocus();
       return false;
     }

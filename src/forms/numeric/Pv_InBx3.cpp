@@ -3,6 +3,7 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -163,26 +164,17 @@ void TInBox3::ShowValues(const std::array<Real80, 3>& values) {
 }
 
 void TInBox3::xOKClick() {
-  try {
+  const auto read = [this] {
     const std::array<Real80, 3> w = ReadFields();
     CheckLimitsInput(mode_, w[0], w[1], w[2]);
-  } catch (...) {
-    QWidget* focused = focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  };
+  if (!ShowingErrors(errBox_, read, {}, this)) return;
   accepted_ = true;
   accept();
 }
 
 void TInBox3::RunCommand(const std::function<void()>& command) {
-  if (!command) return;
-  try {
-    command();
-  } catch (...) {
-    errBox_.Display(std::current_exception());
-  }
+  if (command) ShowingErrors(errBox_, command);
 }
 
 void TInBox3::showEvent(QShowEvent* event) {

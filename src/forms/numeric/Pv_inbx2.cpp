@@ -3,6 +3,7 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
 #include "numeric/NumericInput.h"
 #include "platform/Fonts.h"
@@ -126,16 +127,12 @@ bool TDerivBox::DerivInp(TDialogInput<2>& record) {
 }
 
 void TDerivBox::xOKClick() {
-  try {
+  const auto read = [this] {
     ReadNumberField(xEdit, reader_, work_[0]);
     ReadNumberField(eEdit, reader_, work_[1]);
     CheckDerivativeInput(work_[1]);
-  } catch (...) {
-    QWidget* focused = focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  };
+  if (!ShowingErrors(errBox_, read, {}, this)) return;
   accepted_ = true;
   accept();
 }

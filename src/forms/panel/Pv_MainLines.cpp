@@ -5,6 +5,7 @@
 #include "forms/Keypad.h"
 #include "forms/kit/BusyScope.h"
 #include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/panel/LineInsertion.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/Sound.h"
@@ -30,11 +31,7 @@ const QColor kResultText(0, 255, 0);
 }  // namespace
 
 void TCalPanel::Guard(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-  }
+  ShowingErrors(dialogs_.errBox, handler);
 }
 
 EditText TCalPanel::CurrentEdit() const {

@@ -10,6 +10,7 @@
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "forms/SessionEvents.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/roots/CoefficientGrid.h"
 #include "numeric/RootsCommands.h"
 #include "numlib/NumberText.h"
@@ -360,16 +361,20 @@ bool TRootPanel::CommitCoefficient() {
                            .left(kCellTextLimit);
   if (text != startText_) {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
-    try {
-      record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
-    } catch (...) {
-      wrongInput_ = true;
-      // The expression as far as it was read, the unread rest, the caret at the error.
-      if (editor != nullptr) {
-        editor->setText(Latin1(field.text));
-        editor->setCursorPosition(field.caret);
-      }
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox,
+        [&] {
+          record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
+        },
+        [&] {
+          wrongInput_ = true;
+          // The expression as far as it was read, the unread rest, the caret at the error.
+          if (editor != nullptr) {
+            editor->setText(Latin1(field.text));
+            editor->setCursorPosition(field.caret);
+          }
+        });
+    if (!read) {
       if (editor != nullptr) editor->setFocus();
       return false;
     }
@@ -449,12 +454,7 @@ void TRootPanel::ShowValuePopup(int row, const QPoint& global) {
 
 void TRootPanel::xSolveClick() {
   if (!CommitEdit()) return;
-  try {
-    SolveRootsRecord(record_);
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-    return;
-  }
+  if (!ShowingErrors(dialogs_.errBox, [this] { SolveRootsRecord(record_); })) return;
   ShowRoots();
   SetLineColour(kLime);
   SetRootsColour(kLime);
