@@ -3,6 +3,7 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/DialogBuilder.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
 #include "numeric/NumericInput.h"
@@ -43,21 +44,15 @@ constexpr int kEditTextHeight = 14;
 constexpr Real80 kInitialStep = 0.001L;
 const QString kInitialStepText = QStringLiteral("0.001");
 
-QFrame* MakeRow(QWidget* parent, const char* panelName, const char* labelName,
-                const QString& caption, const char* editName, int top, QLabel*& label,
-                ExpressionEdit*& edit) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(panelName));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(kMargin, top, kPanelWidth, kPanelHeight);
-  label = new QLabel(caption, panel);
-  label->setObjectName(QString::fromLatin1(labelName));
-  label->setGeometry(8, 8, kLabelWidth, 20);
-  edit = new ExpressionEdit(panel);
-  edit->setObjectName(QString::fromLatin1(editName));
-  edit->setGeometry(kEditLeft, kEditTop, kPanelWidth - kEditLeft - 8, kEditHeight);
-  edit->SetTypingLimit(kNumericFieldLength);
-  edit->setFont(FaceFont(Face::Mono, kEditTextHeight));
+// A row of the dialog: a raised panel with a label and the field the label names.
+QFrame* MakeRow(const DialogBuilder& build, QWidget* parent, const char* panelName,
+                const char* labelName, const QString& caption, const char* editName, int top,
+                QLabel*& label, ExpressionEdit*& edit) {
+  QFrame* panel = build.Panel(parent, QString::fromLatin1(panelName),
+                              QRect(kMargin, top, kPanelWidth, kPanelHeight));
+  label = build.Label(panel, QString::fromLatin1(labelName), caption, QRect(8, 8, kLabelWidth, 20));
+  edit = build.NumberField(panel, QString::fromLatin1(editName),
+                           QRect(kEditLeft, kEditTop, kPanelWidth - kEditLeft - 8, kEditHeight));
   label->setBuddy(edit);
   return panel;
 }
@@ -80,10 +75,11 @@ TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
                       kNoteTop + kNoteHeight + kMargin / 2);
-  xPanel = MakeRow(this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit", kArgumentTop,
-                   xLabel, xEdit);
-  yPanel = MakeRow(this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit", kStepTop,
-                   eLabel, eEdit);
+  const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
+  xPanel = MakeRow(build, this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit",
+                   kArgumentTop, xLabel, xEdit);
+  yPanel = MakeRow(build, this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit",
+                   kStepTop, eLabel, eEdit);
   Text1 = new QLabel(QStringLiteral("This value usually does NOT affect the accuracy of the "
                                     "result. Do not change it unless you know what you are "
                                     "doing!"),
@@ -94,15 +90,11 @@ TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Text1->setGeometry(kMargin + 4, kNoteTop, kPanelWidth - 8, kNoteHeight);
 
-  xCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  xCancel->setObjectName(QStringLiteral("xCancel"));
-  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK = new QPushButton(QStringLiteral("&OK"), this);
-  xOK->setObjectName(QStringLiteral("xOK"));
-  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setDefault(true);
-  connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(); });
-  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] =
+      build.OkCancelRow(*this, kWidth - kMargin, kButtonsTop, {kButtonWidth, kButtonHeight}, 8,
+                        [this] { xOKClick(); });
+  xOK = ok;
+  xCancel = cancel;
 }
 
 bool TDerivBox::DerivInp(TDialogInput<2>& record) {

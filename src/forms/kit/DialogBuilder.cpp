@@ -1,0 +1,60 @@
+#include "forms/kit/DialogBuilder.h"
+
+#include "forms/ExpressionEdit.h"
+#include "forms/numeric/NumberFields.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pentro {
+
+QFrame* DialogBuilder::Panel(QWidget* parent, const QString& name, const QRect& geometry) const {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* DialogBuilder::Label(QWidget* parent, const QString& name, const QString& caption,
+                             const QRect& geometry) const {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  return label;
+}
+
+ExpressionEdit* DialogBuilder::NumberField(QWidget* parent, const QString& name,
+                                           const QRect& geometry) const {
+  auto* field = new ExpressionEdit(parent);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  field->SetTypingLimit(kNumericFieldLength);
+  if (fieldFont_) field->setFont(*fieldFont_);
+  return field;
+}
+
+QPushButton* DialogBuilder::Button(QWidget* parent, const QString& name, const QString& caption,
+                                   const QRect& geometry) const {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+DialogBuilder::OkCancel DialogBuilder::OkCancelRow(QDialog& dialog, int right, int top, QSize size,
+                                                   int gap, std::function<void()> ok) const {
+  const QRect cancelRect(right - size.width(), top, size.width(), size.height());
+  QPushButton* cancel =
+      Button(&dialog, QStringLiteral("xCancel"), QStringLiteral("&Cancel"), cancelRect);
+  QPushButton* okButton = Button(&dialog, QStringLiteral("xOK"), QStringLiteral("&OK"),
+                                 cancelRect.translated(-(gap + size.width()), 0));
+  okButton->setDefault(true);
+  QObject::connect(okButton, &QPushButton::clicked, &dialog, std::move(ok));
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  return {okButton, cancel};
+}
+
+}  // namespace pentro
