@@ -1,8 +1,8 @@
 #include "forms/Pv_Settp.h"
 
 #include "forms/Placement.h"
+#include "forms/kit/HelpKey.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QCheckBox>
@@ -116,11 +116,7 @@ void TSetPanel::showEvent(QShowEvent* event) {
 }
 
 void TSetPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Panel_Options"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Panel_Options"))) return;
   QDialog::keyPressEvent(event);
 }
 

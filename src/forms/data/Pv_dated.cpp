@@ -60,7 +60,8 @@ std::string FileName(const QString& path) {
 
 TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                      PanelHooks& hooks, QWidget* parent)
-    : TToolPanel(events, session.Settings().DataEditorPos, QString::fromLatin1(kHelpTopic), parent),
+    : TToolPanel(events, hooks, session.Settings().DataEditorPos, QString::fromLatin1(kHelpTopic),
+                 parent),
       session_(session),
       dialogs_(dialogs),
       events_(events),

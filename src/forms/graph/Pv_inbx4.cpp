@@ -9,9 +9,9 @@
 #include "forms/kit/ScopeExit.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "graph/RangeHelpers.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -218,10 +218,7 @@ void TInBox4::showEvent(QShowEvent* event) {
 }
 
 void TInBox4::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Graph_Range"));
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Graph_Range"))) return;
   QDialog::keyPressEvent(event);
 }
 

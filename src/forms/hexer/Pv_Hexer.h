@@ -86,8 +86,6 @@ class THexPan : public TToolPanel {
  private:
   void BuildPanel();
   void BuildPopups();
-  QToolButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                          const QString& hint);
   // Runs a command, showing its error in the error box; false after an error.
   bool Run(const std::function<void()>& command);
   // Closes the stack list and enters a pending entry; false when the operation is abandoned.

@@ -1,8 +1,10 @@
 #include "forms/kit/ToolPanel.h"
 
+#include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
 #include "forms/ToolPanelFrame.h"
+#include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "state/PanelState.h"
@@ -11,13 +13,24 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <utility>
 
 namespace pentro {
 
-TToolPanel::TToolPanel(SessionEvents& events, TWindowPos& place, QString helpTopic, QWidget* parent)
-    : QWidget(parent, ToolPanelFlags(true)), place_(place), helpTopic_(std::move(helpTopic)) {
+namespace {
+
+constexpr int kButtonTextHeight = 13;
+
+}  // namespace
+
+TToolPanel::TToolPanel(SessionEvents& events, PanelHooks& hooks, TWindowPos& place,
+                       QString helpTopic, QWidget* parent)
+    : QWidget(parent, ToolPanelFlags(true)),
+      hooks_(hooks),
+      place_(place),
+      helpTopic_(std::move(helpTopic)) {
   connect(&events, &SessionEvents::menuBarChanged, this, [this](bool shown) { NewSize(shown); });
   connect(&events, &SessionEvents::settingsApplied, this, [this] {
     SettingsApplied();
@@ -40,6 +53,18 @@ void TToolPanel::NewSize(bool framed) {
 
 void TToolPanel::OpenHelp() const {
   OpenHelpTopic(helpTopic_);
+}
+
+QToolButton* TToolPanel::MakeButton(QWidget* parent, const char* name, const QString& caption,
+                                    const QRect& geometry, const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(caption);
+  button->setGeometry(geometry);
+  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
+  button->setFocusPolicy(Qt::NoFocus);
+  if (!hint.isEmpty()) hooks_.SetHint(button, hint);
+  return button;
 }
 
 void TToolPanel::PlaceFirst() {

@@ -4,9 +4,11 @@
 #include <QWidget>
 
 class QFrame;
+class QToolButton;
 
 namespace pentro {
 
+class PanelHooks;
 class SessionEvents;
 struct TWindowPos;
 
@@ -18,9 +20,9 @@ class TToolPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // The panel, framed as with the menu bar, following events; place is where it was last (its
-  // field of the settings), helpTopic its page of the help.
-  TToolPanel(SessionEvents& events, TWindowPos& place, QString helpTopic,
+  // The panel, framed as with the menu bar, following events; its hints go through hooks; place
+  // is where it was last (its field of the settings), helpTopic its page of the help.
+  TToolPanel(SessionEvents& events, PanelHooks& hooks, TWindowPos& place, QString helpTopic,
              QWidget* parent = nullptr);
 
   // Switches between a window with a title bar (menu bar on) and a frameless one moved by its
@@ -34,6 +36,11 @@ class TToolPanel : public QWidget {
   void SetDragFrame(QFrame* frame);
   // Opens the panel's help topic.
   void OpenHelp() const;
+  // A button of the panel's keypads and commands: named, at its place, in the panel's button
+  // font, with a hint when one is given. It never takes the focus, so that the keys stay with the
+  // panel's display.
+  QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                          const QRect& geometry, const QString& hint);
 
   // Where a panel with no stored place goes at its first showing; over the active window unless
   // a panel says otherwise.
@@ -51,6 +58,7 @@ class TToolPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  PanelHooks& hooks_;
   TWindowPos& place_;
   QString helpTopic_;
   QFrame* dragFrame_ = nullptr;

@@ -8,6 +8,7 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/kit/ShowErrors.h"
+#include "forms/kit/HelpKey.h"
 #include "linalg/ObjectResize.h"
 #include "numlib/NumberText.h"
 #include "platform/HelpWindow.h"
@@ -525,10 +526,7 @@ bool TLinInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TLinInput::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Vector_And_Matrix_Editor"));
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Vector_And_Matrix_Editor"))) return;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(event);
 }

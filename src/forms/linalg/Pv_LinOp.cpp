@@ -34,7 +34,6 @@ namespace pentro {
 namespace {
 
 constexpr int kFlashMilliseconds = 500;
-constexpr int kButtonTextHeight = 13;
 constexpr int kGlyphTextHeight = 15;
 
 // The panel's controls at their pixel places.
@@ -100,7 +99,8 @@ QString LinGlyphText(const std::string& text) {
 
 TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events, PanelHooks& hooks,
                  QWidget* parent)
-    : TToolPanel(events, session.Settings().LinearPos, QStringLiteral("Linear_Algebra"), parent),
+    : TToolPanel(events, hooks, session.Settings().LinearPos, QStringLiteral("Linear_Algebra"),
+                 parent),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -150,15 +150,7 @@ TLinOps::~TLinOps() = default;
 
 QToolButton* TLinOps::MakeButton(const char* name, const QString& caption, const QRect& geometry,
                                  const char* hint) {
-  auto* button = new QToolButton(this);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setGeometry(geometry);
-  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  // The panel keeps the focus, so that its keys reach it.
-  button->setFocusPolicy(Qt::NoFocus);
-  if (hint != nullptr) hooks_.SetHint(button, QString::fromLatin1(hint));
-  return button;
+  return TToolPanel::MakeButton(this, name, caption, geometry, QString::fromLatin1(hint));
 }
 
 void TLinOps::BuildButtons() {

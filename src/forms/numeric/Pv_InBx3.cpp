@@ -6,8 +6,8 @@
 #include "forms/kit/DialogBuilder.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QFrame>
@@ -166,11 +166,7 @@ void TInBox3::showEvent(QShowEvent* event) {
 }
 
 void TInBox3::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QString::fromLatin1(kModeTopics[static_cast<int>(mode_)]));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QString::fromLatin1(kModeTopics[static_cast<int>(mode_)]))) return;
   QDialog::keyPressEvent(event);
 }
 

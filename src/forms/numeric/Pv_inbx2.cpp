@@ -6,9 +6,9 @@
 #include "forms/kit/DialogBuilder.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "numeric/NumericInput.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QFrame>
@@ -138,11 +138,7 @@ void TDerivBox::showEvent(QShowEvent* event) {
 }
 
 void TDerivBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Computing_Derivatives"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Computing_Derivatives"))) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -51,7 +51,6 @@ constexpr int kButtonHeight = 23;
 constexpr QRect kSolveRect{4, kButtonTop, 96, kButtonHeight};
 constexpr QRect kClearRect{111, kButtonTop, 96, kButtonHeight};
 constexpr QRect kExitRect{219, kButtonTop, 96, kButtonHeight};
-constexpr int kButtonTextHeight = 13;
 
 constexpr int kTimerMilliseconds = 1000;
 // The equation takes at most this many characters; the longest one written has 32.
@@ -105,7 +104,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                        PanelHooks& hooks, QWidget* parent)
-    : TToolPanel(events, session.Settings().RootsPos, QStringLiteral("Polynomial_Equations"),
+    : TToolPanel(events, hooks, session.Settings().RootsPos, QStringLiteral("Polynomial_Equations"),
                  parent),
       session_(session),
       record_(session.Records().roots),
@@ -126,18 +125,6 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
     ShowEquation();
     ShowRoots();
   });
-}
-
-QToolButton* TRootPanel::MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                                    const QString& hint) {
-  auto* button = new QToolButton(xMask);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setGeometry(geometry);
-  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  button->setFocusPolicy(Qt::NoFocus);
-  hooks_.SetHint(button, hint);
-  return button;
 }
 
 void TRootPanel::BuildPanel() {
@@ -216,14 +203,14 @@ void TRootPanel::BuildPanel() {
   xRoots->installEventFilter(this);
   hooks_.SetHint(xRoots, QStringLiteral("Root Values"));
 
-  xSolve = MakeButton("xSolve", QStringLiteral("&Solve"), kSolveRect,
+  xSolve = MakeButton(xMask, "xSolve", QStringLiteral("&Solve"), kSolveRect,
                       QStringLiteral("Solve the Equation Shown"));
   connect(xSolve, &QToolButton::clicked, this, [this] { xSolveClick(); });
-  xClear = MakeButton("xClear", QStringLiteral("&Clear"), kClearRect,
+  xClear = MakeButton(xMask, "xClear", QStringLiteral("&Clear"), kClearRect,
                       QStringLiteral("Clear Parameters and Roots"));
   connect(xClear, &QToolButton::clicked, this, [this] { xClearClick(); });
-  xOK =
-      MakeButton("xOK", QStringLiteral("E&xit"), kExitRect, QStringLiteral("Exit the Root Panel"));
+  xOK = MakeButton(xMask, "xOK", QStringLiteral("E&xit"), kExitRect,
+                   QStringLiteral("Exit the Root Panel"));
   connect(xOK, &QToolButton::clicked, this, [this] { xExitClick(); });
 
   xTim = new QTimer(this);

@@ -75,8 +75,6 @@ class TRootPanel : public TToolPanel {
  private:
   void BuildPanel();
   void BuildPopups();
-  QToolButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                          const QString& hint);
   // Handlers of the grid.
   bool xGridSelectCell(int row);
   bool xGridKey(QKeyEvent* event);

@@ -2,8 +2,8 @@
 
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
+#include "forms/kit/HelpKey.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/ConvertCommand.h"
 #include "session/Session.h"
@@ -136,11 +136,7 @@ void TConvPanel::showEvent(QShowEvent* event) {
 }
 
 void TConvPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Unit_Conversion"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Unit_Conversion"))) return;
   QDialog::keyPressEvent(event);
 }
 
