@@ -13,6 +13,7 @@
 #include "forms/graph/Pv_gropt.h"
 #include "forms/graph/pv_exsel.h"
 #include "forms/kit/BusyScope.h"
+#include "forms/kit/LineFunction.h"
 #include "forms/kit/ScopeExit.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "graph/CanvasSize.h"
@@ -262,16 +263,7 @@ void TGraphPanel::ClearPicture() {
 // --- The commands.
 
 void TGraphPanel::PrepareCurrentLine() {
-  Calculator& calc = session_.Calc();
-  hooks_.StoreEdit();
-  EditText edit = calc.LoadEdit();
-  try {
-    calc.PrepareLineAsFunction(edit);
-  } catch (...) {
-    hooks_.LoadEdit();
-    throw;
-  }
-  hooks_.LoadEdit();
+  PrepareLineAsFunction(hooks_, session_.Calc());
 }
 
 void TGraphPanel::FindRange(RangeMode mode, TGraphRange& working) {

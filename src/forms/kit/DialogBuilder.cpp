@@ -10,6 +10,14 @@
 
 namespace pentro {
 
+QFrame* DialogBuilder::Bevel(QWidget* parent, const QRect& geometry) const {
+  auto* bevel = new QFrame(parent);
+  bevel->setObjectName(QStringLiteral("xBevel"));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(geometry);
+  return bevel;
+}
+
 QFrame* DialogBuilder::Panel(QWidget* parent, const QString& name, const QRect& geometry) const {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);

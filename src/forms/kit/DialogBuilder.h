@@ -33,6 +33,14 @@ class DialogBuilder {
   explicit DialogBuilder(std::optional<QFont> fieldFont = std::nullopt)
       : fieldFont_(std::move(fieldFont)) {}
 
+  // The window flags of a numeric dialog: a title with a close button, a fixed size.
+  static Qt::WindowFlags Flags() {
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+  }
+
+  // The sunken bevel (xBevel) around a dialog's rows.
+  QFrame* Bevel(QWidget* parent, const QRect& geometry) const;
   // A raised panel that groups a row of controls.
   QFrame* Panel(QWidget* parent, const QString& name, const QRect& geometry) const;
   QLabel* Label(QWidget* parent, const QString& name, const QString& caption,

@@ -4,6 +4,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/PanelHooks.h"
 #include "forms/kit/BusyScope.h"
+#include "forms/kit/LineFunction.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "forms/numeric/Pv_inbx2.h"
 #include "session/NumericCommand.h"
@@ -54,16 +55,7 @@ bool TNumericButtons::AskValues(NumericOperation op, std::array<Real80, 3>& valu
 
 void TNumericButtons::xNumericClick(NumericOperation op) {
   Calculator& calc = session_.Calc();
-  // The current line as the function of t; on an error the line shows where it failed.
-  hooks_.StoreEdit();
-  EditText edit = calc.LoadEdit();
-  try {
-    calc.PrepareLineAsFunction(edit);
-  } catch (...) {
-    hooks_.LoadEdit();
-    throw;
-  }
-  hooks_.LoadEdit();
+  PrepareLineAsFunction(hooks_, calc);
 
   std::array<Real80, 3> values{};
   if (!AskValues(op, values)) return;

@@ -56,22 +56,15 @@ QRect EditRect(int left, int width) {
 }  // namespace
 
 TInBox3::TInBox3(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      reader_(std::move(reader)),
-      errBox_(errBox) {
+    : QDialog(parent, DialogBuilder::Flags()), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("InBox3"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
 
-  xBevel = new QFrame(this);
-  xBevel->setObjectName(QStringLiteral("xBevel"));
-  xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
-                      kThirdTop + kPanelHeight + kMargin / 2);
-
   const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
+  xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
+                                   kThirdTop + kPanelHeight + kMargin / 2));
   xPanel = build.Panel(this, QStringLiteral("xPanel"), PanelRect(kLimitsTop));
   xMinLabel =
       build.Label(xPanel, QStringLiteral("xMinLabel"), QStringLiteral("From"), LabelRect(8, 38));

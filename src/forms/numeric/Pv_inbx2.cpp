@@ -60,22 +60,16 @@ QFrame* MakeRow(const DialogBuilder& build, QWidget* parent, const char* panelNa
 }  // namespace
 
 TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      reader_(std::move(reader)),
-      errBox_(errBox) {
+    : QDialog(parent, DialogBuilder::Flags()), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("DerivBox"));
   setWindowTitle(QStringLiteral(" Derivative of Expression"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
 
-  xBevel = new QFrame(this);
-  xBevel->setObjectName(QStringLiteral("xBevel"));
-  xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
-                      kNoteTop + kNoteHeight + kMargin / 2);
   const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
+  xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
+                                   kNoteTop + kNoteHeight + kMargin / 2));
   xPanel = MakeRow(build, this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit",
                    kArgumentTop, xLabel, xEdit);
   yPanel = MakeRow(build, this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit",
