@@ -146,15 +146,9 @@ THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs
 }
 
 void THexPan::BuildPanel() {
-  xDrag = new TDragBar(this);
-  xDrag->setObjectName(QStringLiteral("xDrag"));
-  xDrag->setGeometry(0, 0, kClientWidth, kClientHeight);
-  hooks_.SetHint(xDrag, QStringLiteral("Click and drag here"));
-
-  xMask = new QFrame(this);
-  xMask->setObjectName(QStringLiteral("xMask"));
-  xMask->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xMask->setGeometry(kInset, kInset, kClientWidth - 2 * kInset, kClientHeight - 2 * kInset);
+  const MaskedClient client = BuildMaskedClient({kClientWidth, kClientHeight}, kInset);
+  xDrag = client.drag;
+  xMask = client.mask;
 
   xLine = new HexDisplay(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));

@@ -1,5 +1,6 @@
 #include "forms/kit/ToolPanel.h"
 
+#include "forms/C_DrgBar.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
@@ -53,6 +54,18 @@ void TToolPanel::NewSize(bool framed) {
 
 void TToolPanel::OpenHelp() const {
   OpenHelpTopic(helpTopic_);
+}
+
+TToolPanel::MaskedClient TToolPanel::BuildMaskedClient(QSize size, int inset) {
+  auto* drag = new TDragBar(this);
+  drag->setObjectName(QStringLiteral("xDrag"));
+  drag->setGeometry(0, 0, size.width(), size.height());
+  hooks_.SetHint(drag, QStringLiteral("Click and drag here"));
+  auto* mask = new QFrame(this);
+  mask->setObjectName(QStringLiteral("xMask"));
+  mask->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  mask->setGeometry(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset);
+  return {drag, mask};
 }
 
 QToolButton* TToolPanel::MakeButton(QWidget* parent, const char* name, const QString& caption,

@@ -10,6 +10,7 @@ namespace pentro {
 
 class PanelHooks;
 class SessionEvents;
+class TDragBar;
 struct TWindowPos;
 
 // A tool panel of the main panel (data editor, linear algebra, polynomial roots, computer math):
@@ -36,6 +37,13 @@ class TToolPanel : public QWidget {
   void SetDragFrame(QFrame* frame);
   // Opens the panel's help topic.
   void OpenHelp() const;
+  // The client area of a panel whose controls sit on a raised panel: the drag bar (xDrag) over
+  // the whole client area, and the raised panel (xMask) inset pixels inside it.
+  struct MaskedClient {
+    TDragBar* drag;
+    QFrame* mask;
+  };
+  MaskedClient BuildMaskedClient(QSize size, int inset);
   // A button of the panel's keypads and commands: named, at its place, in the panel's button
   // font, with a hint when one is given. It never takes the focus, so that the keys stay with the
   // panel's display.

@@ -128,15 +128,9 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
 }
 
 void TRootPanel::BuildPanel() {
-  xDrag = new TDragBar(this);
-  xDrag->setObjectName(QStringLiteral("xDrag"));
-  xDrag->setGeometry(0, 0, kClientWidth, kClientHeight);
-  hooks_.SetHint(xDrag, QStringLiteral("Click and drag here"));
-
-  xMask = new QFrame(this);
-  xMask->setObjectName(QStringLiteral("xMask"));
-  xMask->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xMask->setGeometry(kInset, kInset, kClientWidth - 2 * kInset, kClientHeight - 2 * kInset);
+  const MaskedClient client = BuildMaskedClient({kClientWidth, kClientHeight}, kInset);
+  xDrag = client.drag;
+  xMask = client.mask;
 
   xLine = new QLabel(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));
