@@ -54,15 +54,26 @@ QPushButton* DialogBuilder::Button(QWidget* parent, const QString& name, const Q
 
 DialogBuilder::OkCancel DialogBuilder::OkCancelRow(QDialog& dialog, int right, int top, QSize size,
                                                    int gap, std::function<void()> ok) const {
-  const QRect cancelRect(right - size.width(), top, size.width(), size.height());
-  QPushButton* cancel =
-      Button(&dialog, QStringLiteral("xCancel"), QStringLiteral("&Cancel"), cancelRect);
-  QPushButton* okButton = Button(&dialog, QStringLiteral("xOK"), QStringLiteral("&OK"),
-                                 cancelRect.translated(-(gap + size.width()), 0));
-  okButton->setDefault(true);
+  // Cancel is made first: it comes before OK in the tab order.
+  auto* cancel = new QPushButton(&dialog);
+  auto* okButton = new QPushButton(&dialog);
+  const OkCancel buttons{okButton, cancel};
+  PlaceOkCancel(buttons, right, top, size, gap);
   QObject::connect(okButton, &QPushButton::clicked, &dialog, std::move(ok));
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  return {okButton, cancel};
+  return buttons;
+}
+
+void DialogBuilder::PlaceOkCancel(const OkCancel& buttons, int right, int top, QSize size,
+                                  int gap) const {
+  const QRect cancelRect(right - size.width(), top, size.width(), size.height());
+  buttons.cancel->setObjectName(QStringLiteral("xCancel"));
+  buttons.cancel->setText(QStringLiteral("&Cancel"));
+  buttons.cancel->setGeometry(cancelRect);
+  buttons.ok->setObjectName(QStringLiteral("xOK"));
+  buttons.ok->setText(QStringLiteral("&OK"));
+  buttons.ok->setGeometry(cancelRect.translated(-(gap + size.width()), 0));
+  buttons.ok->setDefault(true);
 }
 
 }  // namespace pentro

@@ -53,6 +53,9 @@ class DialogBuilder {
   // tab order.
   OkCancel OkCancelRow(QDialog& dialog, int right, int top, QSize size, int gap,
                        std::function<void()> ok) const;
+  // Names and places OK and Cancel made by the dialog itself, as OkCancelRow does; OK becomes
+  // the default button.
+  void PlaceOkCancel(const OkCancel& buttons, int right, int top, QSize size, int gap) const;
 
  private:
   std::optional<QFont> fieldFont_;
