@@ -3,14 +3,9 @@
 #include "expr/Glyphs.h"
 #include "forms/KeyFilter.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -70,10 +65,7 @@ bool IsEditingShortcut(const QKeyEvent* event) {
 
 }  // namespace
 
-ExpressionEdit::ExpressionEdit(QWidget* parent) : QLineEdit(parent) {
-  // Dropped text would bypass the filter.
-  setAcceptDrops(false);
-}
+ExpressionEdit::ExpressionEdit(QWidget* parent) : FilteredLineEdit(EditMenu::Full, parent) {}
 
 QString ExpressionEdit::WithinLimit(const QString& added) const {
   const qsizetype keptLength = text().length() - selectedText().length();
@@ -116,121 +108,41 @@ void ExpressionEdit::InsertTyped(const QString& text) {
   if (!admissible.isEmpty()) insert(admissible);
 }
 
-void ExpressionEdit::PasteFiltered() {
-  InsertPasted(QApplication::clipboard()->text(QClipboard::Clipboard));
+bool ExpressionEdit::OwnsShortcut(const QKeyEvent* key) const {
+  // The glyph keys and copying as a person reads it belong to the line.
+  return GlyphKey(key->key(), key->modifiers()) != '\0' || key->matches(QKeySequence::Copy) ||
+         key->matches(QKeySequence::Cut);
 }
 
-bool ExpressionEdit::event(QEvent* event) {
-  // The glyph keys belong to the line, not to shortcuts of the window.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (GlyphKey(key->key(), key->modifiers()) != '\0' || key->matches(QKeySequence::Paste) ||
-        key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
-      event->accept();
-      return true;
-    }
-  }
-  return QLineEdit::event(event);
+void ExpressionEdit::CutSelection() {
+  CopyGlyphs();
+  del();
 }
 
-void ExpressionEdit::keyPressEvent(QKeyEvent* event) {
+bool ExpressionEdit::EditKey(QKeyEvent* event) {
   if (const char glyph = GlyphKey(event->key(), event->modifiers()); glyph != '\0') {
     if (!isReadOnly()) InsertTyped(QString(QLatin1Char(glyph)));
     event->accept();
-    return;
-  }
-  if (event->matches(QKeySequence::Paste)) {
-    PasteFiltered();
-    event->accept();
-    return;
+    return true;
   }
   if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
     CopyGlyphs();
     if (event->matches(QKeySequence::Cut) && !isReadOnly()) del();
     event->accept();
-    return;
+    return true;
   }
   if (TypesText(event) && !isReadOnly()) {
     InsertTyped(event->text());
     event->accept();
-    return;
+    return true;
   }
   // A command key that nothing took is no typing: the line edit would insert the text of Alt
   // with a letter or digit.
   if (HasText(event) && (event->modifiers() & kCommandKeys) != 0 && !IsEditingShortcut(event)) {
     event->ignore();
-    return;
+    return true;
   }
-  QLineEdit::keyPressEvent(event);
-}
-
-void ExpressionEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (event->commitString().isEmpty()) {
-    QLineEdit::inputMethodEvent(event);
-    return;
-  }
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(Admissible(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
-  QLineEdit::inputMethodEvent(&filtered);
-}
-
-void ExpressionEdit::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) {
-    event->accept();
-    return;
-  }
-  QLineEdit::mousePressEvent(event);
-}
-
-void ExpressionEdit::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::MiddleButton) {
-    QLineEdit::mouseReleaseEvent(event);
-    return;
-  }
-  // The window system's selection, pasted with the middle button.
-  QClipboard* clipboard = QApplication::clipboard();
-  if (!isReadOnly() && clipboard->supportsSelection() &&
-      rect().contains(event->position().toPoint())) {
-    deselect();
-    setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    InsertPasted(clipboard->text(QClipboard::Selection));
-  }
-  event->accept();
-}
-
-void ExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
-  // The line edit's own menu, with a paste that filters.
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  const bool editable = !isReadOnly();
-  const bool selected = hasSelectedText();
-  const auto add = [menu](const QString& text, const QKeySequence& keys, bool enabled,
-                          const char* name, auto slot) {
-    QAction* action = menu->addAction(text, slot);
-    action->setShortcut(keys);
-    action->setEnabled(enabled);
-    action->setObjectName(QString::fromLatin1(name));
-  };
-  add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), "edit-undo",
-      [this] { undo(); });
-  add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
-      [this] { redo(); });
-  menu->addSeparator();
-  add(tr("Cu&t"), QKeySequence::Cut, editable && selected, "edit-cut", [this] {
-    CopyGlyphs();
-    del();
-  });
-  add(tr("&Copy"), QKeySequence::Copy, selected, "edit-copy", [this] { CopyGlyphs(); });
-  add(tr("&Paste"), QKeySequence::Paste,
-      editable && !QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(), "edit-paste",
-      [this] { PasteFiltered(); });
-  add(tr("Delete"), QKeySequence(), editable && selected, "edit-delete", [this] { del(); });
-  menu->addSeparator();
-  add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), "select-all",
-      [this] { selectAll(); });
-  menu->popup(event->globalPos());
-  event->accept();
+  return false;
 }
 
 }  // namespace pentro

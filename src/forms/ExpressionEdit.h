@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "forms/kit/FilteredLineEdit.h"
 
 namespace pentro {
 
@@ -10,7 +10,7 @@ namespace pentro {
 // characters and then passes FilterKey, and is refused whole when a character outside ASCII is
 // left that the language does not have; copied text shows the symbols. Typing stops at the typing
 // limit, while text set by the program is never cut.
-class ExpressionEdit : public QLineEdit {
+class ExpressionEdit : public FilteredLineEdit {
   Q_OBJECT
 
  public:
@@ -24,8 +24,6 @@ class ExpressionEdit : public QLineEdit {
 
   // Inserts text at the caret as if typed: filtered, and cut to the room left under the limit.
   void InsertTyped(const QString& text);
-  // Inserts the clipboard's text as pasted text.
-  void PasteFiltered();
   // Inserts text as pasted: its symbols read as the language's characters, cut to the room
   // left under the limit; nothing, and pasteRefused, when a character cannot be read.
   void InsertPasted(const QString& text);
@@ -37,12 +35,12 @@ class ExpressionEdit : public QLineEdit {
   void pasteRefused();
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  QString FilterComposed(const QString& text) const override { return Admissible(text); }
+  void PasteText(const QString& text) override { InsertPasted(text); }
+  bool EditKey(QKeyEvent* event) override;
+  bool OwnsShortcut(const QKeyEvent* event) const override;
+  void CopySelection() override { CopyGlyphs(); }
+  void CutSelection() override;
 
  private:
   // The filtered text, cut to the room that the limit leaves beside the selection.

@@ -1,8 +1,9 @@
 #include "forms/Pv_Settp.h"
 
 #include "forms/Placement.h"
+#include "forms/kit/HelpKey.h"
+#include "forms/kit/DialogBuilder.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QCheckBox>
@@ -58,8 +59,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
 }  // namespace
 
 TSetPanel::TSetPanel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogBuilder::Flags()),
       xLayout(MakeCombo(
           this, "xLayout", "&Layout:", 0,
           {QStringLiteral("Advanced"), QStringLiteral("Basic"), QStringLiteral("Minimal")})),
@@ -71,18 +71,15 @@ TSetPanel::TSetPanel(QWidget* parent)
       xThick(MakeCheck(this, "xThick", "Thick &Fonts", kCheckColumn, 2)),
       xSound(MakeCheck(this, "xSound", "&Sound Effects", kCheckColumn, 3)),
       xWarning(MakeCheck(this, "xWarning", "&Warnings", kCheckColumn, 4)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xOK(new QPushButton(this)),
+      xCancel(new QPushButton(this)) {
   setObjectName(QStringLiteral("SetPanel"));
   setWindowTitle(QStringLiteral(" Panel Options"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
-  xCancel->setObjectName(QStringLiteral("xCancel"));
-  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setObjectName(QStringLiteral("xOK"));
-  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setDefault(true);
+  DialogBuilder().PlaceOkCancel({xOK, xCancel}, kWidth - kMargin, kButtonsTop,
+                                {kButtonWidth, kButtonHeight}, 8);
   connect(xOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -116,11 +113,7 @@ void TSetPanel::showEvent(QShowEvent* event) {
 }
 
 void TSetPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Panel_Options"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Panel_Options"))) return;
   QDialog::keyPressEvent(event);
 }
 

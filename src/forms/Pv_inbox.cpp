@@ -4,6 +4,7 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/ShowErrors.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 
@@ -146,30 +147,25 @@ bool TInBox::IntInp(int& value, bool prefill, const QString& prompt) {
   floatMode_ = false;
   exec();
   if (!result_ || !bEdit->isModified()) return false;
-  try {
-    value = IntegerOfText(bEdit->text());
-  } catch (...) {
-    errBox_.Display(std::current_exception());
-    return false;
-  }
-  return true;
+  return ShowingErrors(errBox_, [&] { value = IntegerOfText(bEdit->text()); });
 }
 
 void TInBox::xOKClick() {
   result_ = !bEdit->text().isEmpty();
   if (floatMode_ && result_ && bEdit->isModified()) {
     NumberField field{bEdit->text().toLatin1().toStdString(), bEdit->cursorPosition()};
-    try {
-      value_ = (*reader_)(field);
-    } catch (...) {
-      // The field shows what was read, then the unread rest, with the caret at the error; it
-      // stays marked as changed, so that a second OK reads it again.
-      bEdit->setText(
-          QString::fromLatin1(field.text.data(), static_cast<qsizetype>(field.text.size())));
-      bEdit->setCursorPosition(field.caret);
-      bEdit->setModified(true);
-      result_ = false;
-      errBox_.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        errBox_, [&] { value_ = (*reader_)(field); },
+        [&] {
+          // The field shows what was read, then the unread rest, with the caret at the error; it
+          // stays marked as changed, so that a second OK reads it again.
+          bEdit->setText(
+              QString::fromLatin1(field.text.data(), static_cast<qsizetype>(field.text.size())));
+          bEdit->setCursorPosition(field.caret);
+          bEdit->setModified(true);
+          result_ = false;
+        });
+    if (!read) {
       bEdit->setFocus();
       return;
     }

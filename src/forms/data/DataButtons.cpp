@@ -3,6 +3,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/PanelHooks.h"
 #include "forms/SessionEvents.h"
+#include "forms/kit/BusyScope.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 #include "session/StatCommands.h"
@@ -34,15 +35,10 @@ TDataButtons::TDataButtons(Session& session, CommonDialogs& dialogs, SessionEven
 }
 
 void TDataButtons::xParaClick() {
-  TBusyBee& busy = dialogs_.busyBee;
-  busy.BusyStart();
-  try {
+  {
+    const BusyScope busy(dialogs_.busyBee);
     ApplySampleParameters(session_.Engines().Data(), session_.Calc().State());
-  } catch (...) {
-    busy.BusyStop();
-    throw;
   }
-  busy.BusyStop();
   session_.Settings().ParamsCurrent = true;
   PlaySound(Sound::Done);
   emit events_.parametersChanged(true);

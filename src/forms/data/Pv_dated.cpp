@@ -9,12 +9,13 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/data/DataCellText.h"
 #include "forms/data/DataGrid.h"
 #include "forms/data/DataGridModel.h"
+#include "forms/kit/BusyScope.h"
+#include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/DataFill.h"
 #include "session/Session.h"
@@ -59,7 +60,8 @@ std::string FileName(const QString& path) {
 
 TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                      PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, ToolPanelFlags(true)),
+    : TToolPanel(events, hooks, session.Settings().DataEditorPos, QString::fromLatin1(kHelpTopic),
+                 parent),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -77,16 +79,17 @@ TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& ev
     ApplyBufferMode(buffer_.Mode());
     ResetGrid();
   });
-  connect(&events_, &SessionEvents::menuBarChanged, this, &TDataEdit::ApplyMenuBar);
-  connect(&events_, &SessionEvents::settingsApplied, this, [this] {
-    xGrid->setFont(hooks_.DisplayFont());
-    xCellEdit->setFont(xGrid->font());
-    ArrangeControls(buffer_.IsXY() ? 2 : 1);
-    SetFormat(Format());
-  });
   ApplyBufferMode(buffer_.Mode());
   ResetGrid();
-  if (!session_.Settings().MenuBar) ApplyMenuBar(false);
+  SetDragFrame(xBevel);
+  if (!session_.Settings().MenuBar) NewSize(false);
+}
+
+void TDataEdit::SettingsApplied() {
+  xGrid->setFont(hooks_.DisplayFont());
+  xCellEdit->setFont(xGrid->font());
+  ArrangeControls(buffer_.IsXY() ? 2 : 1);
+  SetFormat(Format());
 }
 
 TDataEdit::~TDataEdit() = default;
@@ -265,33 +268,23 @@ void TDataEdit::ArrangeControls(int columns) {
   if (editing_) PlaceCellEdit();
 }
 
-void TDataEdit::ApplyMenuBar(bool shown) {
-  menuBar_ = shown;
-  const bool wasVisible = isVisible();
-  ApplyToolPanelFrame(*this, *xBevel, shown);
+void TDataEdit::FrameChanged(bool wasVisible) {
   if (wasVisible) xGrid->setFocus();
 }
 
 void TDataEdit::ShowEditor() {
-  if (firstShow_) {
-    firstShow_ = false;
-    const TWindowPos stored = session_.Settings().DataEditorPos;
-    if (stored.IsSet()) {
-      move(stored.Left, stored.Top);
-    } else if (const QWidget* main = QApplication::activeWindow(); main != nullptr) {
-      move(main->x() - 24, main->y() - 60);
-    }
-  }
   show();
   raise();
   activateWindow();
   xGrid->setFocus();
 }
 
-void TDataEdit::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void TDataEdit::PlaceFirst() {
+  if (const QWidget* main = QApplication::activeWindow(); main != nullptr && main != this)
+    move(main->x() - 24, main->y() - 60);
+}
+
+void TDataEdit::Shown() {
   model_->Redraw();
   UpdateState();
 }
@@ -302,19 +295,6 @@ void TDataEdit::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-}
-
-void TDataEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QString::fromLatin1(kHelpTopic));
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TDataEdit::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) session_.Settings().DataEditorPos = {x(), y()};
 }
 
 bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -328,7 +308,7 @@ bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
     forwarding_ = false;
     return true;
   }
-  if (watched != xCellEdit) return QWidget::eventFilter(watched, event);
+  if (watched != xCellEdit) return TToolPanel::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
@@ -356,13 +336,13 @@ bool TDataEdit::eventFilter(QObject* watched, QEvent* event) {
         // The edit keeps the keyboard until it ends.
         return true;
       case Qt::Key_F1:
-        OpenHelpTopic(QString::fromLatin1(kHelpTopic));
+        OpenHelp();
         return true;
       default:
         break;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TToolPanel::eventFilter(watched, event);
 }
 
 void TDataEdit::Command(const std::function<void()>& work) {
@@ -440,25 +420,27 @@ bool TDataEdit::CommitCell() {
     keep = true;
   } else {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
-    try {
-      value = session_.Calc().FieldValue(field);
-    } catch (...) {
-      // The text stays in the cell, rewritten as far as it was read, with the caret at the fault.
-      errorPending_ = true;
-      xCellEdit->setText(Latin1(field.text));
-      xCellEdit->setCursorPosition(field.caret);
-      failedText_ = xCellEdit->text().trimmed();
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox, [&] { value = session_.Calc().FieldValue(field); },
+        [&] {
+          // The text stays in the cell, rewritten as far as it was read, with the caret at the
+          // fault.
+          errorPending_ = true;
+          xCellEdit->setText(Latin1(field.text));
+          xCellEdit->setCursorPosition(field.caret);
+          failedText_ = xCellEdit->text().trimmed();
+        });
+    if (!read) {
       Refocus();
       return false;
     }
   }
   if (!keep) {
-    try {
+    const auto store = [&] {
       StorePointValue(buffer_, editRow_ + 1, editColumn_ == 1 ? DataSeries::Y : DataSeries::X,
                       value);
-    } catch (...) {
-      dialogs_.errBox.Display(std::current_exception());
+    };
+    if (!ShowingErrors(dialogs_.errBox, store)) {
       Refocus();
       return false;
     }
@@ -614,10 +596,12 @@ void TDataEdit::xbSortClick() {
 }
 
 void TDataEdit::SortBy(bool byY) {
-  const bool busy = buffer_.Count() > kSortBusyPoints;
-  if (busy) dialogs_.busyBee.BusyStart();
-  buffer_.SortPoints(byY);
-  if (busy) dialogs_.busyBee.BusyStop();
+  {
+    // Only a long sort shows the busy indicator.
+    BusyScope busy(dialogs_.busyBee, BusyScope::Later{});
+    if (buffer_.Count() > kSortBusyPoints) busy.Start();
+    buffer_.SortPoints(byY);
+  }
   model_->Redraw();
 }
 
@@ -734,20 +718,21 @@ void TDataEdit::xbEvalClick() {
 void TDataEdit::EvalFill(FillKind kind) {
   hooks_.StoreEdit();
   EditText edit = session_.Calc().LoadEdit();
-  TBusyBee& busy = dialogs_.busyBee;
-  busy.BusyStart();
-  try {
-    FillBufferFromLine(session_.Calc(), buffer_, edit, kind, busy.Poll());
-  } catch (...) {
-    busy.BusyStop();
-    model_->Redraw();
-    emit events_.dataEdited();
-    hooks_.LoadEdit();
-    throw;
+  {
+    // The grid shows what was filled, also when the fill failed or was interrupted.
+    const ScopeExit shown([this] {
+      model_->Redraw();
+      emit events_.dataEdited();
+    });
+    const BusyScope busy(dialogs_.busyBee);
+    try {
+      FillBufferFromLine(session_.Calc(), buffer_, edit, kind, busy.Poll());
+    } catch (...) {
+      // The line shows where the expression failed.
+      hooks_.LoadEdit();
+      throw;
+    }
   }
-  busy.BusyStop();
-  model_->Redraw();
-  emit events_.dataEdited();
   PlaySound(Sound::Done);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "forms/kit/ToolPanel.h"
 #include "state/PanelState.h"
 #include "stats/DataBuffer.h"
 #include "stats/DataEditing.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -28,7 +28,7 @@ struct CommonDialogs;
 // The data editor: the points of the data buffer in a grid, edited cell by cell, with the
 // commands that change the number of points, their order and the buffer's mode, the display
 // format, and the data files. A tool panel, made once and shown on request.
-class TDataEdit : public QWidget {
+class TDataEdit : public TToolPanel {
   Q_OBJECT
 
  public:
@@ -94,10 +94,12 @@ class TDataEdit : public QWidget {
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  // Up and left of the main panel.
+  void PlaceFirst() override;
+  void Shown() override;
+  void FrameChanged(bool wasVisible) override;
+  void SettingsApplied() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -105,8 +107,6 @@ class TDataEdit : public QWidget {
   void BuildPopups();
   // Places the controls for a grid of the given columns.
   void ArrangeControls(int columns);
-  // The frame follows the MenuBar option: a title bar, or none and the drag bar.
-  void ApplyMenuBar(bool shown);
   // Runs a command after ending the open edit, showing any error it raises.
   void Command(const std::function<void()>& work);
   // The editor takes the keyboard back after a dialog or a message.
@@ -172,8 +172,6 @@ class TDataEdit : public QWidget {
   QString failedText_;
   int editRow_ = 0;
   int editColumn_ = 0;
-  bool firstShow_ = true;
-  bool menuBar_ = true;
   int lastScroll_ = 0;
   bool scrollGuard_ = false;
   bool forwarding_ = false;

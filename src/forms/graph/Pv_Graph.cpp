@@ -12,6 +12,9 @@
 #include "forms/graph/GraphView.h"
 #include "forms/graph/Pv_gropt.h"
 #include "forms/graph/pv_exsel.h"
+#include "forms/kit/BusyScope.h"
+#include "forms/kit/LineFunction.h"
+#include "forms/kit/ScopeExit.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "graph/CanvasSize.h"
 #include "graph/RangeHelpers.h"
@@ -81,18 +84,6 @@ std::filesystem::path ToPath(const QString& path) {
 bool LineEmpty(const Line& line) {
   return line.raw.empty() && line.canonical.empty();
 }
-
-// Ends the busy indicator and brings the buttons up to date whatever ends a command.
-class CommandEnd {
- public:
-  explicit CommandEnd(std::function<void()> end) : end_(std::move(end)) {}
-  CommandEnd(const CommandEnd&) = delete;
-  CommandEnd& operator=(const CommandEnd&) = delete;
-  ~CommandEnd() { end_(); }
-
- private:
-  std::function<void()> end_;
-};
 
 }  // namespace
 
@@ -272,16 +263,7 @@ void TGraphPanel::ClearPicture() {
 // --- The commands.
 
 void TGraphPanel::PrepareCurrentLine() {
-  Calculator& calc = session_.Calc();
-  hooks_.StoreEdit();
-  EditText edit = calc.LoadEdit();
-  try {
-    calc.PrepareLineAsFunction(edit);
-  } catch (...) {
-    hooks_.LoadEdit();
-    throw;
-  }
-  hooks_.LoadEdit();
+  PrepareLineAsFunction(hooks_, session_.Calc());
 }
 
 void TGraphPanel::FindRange(RangeMode mode, TGraphRange& working) {
@@ -315,7 +297,7 @@ void TGraphPanel::FindRange(RangeMode mode, TGraphRange& working) {
   }
 }
 
-bool TGraphPanel::PrepareGraph(RangeMode mode) {
+bool TGraphPanel::PrepareGraph(RangeMode mode, BusyScope& busy) {
   if (!settings_.GraphShown) {
     TGraphRange range = settings_.GraphRange;
     if (!rangeBox_->RangeInp(mode, range,
@@ -326,7 +308,7 @@ bool TGraphPanel::PrepareGraph(RangeMode mode) {
     ShowCanvas(true);
     Repaint();
   }
-  dialogs_.busyBee.BusyStart();
+  busy.Start();
   ShowCanvas(true);
   document_.BeginAddition();
   return true;
@@ -343,12 +325,11 @@ void TGraphPanel::Draw(const std::function<void()>& step) {
 }
 
 void TGraphPanel::GraphClick() {
-  const CommandEnd end([this] {
-    UpdateGraphButtons();
-    dialogs_.busyBee.BusyStop();
-  });
+  // The buttons follow whatever ends the command, before the indicator goes.
+  BusyScope busy(dialogs_.busyBee, BusyScope::Later{});
+  const ScopeExit buttons([this] { UpdateGraphButtons(); });
   PrepareCurrentLine();
-  if (!PrepareGraph(RangeMode::Function)) return;
+  if (!PrepareGraph(RangeMode::Function, busy)) return;
   const PollCallback poll = [this] {
     Repaint();
     dialogs_.busyBee.BusyPoll();
@@ -374,11 +355,9 @@ void TGraphPanel::MultiClick() {
     hooks_.GoToLine(line);
     PrepareCurrentLine();
   }
-  const CommandEnd end([this] {
-    UpdateGraphButtons();
-    dialogs_.busyBee.BusyStop();
-  });
-  if (!PrepareGraph(RangeMode::Multi)) {
+  BusyScope busy(dialogs_.busyBee, BusyScope::Later{});
+  const ScopeExit buttons([this] { UpdateGraphButtons(); });
+  if (!PrepareGraph(RangeMode::Multi, busy)) {
     hooks_.GoToLine(home);
     return;
   }
@@ -421,25 +400,21 @@ void TGraphPanel::HistogClick() {
     return;
   }
   if (!limitsInput_) return;
-  TBusyBee& bee = dialogs_.busyBee;
   {
-    bee.BusyStart();
-    const CommandEnd stop([&bee] { bee.BusyStop(); });
+    const BusyScope busy(dialogs_.busyBee);
     ApplySampleParameters(buffer, session_.Calc().State());
     settings_.ParamsCurrent = true;
   }
   emit events_.parametersChanged(true);
   if (!limitsInput_(settings_.HistogramInput)) return;
-  const CommandEnd end([this, &bee] {
-    bee.BusyStop();
-    UpdateGraphButtons();
-  });
-  bee.BusyStart();
+  // The indicator goes before the buttons follow, whatever ends the drawing.
+  const ScopeExit buttons([this] { UpdateGraphButtons(); });
+  BusyScope busy(dialogs_.busyBee);
   std::array<Real80, 3>& values = settings_.HistogramInput.Values;
   const int bins = RoundBins(values[2]);
   values[2] = bins;
   Draw([&] { DrawBufferHistogram(document_, buffer, values[0], values[1], bins); });
-  bee.BusyStop();
+  busy.Stop();
   ShowCanvas(true);
   PlaySound(Sound::Ok);
 }
@@ -449,8 +424,7 @@ void TGraphPanel::RegresDegree(int degree) {
   TBusyBee& bee = dialogs_.busyBee;
   if (degree >= 1) {
     {
-      bee.BusyStart();
-      const CommandEnd stop([&bee] { bee.BusyStop(); });
+      const BusyScope busy(bee);
       ApplyRegression(buffer, session_.Engines().Linear(), session_.Calc().State(), degree);
       settings_.ParamsCurrent = true;
     }
@@ -464,16 +438,14 @@ void TGraphPanel::RegresDegree(int degree) {
                            [this](TGraphRange& working) { FindRange(RangeMode::Data, working); }))
     return;
   settings_.GraphRange = range;
-  const CommandEnd end([this, &bee] {
-    UpdateGraphButtons();
-    bee.BusyStop();
-  });
+  BusyScope busy(bee, BusyScope::Later{});
+  const ScopeExit buttons([this] { UpdateGraphButtons(); });
   // The points first, so that Error 35 comes before the canvas changes.
   const std::vector<GraphPoint> points = BufferGraphPoints(buffer);
   document_.BeginNewGraph(range);
   ShowCanvas(true);
   Repaint();
-  bee.BusyStart();
+  busy.Start();
   const PollCallback poll = [this, &bee] {
     Repaint();
     bee.BusyPoll();

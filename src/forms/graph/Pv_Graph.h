@@ -18,6 +18,7 @@ class QMenu;
 
 namespace pentro {
 
+class BusyScope;
 class GraphView;
 class Session;
 class SessionEvents;
@@ -93,7 +94,7 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   void PrepareCurrentLine();
   // Begins a graph command: a new graph over a range asked for while the canvas is hidden, then
   // the busy indicator and the undo copy; false when the range dialog was cancelled.
-  bool PrepareGraph(RangeMode mode);
+  bool PrepareGraph(RangeMode mode, BusyScope& busy);
   // Find of the range dialog in a mode.
   void FindRange(RangeMode mode, TGraphRange& working);
   // Runs a drawing step: the view repaints whatever ends it.

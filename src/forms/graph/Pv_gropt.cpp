@@ -1,8 +1,8 @@
 #include "forms/graph/Pv_gropt.h"
 
 #include "forms/Placement.h"
+#include "forms/kit/HelpKey.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QCheckBox>
@@ -77,10 +77,7 @@ void TOptPanel::showEvent(QShowEvent* event) {
 }
 
 void TOptPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Graph_Options"));
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Graph_Options"))) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -5,9 +5,13 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/DialogBuilder.h"
+#include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
+#include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "graph/RangeHelpers.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -20,7 +24,6 @@ namespace pentro {
 
 namespace {
 
-constexpr int kFieldLength = 60;
 constexpr int kTextHeight = 13;
 constexpr int kRowTop = 12;
 constexpr int kRowPitch = 28;
@@ -40,46 +43,41 @@ const std::array<const char*, 4> kLabels = {"X[min] =", "X[max] =", "Y[min] =", 
 }  // namespace
 
 TInBox4::TInBox4(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
-    : QDialog(parent),
-      reader_(std::move(reader)),
-      errBox_(errBox),
-      xLogX(new QCheckBox(QStringLiteral("Log &X"), this)),
-      xLogY(new QCheckBox(QStringLiteral("Log &Y"), this)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)),
-      xFind(new QPushButton(QStringLiteral("&Find"), this)),
-      xRound(new QPushButton(QStringLiteral("&Round"), this)) {
+    : QDialog(parent), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("InBox4"));
   setWindowTitle(QStringLiteral(" Graph Range"));
   setFixedSize(kWidth, kHeight);
-  const QFont font = FaceFont(Face::Prop, kTextHeight);
-  setFont(font);
-  for (int i = 0; i < 4; ++i) {
-    const int top = kRowTop + i * kRowPitch;
-    auto* label = new QLabel(QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]), this);
-    label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
-    auto* field = new ExpressionEdit(this);
-    field->setObjectName(QStringLiteral("xField%1").arg(i + 1));
-    field->SetTypingLimit(kFieldLength);
-    field->setGeometry(kFieldLeft, top, kFieldWidth, kRowHeight);
-    fields_[static_cast<std::size_t>(i)] = field;
-  }
+  setFont(FaceFont(Face::Prop, kTextHeight));
+  // The fields show the dialog's font.
+  const DialogBuilder build;
   const int boxTop = kRowTop + 4 * kRowPitch;
+  xLogX = new QCheckBox(QStringLiteral("Log &X"), this);
   xLogX->setObjectName(QStringLiteral("xLogX"));
   xLogX->setGeometry(kFieldLeft, boxTop, 80, kRowHeight);
+  xLogY = new QCheckBox(QStringLiteral("Log &Y"), this);
   xLogY->setObjectName(QStringLiteral("xLogY"));
   xLogY->setGeometry(kFieldLeft + 88, boxTop, 80, kRowHeight);
-  int top = kRowTop - 1;
-  for (QPushButton* button : {xOK, xCancel, xFind, xRound}) {
-    button->setGeometry(kButtonLeft, top, kButtonWidth, kButtonHeight);
-    top += kRowPitch + 8;
+  // The buttons in a column beside the fields.
+  const auto columnButton = [this, &build](const char* name, const char* caption, int row) {
+    QPushButton* button = build.Button(
+        this, QString::fromLatin1(name), QString::fromLatin1(caption),
+        QRect(kButtonLeft, kRowTop - 1 + row * (kRowPitch + 8), kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
-  }
-  xOK->setObjectName(QStringLiteral("xOK"));
-  xCancel->setObjectName(QStringLiteral("xCancel"));
-  xFind->setObjectName(QStringLiteral("xFind"));
-  xRound->setObjectName(QStringLiteral("xRound"));
+    return button;
+  };
+  xOK = columnButton("xOK", "&OK", 0);
+  xCancel = columnButton("xCancel", "&Cancel", 1);
+  xFind = columnButton("xFind", "&Find", 2);
+  xRound = columnButton("xRound", "&Round", 3);
   xOK->setDefault(true);
+  for (int i = 0; i < 4; ++i) {
+    const int top = kRowTop + i * kRowPitch;
+    build.Label(this, QString(), QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]),
+                QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
+    fields_[static_cast<std::size_t>(i)] =
+        build.NumberField(this, QStringLiteral("xField%1").arg(i + 1),
+                          QRect(kFieldLeft, top, kFieldWidth, kRowHeight));
+  }
   QWidget* previous = Field(0);
   for (QWidget* next :
        {static_cast<QWidget*>(Field(1)), static_cast<QWidget*>(Field(2)),
@@ -124,9 +122,7 @@ bool TInBox4::RangeInp(RangeMode mode, TGraphRange& range, FindCommand find) {
 }
 
 void TInBox4::ShowValue(int i) {
-  ExpressionEdit* field = Field(i);
-  field->setText(QString::fromStdString(NumberFieldText(work_[static_cast<std::size_t>(i)])));
-  field->setModified(false);
+  ShowFieldValue(Field(i), work_[static_cast<std::size_t>(i)]);
 }
 
 void TInBox4::ReadField(int i) {
@@ -156,14 +152,7 @@ void TInBox4::CheckLimits(bool x, bool y) const {
 }
 
 void TInBox4::Run(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const SilentAbort&) {
-  } catch (...) {
-    QWidget* focused = QApplication::focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus();
-  }
+  ShowingErrors(errBox_, work, {}, this);
 }
 
 void TInBox4::xOKClick() {
@@ -190,9 +179,7 @@ void TInBox4::xFindClick() {
       working.XMax = work_[1];
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-      ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const ScopeExit restore([] { QApplication::restoreOverrideCursor(); });
     find_(working);
     const std::array<Real80, 4> found = {working.XMin, working.XMax, working.YMin, working.YMax};
     for (int i = 0; i < 4; ++i) {
@@ -231,10 +218,7 @@ void TInBox4::showEvent(QShowEvent* event) {
 }
 
 void TInBox4::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Graph_Range"));
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Graph_Range"))) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -78,12 +78,12 @@ class TInBox4 : public QDialog {
   FindCommand find_;
   std::array<Real80, 4> work_{};
   std::array<ExpressionEdit*, 4> fields_{};
-  QCheckBox* xLogX;
-  QCheckBox* xLogY;
-  QPushButton* xOK;
-  QPushButton* xCancel;
-  QPushButton* xFind;
-  QPushButton* xRound;
+  QCheckBox* xLogX = nullptr;
+  QCheckBox* xLogY = nullptr;
+  QPushButton* xOK = nullptr;
+  QPushButton* xCancel = nullptr;
+  QPushButton* xFind = nullptr;
+  QPushButton* xRound = nullptr;
 };
 
 }  // namespace pentro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "forms/kit/FilteredLineEdit.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace pentro {
 // The display of the computer-math panel: a line edit where every character that reaches it,
 // typed or pasted (keys, context menu, middle button), passes the panel's filter of the current
 // base. A paste longer than the display holds is refused as a whole, never cut.
-class HexDisplay : public QLineEdit {
+class HexDisplay : public FilteredLineEdit {
   Q_OBJECT
 
  public:
@@ -28,24 +28,18 @@ class HexDisplay : public QLineEdit {
   QString Filtered(const QString& text) const;
   // Inserts text at the caret as if typed; false when it would not fit and nothing changed.
   bool InsertTyped(const QString& text);
-  // Inserts the clipboard's text as typed text.
-  void PasteFiltered();
 
  signals:
   // The user changed the text through a paste.
   void pasted();
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  QString FilterComposed(const QString& text) const override { return Filtered(text); }
+  // Inserts pasted text as typed; a paste that does not fit is refused.
+  void PasteText(const QString& text) override;
+  void CutSelection() override;
 
  private:
-  // Inserts pasted text as typed; a paste that does not fit is refused.
-  void PasteText(const QString& text);
   // The caret position where an insertion lands (the start of the selection, if any).
   int InsertionPoint() const;
 

@@ -9,8 +9,8 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/hexer/HexDisplay.h"
+#include "forms/kit/ShowErrors.h"
 #include "intmath/HexEntry.h"
 #include "intmath/HexState.h"
 #include "platform/Fonts.h"
@@ -20,8 +20,6 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QMenu>
-#include <QMoveEvent>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace pentro {
@@ -56,7 +54,6 @@ constexpr QRect kLenRect{114, kModeTop, 64, kModeHeight};
 constexpr QRect kUnsigRect{180, kModeTop, 64, kModeHeight};
 constexpr QRect kExitRect{kColumnLeft, kModeTop, kColumnWidth, kModeHeight};
 
-constexpr int kButtonTextHeight = 13;
 constexpr int kMaxListItems = kHexStackSize;
 
 const QColor kDisplayText(0, 255, 0);
@@ -111,7 +108,7 @@ QFont FittingFont(QFont font, const QString& sample, int width) {
 
 THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs,
                  SessionEvents& events, PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TToolPanel(events, hooks, settings.HexerPos, QStringLiteral("Computer_Math"), parent),
       state_(state),
       settings_(settings),
       dialogs_(dialogs),
@@ -121,15 +118,9 @@ THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
-  NewSize(true);
+  SetDragFrame(xDrag);
   ShowModes();
   Refresh();
-  connect(&events, &SessionEvents::menuBarChanged, this, [this](bool shown) { NewSize(shown); });
-  connect(&events, &SessionEvents::settingsApplied, this, [this] {
-    ApplyDisplayFont();
-    // A position loaded with the settings is taken at the next showing.
-    if (!isVisible()) placed_ = false;
-  });
   // A load replaces the whole record: a panel on the screen shows the new one at once.
   connect(&events, &SessionEvents::panelRefreshed, this, [this] {
     if (!isVisible()) return;
@@ -139,29 +130,10 @@ THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs
   });
 }
 
-QToolButton* THexPan::MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                                 const QString& hint) {
-  auto* button = new QToolButton(xMask);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setGeometry(geometry);
-  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  // The keyboard stays with the display.
-  button->setFocusPolicy(Qt::NoFocus);
-  if (!hint.isEmpty()) hooks_.SetHint(button, hint);
-  return button;
-}
-
 void THexPan::BuildPanel() {
-  xDrag = new TDragBar(this);
-  xDrag->setObjectName(QStringLiteral("xDrag"));
-  xDrag->setGeometry(0, 0, kClientWidth, kClientHeight);
-  hooks_.SetHint(xDrag, QStringLiteral("Click and drag here"));
-
-  xMask = new QFrame(this);
-  xMask->setObjectName(QStringLiteral("xMask"));
-  xMask->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xMask->setGeometry(kInset, kInset, kClientWidth - 2 * kInset, kClientHeight - 2 * kInset);
+  const MaskedClient client = BuildMaskedClient({kClientWidth, kClientHeight}, kInset);
+  xDrag = client.drag;
+  xMask = client.mask;
 
   xLine = new HexDisplay(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));
@@ -183,22 +155,22 @@ void THexPan::BuildPanel() {
   connect(xLine, &HexDisplay::pasted, this, [this] { MarkPending(); });
   hooks_.SetHint(xLine, QStringLiteral("Top of the stack display"));
 
-  xDrop = MakeButton("xDrop", QString(), kDropRect, QStringLiteral("Show Stack"));
+  xDrop = MakeButton(xMask, "xDrop", QString(), kDropRect, QStringLiteral("Show Stack"));
   xDrop->setArrowType(Qt::DownArrow);
   connect(xDrop, &QToolButton::clicked, this, [this] { xDropClick(); });
 
   for (int d = 0; d < 16; ++d) {
     const QString name = QStringLiteral("xd%1").arg(d, 2, 10, QLatin1Char('0'));
-    QToolButton* key = MakeButton(name.toLatin1().constData(), QString(QLatin1Char(kHexDigits[d])),
-                                  KeyRect(kDigitLeft, kKeyPitch, kKeyWidth, d / 4, d % 4),
-                                  QStringLiteral("Digit"));
+    QToolButton* key = MakeButton(
+        xMask, name.toLatin1().constData(), QString(QLatin1Char(kHexDigits[d])),
+        KeyRect(kDigitLeft, kKeyPitch, kKeyWidth, d / 4, d % 4), QStringLiteral("Digit"));
     xDigits[static_cast<std::size_t>(d)] = key;
     connect(key, &QToolButton::clicked, this,
             [this, d] { TypeCharacter(kHexDigits[static_cast<std::size_t>(d)]); });
   }
 
   const auto opButton = [this](const OpKey& k, const QRect& rect) {
-    QToolButton* button = MakeButton(k.name, Latin1(k.caption), rect, Latin1(k.hint));
+    QToolButton* button = MakeButton(xMask, k.name, Latin1(k.caption), rect, Latin1(k.hint));
     const int code = static_cast<int>(k.op);
     xOps[static_cast<std::size_t>(code)] = button;
     connect(button, &QToolButton::clicked, this, [this, code] { xOpClick(code); });
@@ -211,17 +183,17 @@ void THexPan::BuildPanel() {
       if (kFourKeyRows[row][column].name != nullptr)
         opButton(kFourKeyRows[row][column],
                  KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, row + 2, column));
-  xSto = MakeButton("xSto", QStringLiteral("&sto"),
+  xSto = MakeButton(xMask, "xSto", QStringLiteral("&sto"),
                     KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 2),
                     QStringLiteral("Store to Memory"));
   connect(xSto, &QToolButton::clicked, this, [this] { xMemoryClick(true); });
-  xRcl = MakeButton("xRcl", QStringLiteral("&rcl"),
+  xRcl = MakeButton(xMask, "xRcl", QStringLiteral("&rcl"),
                     KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 3),
                     QStringLiteral("Recall from Memory"));
   connect(xRcl, &QToolButton::clicked, this, [this] { xMemoryClick(false); });
 
   const auto column = [this](const char* name, const char* caption, int row, const char* hint) {
-    return MakeButton(name, Latin1(caption), KeyRect(kColumnLeft, 0, kColumnWidth, row, 0),
+    return MakeButton(xMask, name, Latin1(caption), KeyRect(kColumnLeft, 0, kColumnWidth, row, 0),
                       Latin1(hint));
   };
   xClear = column("xClear", "&Clear", 0, "Clear Stack");
@@ -233,13 +205,13 @@ void THexPan::BuildPanel() {
   xEnter = column("xEnter", "&Enter", 3, "Push Entry on Stack");
   connect(xEnter, &QToolButton::clicked, this, [this] { EnterEntry(); });
 
-  xMode = MakeButton("xMode", QString(), kModeRect, QStringLiteral("Display Mode"));
+  xMode = MakeButton(xMask, "xMode", QString(), kModeRect, QStringLiteral("Display Mode"));
   connect(xMode, &QToolButton::clicked, this, [this] { PopupAt(xModeMenu, xMode); });
-  xLen = MakeButton("xLen", QString(), kLenRect, QStringLiteral("Word Length"));
+  xLen = MakeButton(xMask, "xLen", QString(), kLenRect, QStringLiteral("Word Length"));
   connect(xLen, &QToolButton::clicked, this, [this] { PopupAt(xLenMenu, xLen); });
-  xUnsig = MakeButton("xUnsig", QString(), kUnsigRect, QStringLiteral("Sign Mode"));
+  xUnsig = MakeButton(xMask, "xUnsig", QString(), kUnsigRect, QStringLiteral("Sign Mode"));
   connect(xUnsig, &QToolButton::clicked, this, [this] { xUnsigClick(); });
-  xOK = MakeButton("xOK", QStringLiteral("E&xit"), kExitRect, QString());
+  xOK = MakeButton(xMask, "xOK", QStringLiteral("E&xit"), kExitRect, QString());
   connect(xOK, &QToolButton::clicked, this, [this] { close(); });
 
   // The stack list drops down from the display over the keypads.
@@ -292,13 +264,7 @@ void THexPan::BuildPopups() {
 }
 
 bool THexPan::Run(const std::function<void()>& command) {
-  try {
-    command();
-    return true;
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-    return false;
-  }
+  return ShowingErrors(dialogs_.errBox, command);
 }
 
 void THexPan::Refresh() {
@@ -450,34 +416,16 @@ void THexPan::RestoreEntry() {
   MarkPending();
 }
 
-void THexPan::NewSize(bool framed) {
-  ApplyToolPanelFrame(*this, *xDrag, framed);
+void THexPan::SettingsApplied() {
+  ApplyDisplayFont();
 }
 
-void THexPan::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!placed_) {
-    placed_ = true;
-    // Where it was last, else over the window that opened it.
-    const TWindowPos& at = settings_.HexerPos;
-    if (at.IsSet())
-      move(at.Left, at.Top);
-    else
-      CenterForm(this);
-  }
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void THexPan::Shown() {
   ShowModes();
   ApplyDisplayFont();
   Refresh();
   activateWindow();
   xLine->setFocus();
-}
-
-void THexPan::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) settings_.HexerPos = {x(), y()};
 }
 
 }  // namespace pentro

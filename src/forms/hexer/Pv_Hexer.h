@@ -1,7 +1,8 @@
 #pragma once
 
+#include "forms/kit/ToolPanel.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -28,7 +29,7 @@ struct CommonDialogs;
 // top entry in digit groups, the stack list drops down over the keypads, ten registers store and
 // recall entries, and base, word length and sign mode can be switched. Everything is reachable
 // from the keyboard.
-class THexPan : public QWidget {
+class THexPan : public TToolPanel {
   Q_OBJECT
 
  public:
@@ -65,9 +66,6 @@ class THexPan : public QWidget {
 
   // Redraws the display from the top entry and enables Pop, Swap and the list button.
   void Refresh();
-  // Switches between a window with a title bar (menu bar on) and a frameless one moved by its
-  // drag-bar frame.
-  void NewSize(bool framed);
 
   // --- Controls and state, for the tests.
   HexDisplay* Display() const { return xLine; }
@@ -82,14 +80,12 @@ class THexPan : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  void Shown() override;
+  void SettingsApplied() override;
 
  private:
   void BuildPanel();
   void BuildPopups();
-  QToolButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                          const QString& hint);
   // Runs a command, showing its error in the error box; false after an error.
   bool Run(const std::function<void()>& command);
   // Closes the stack list and enters a pending entry; false when the operation is abandoned.
@@ -121,7 +117,6 @@ class THexPan : public QWidget {
   int pendingOp_ = 0;
   bool memoryStore_ = false;
   QString entryBuffer_;
-  bool placed_ = false;
 
   TDragBar* xDrag = nullptr;
   QFrame* xMask = nullptr;

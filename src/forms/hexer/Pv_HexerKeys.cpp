@@ -4,7 +4,6 @@
 #include "forms/hexer/Pv_Hexer.h"
 #include "forms/Latin1.h"
 #include "intmath/HexState.h"
-#include "platform/HelpWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,7 +106,7 @@ bool THexPan::FormKeyDown(QKeyEvent* event) {
       if (state_.Depth() > 0) ShowStackList();
       return true;
     case Qt::Key_F1:
-      OpenHelpTopic(QStringLiteral("Computer_Math"));
+      OpenHelp();
       return true;
     case Qt::Key_F12:
       CopyDisplay();
@@ -159,7 +158,7 @@ bool THexPan::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TToolPanel::eventFilter(watched, event);
 }
 
 void THexPan::keyPressEvent(QKeyEvent* event) {
@@ -168,7 +167,7 @@ void THexPan::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QWidget::keyPressEvent(event);
+  TToolPanel::keyPressEvent(event);
 }
 
 void THexPan::xDropClick() {

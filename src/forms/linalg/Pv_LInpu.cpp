@@ -7,6 +7,8 @@
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
+#include "forms/kit/ShowErrors.h"
+#include "forms/kit/HelpKey.h"
 #include "linalg/ObjectResize.h"
 #include "numlib/NumberText.h"
 #include "platform/HelpWindow.h"
@@ -348,14 +350,15 @@ bool TLinInput::CommitCell() {
   if (text != openingText_) {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
     Real80 x = 0;
-    try {
-      x = session_.Calc().FieldValue(field);
-    } catch (...) {
-      errorPending_ = true;
-      errorText_ = Latin1(field.text);
-      xCellEdit->setText(errorText_);
-      xCellEdit->setCursorPosition(field.caret);
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox, [&] { x = session_.Calc().FieldValue(field); },
+        [&] {
+          errorPending_ = true;
+          errorText_ = Latin1(field.text);
+          xCellEdit->setText(errorText_);
+          xCellEdit->setCursorPosition(field.caret);
+        });
+    if (!read) {
       xCellEdit->setFocus();
       return false;
     }
@@ -523,10 +526,7 @@ bool TLinInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TLinInput::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Vector_And_Matrix_Editor"));
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Vector_And_Matrix_Editor"))) return;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(event);
 }

@@ -8,11 +8,9 @@
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
 #include "forms/linalg/Pv_LInpu.h"
 #include "linalg/PliFile.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/LinearCommands.h"
 #include "session/Session.h"
@@ -36,7 +34,6 @@ namespace pentro {
 namespace {
 
 constexpr int kFlashMilliseconds = 500;
-constexpr int kButtonTextHeight = 13;
 constexpr int kGlyphTextHeight = 15;
 
 // The panel's controls at their pixel places.
@@ -102,7 +99,8 @@ QString LinGlyphText(const std::string& text) {
 
 TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events, PanelHooks& hooks,
                  QWidget* parent)
-    : QWidget(parent, ToolPanelFlags(true)),
+    : TToolPanel(events, hooks, session.Settings().LinearPos, QStringLiteral("Linear_Algebra"),
+                 parent),
       session_(session),
       dialogs_(dialogs),
       events_(events),
@@ -117,8 +115,7 @@ TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events
   xBevel = new TDragBar(this);
   xBevel->setObjectName(QStringLiteral("xBevel"));
   xBevel->setGeometry(rect());
-  xBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xBevel->setEnabled(false);
+  SetDragFrame(xBevel);
 
   xOpLine = new QLabel(this);
   xOpLine->setObjectName(QStringLiteral("xOpLine"));
@@ -144,8 +141,6 @@ TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events
 
   connect(&events_, &SessionEvents::objectsLoaded, this, &TLinOps::ResetOperation);
   connect(&events_, &SessionEvents::panelRefreshed, this, &TLinOps::ShowSize);
-  connect(&events_, &SessionEvents::menuBarChanged, this, &TLinOps::ApplyMenuBar);
-  connect(&events_, &SessionEvents::settingsApplied, this, &TLinOps::ApplyFonts);
   ApplyFonts();
   ShowSize();
   RefreshButtons();
@@ -155,15 +150,7 @@ TLinOps::~TLinOps() = default;
 
 QToolButton* TLinOps::MakeButton(const char* name, const QString& caption, const QRect& geometry,
                                  const char* hint) {
-  auto* button = new QToolButton(this);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setGeometry(geometry);
-  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  // The panel keeps the focus, so that its keys reach it.
-  button->setFocusPolicy(Qt::NoFocus);
-  if (hint != nullptr) hooks_.SetHint(button, QString::fromLatin1(hint));
-  return button;
+  return TToolPanel::MakeButton(this, name, caption, geometry, QString::fromLatin1(hint));
 }
 
 void TLinOps::BuildButtons() {
@@ -298,33 +285,18 @@ void TLinOps::ShowPanel() {
   show();
 }
 
-void TLinOps::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  TWindowPos& place = session_.Settings().LinearPos;
-  if (firstShow_) {
-    firstShow_ = false;
-    if (place.IsSet()) {
-      move(place.Left, place.Top);
-    } else if (const QWidget* main = QApplication::activeWindow();
-               main != nullptr && main != this) {
-      // Beside the top right corner of the main panel.
-      const QRect outer = main->frameGeometry();
-      move(outer.left() + outer.width() + 24 - frameGeometry().width(), outer.top() - 36);
-    }
-  }
-  KeepOnScreen(this);
-  place = {x(), y()};
-  PlaySound(Sound::Show);
+void TLinOps::PlaceFirst() {
+  const QWidget* main = QApplication::activeWindow();
+  if (main == nullptr || main == this) return;
+  const QRect outer = main->frameGeometry();
+  move(outer.left() + outer.width() + 24 - frameGeometry().width(), outer.top() - 36);
+}
+
+void TLinOps::Shown() {
   ShowSize();
   RefreshButtons();
   activateWindow();
   setFocus();
-}
-
-void TLinOps::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  TWindowPos& place = session_.Settings().LinearPos;
-  if (isVisible() && place.IsSet()) place = {x(), y()};
 }
 
 void TLinOps::keyPressEvent(QKeyEvent* event) {
@@ -333,7 +305,7 @@ void TLinOps::keyPressEvent(QKeyEvent* event) {
   };
   switch (event->key()) {
     case Qt::Key_F1:
-      OpenHelpTopic(QStringLiteral("Linear_Algebra"));
+      OpenHelp();
       return;
     case Qt::Key_Escape:
       if (entry_.State() != LinState::Empty)
@@ -348,12 +320,12 @@ void TLinOps::keyPressEvent(QKeyEvent* event) {
       break;
   }
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-    QWidget::keyPressEvent(event);
+    TToolPanel::keyPressEvent(event);
     return;
   }
   const QString text = event->text();
   if (text.size() != 1) {
-    QWidget::keyPressEvent(event);
+    TToolPanel::keyPressEvent(event);
     return;
   }
   switch (text.at(0).toLatin1()) {
@@ -397,7 +369,7 @@ void TLinOps::keyPressEvent(QKeyEvent* event) {
       press(xResult);
       return;
     default:
-      QWidget::keyPressEvent(event);
+      TToolPanel::keyPressEvent(event);
       return;
   }
 }
@@ -586,12 +558,6 @@ void TLinOps::LoadObjects(const QString& path) {
 
 void TLinOps::SaveObjects(const QString& path) {
   hooks_.Guard([this, &path] { WritePliFile(FileSystemPath(path), session_.Engines().Linear()); });
-}
-
-void TLinOps::ApplyMenuBar(bool shown) {
-  menuBar_ = shown;
-  setFixedSize(kPanelWidth, kPanelHeight);
-  ApplyToolPanelFrame(*this, *xBevel, shown);
 }
 
 void TLinOps::ApplyFonts() {

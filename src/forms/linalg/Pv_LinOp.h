@@ -2,8 +2,9 @@
 
 #include "linalg/LinEntry.h"
 
+#include "forms/kit/ToolPanel.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -25,7 +26,7 @@ struct CommonDialogs;
 // buttons, shown as a line such as "a + b = c", and carried out as soon as its result is chosen.
 // It also sets the common size of the six objects, opens the object editor and loads and saves
 // the objects as .pli files.
-class TLinOps : public QWidget {
+class TLinOps : public TToolPanel {
   Q_OBJECT
 
  public:
@@ -55,8 +56,10 @@ class TLinOps : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  // Beside the top right corner of the main panel.
+  void PlaceFirst() override;
+  void Shown() override;
+  void SettingsApplied() override { ApplyFonts(); }
 
  private:
   void BuildButtons();
@@ -88,8 +91,6 @@ class TLinOps : public QWidget {
   QString ChooseFile(bool save);
   void ShowSize();
 
-  // The frame follows the menu bar of the main panel.
-  void ApplyMenuBar(bool shown);
   void ApplyFonts();
 
   Session& session_;
@@ -98,8 +99,6 @@ class TLinOps : public QWidget {
   PanelHooks& hooks_;
   LinOperationEntry entry_;
   bool variablesForResult_ = false;
-  bool firstShow_ = true;
-  bool menuBar_ = true;
   QString fileFolder_;
 
   TDragBar* xBevel = nullptr;

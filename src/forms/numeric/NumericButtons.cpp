@@ -3,6 +3,8 @@
 #include "expr/TokenTable.h"
 #include "forms/CommonDialogs.h"
 #include "forms/PanelHooks.h"
+#include "forms/kit/BusyScope.h"
+#include "forms/kit/LineFunction.h"
 #include "forms/numeric/Pv_InBx3.h"
 #include "forms/numeric/Pv_inbx2.h"
 #include "session/NumericCommand.h"
@@ -53,28 +55,13 @@ bool TNumericButtons::AskValues(NumericOperation op, std::array<Real80, 3>& valu
 
 void TNumericButtons::xNumericClick(NumericOperation op) {
   Calculator& calc = session_.Calc();
-  // The current line as the function of t; on an error the line shows where it failed.
-  hooks_.StoreEdit();
-  EditText edit = calc.LoadEdit();
-  try {
-    calc.PrepareLineAsFunction(edit);
-  } catch (...) {
-    hooks_.LoadEdit();
-    throw;
-  }
-  hooks_.LoadEdit();
+  PrepareLineAsFunction(hooks_, calc);
 
   std::array<Real80, 3> values{};
   if (!AskValues(op, values)) return;
 
-  TBusyBee& bee = dialogs_.busyBee;
-  bee.BusyStart();
-  // The indicator goes whatever ends the computation: a result, an error, an interruption.
-  struct StopBusy {
-    TBusyBee& bee;
-    ~StopBusy() { bee.BusyStop(); }
-  } stop{bee};
-  const Real80 result = RunNumericCommand(calc, op, values, bee.Poll());
+  const BusyScope busy(dialogs_.busyBee);
+  const Real80 result = RunNumericCommand(calc, op, values, busy.Poll());
   hooks_.FlashLine();
   hooks_.StoreValueAsResult(tok::kT, true, result);
 }

@@ -3,9 +3,11 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/DialogBuilder.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QFrame>
@@ -39,87 +41,59 @@ constexpr int kSmallButtonWidth = 56;
 const char* const kModeTopics[] = {"Drawing_a_Histogram", "Computing_Sums", "Computing_Integrals",
                                    "Finding_Function_Zeros"};
 
-QFrame* MakePanel(QWidget* parent, const char* name, int top) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(kMargin, top, kPanelWidth, kPanelHeight);
-  return panel;
+QRect PanelRect(int top) {
+  return {kMargin, top, kPanelWidth, kPanelHeight};
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int width) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(left, kLabelTop, width, kLabelHeight);
-  return label;
+QRect LabelRect(int left, int width) {
+  return {left, kLabelTop, width, kLabelHeight};
 }
 
-ExpressionEdit* MakeEdit(QWidget* parent, const char* name, int left, int width) {
-  auto* edit = new ExpressionEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(left, kEditTop, width, kEditHeight);
-  edit->SetTypingLimit(kNumericFieldLength);
-  edit->setFont(FaceFont(Face::Mono, kEditTextHeight));
-  return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const QRect& geometry) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(geometry);
-  return button;
+QRect EditRect(int left, int width) {
+  return {left, kEditTop, width, kEditHeight};
 }
 
 }  // namespace
 
 TInBox3::TInBox3(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      reader_(std::move(reader)),
-      errBox_(errBox) {
+    : QDialog(parent, DialogBuilder::Flags()), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("InBox3"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
 
-  xBevel = new QFrame(this);
-  xBevel->setObjectName(QStringLiteral("xBevel"));
-  xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
-                      kThirdTop + kPanelHeight + kMargin / 2);
+  const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
+  xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
+                                   kThirdTop + kPanelHeight + kMargin / 2));
+  xPanel = build.Panel(this, QStringLiteral("xPanel"), PanelRect(kLimitsTop));
+  xMinLabel =
+      build.Label(xPanel, QStringLiteral("xMinLabel"), QStringLiteral("From"), LabelRect(8, 38));
+  xMinEdit = build.NumberField(xPanel, QStringLiteral("xMinEdit"), EditRect(48, 118));
+  xMaxLabel =
+      build.Label(xPanel, QStringLiteral("xMaxLabel"), QStringLiteral("to"), LabelRect(174, 20));
+  xMaxEdit =
+      build.NumberField(xPanel, QStringLiteral("xMaxEdit"), EditRect(196, kPanelWidth - 196 - 8));
 
-  xPanel = MakePanel(this, "xPanel", kLimitsTop);
-  xMinLabel = MakeLabel(xPanel, "xMinLabel", QStringLiteral("From"), 8, 38);
-  xMinEdit = MakeEdit(xPanel, "xMinEdit", 48, 118);
-  xMaxLabel = MakeLabel(xPanel, "xMaxLabel", QStringLiteral("to"), 174, 20);
-  xMaxEdit = MakeEdit(xPanel, "xMaxEdit", 196, kPanelWidth - 196 - 8);
-
-  xDxPanel = MakePanel(this, "xDxPanel", kThirdTop);
-  xDxLabel = MakeLabel(xDxPanel, "xDxLabel", QStringLiteral("Accuracy:"), 8, 80);
-  xDxEdit = MakeEdit(xDxPanel, "xDxEdit", 90, 108);
-  xFind = MakeButton(
-      xDxPanel, "xFind", "&Find",
-      QRect(kPanelWidth - 8 - 2 * kSmallButtonWidth - 4, kEditTop, kSmallButtonWidth, kEditHeight));
-  xRound = MakeButton(
-      xDxPanel, "xRound", "&Round",
-      QRect(kPanelWidth - 8 - kSmallButtonWidth, kEditTop, kSmallButtonWidth, kEditHeight));
+  xDxPanel = build.Panel(this, QStringLiteral("xDxPanel"), PanelRect(kThirdTop));
+  xDxLabel = build.Label(xDxPanel, QStringLiteral("xDxLabel"), QStringLiteral("Accuracy:"),
+                         LabelRect(8, 80));
+  xDxEdit = build.NumberField(xDxPanel, QStringLiteral("xDxEdit"), EditRect(90, 108));
+  xFind = build.Button(xDxPanel, QStringLiteral("xFind"), QStringLiteral("&Find"),
+                       EditRect(kPanelWidth - 8 - 2 * kSmallButtonWidth - 4, kSmallButtonWidth));
+  xRound = build.Button(xDxPanel, QStringLiteral("xRound"), QStringLiteral("&Round"),
+                        EditRect(kPanelWidth - 8 - kSmallButtonWidth, kSmallButtonWidth));
   xFind->hide();
   xRound->hide();
   for (QPushButton* button : {xFind, xRound})
     button->setAutoDefault(false);
 
-  xCancel =
-      MakeButton(this, "xCancel", "&Cancel",
-                 QRect(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
-  xOK =
-      MakeButton(this, "xOK", "&OK",
-                 QRect(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
-  xOK->setDefault(true);
+  const auto [ok, cancel] =
+      build.OkCancelRow(*this, kWidth - kMargin, kButtonsTop, {kButtonWidth, kButtonHeight}, 8,
+                        [this] { xOKClick(); });
+  xOK = ok;
+  xCancel = cancel;
 
   fields_ = {xMinEdit, xMaxEdit, xDxEdit};
-  connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(); });
-  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(xFind, &QPushButton::clicked, this, [this] { RunCommand(findCommand_); });
   connect(xRound, &QPushButton::clicked, this, [this] { RunCommand(roundCommand_); });
 }
@@ -163,26 +137,17 @@ void TInBox3::ShowValues(const std::array<Real80, 3>& values) {
 }
 
 void TInBox3::xOKClick() {
-  try {
+  const auto read = [this] {
     const std::array<Real80, 3> w = ReadFields();
     CheckLimitsInput(mode_, w[0], w[1], w[2]);
-  } catch (...) {
-    QWidget* focused = focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  };
+  if (!ShowingErrors(errBox_, read, {}, this)) return;
   accepted_ = true;
   accept();
 }
 
 void TInBox3::RunCommand(const std::function<void()>& command) {
-  if (!command) return;
-  try {
-    command();
-  } catch (...) {
-    errBox_.Display(std::current_exception());
-  }
+  if (command) ShowingErrors(errBox_, command);
 }
 
 void TInBox3::showEvent(QShowEvent* event) {
@@ -194,11 +159,7 @@ void TInBox3::showEvent(QShowEvent* event) {
 }
 
 void TInBox3::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QString::fromLatin1(kModeTopics[static_cast<int>(mode_)]));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QString::fromLatin1(kModeTopics[static_cast<int>(mode_)]))) return;
   QDialog::keyPressEvent(event);
 }
 

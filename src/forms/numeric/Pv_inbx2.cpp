@@ -3,10 +3,12 @@
 #include "forms/D_Erdisp.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Placement.h"
+#include "forms/kit/DialogBuilder.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/numeric/NumberFields.h"
+#include "forms/kit/HelpKey.h"
 #include "numeric/NumericInput.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 
 #include <QFrame>
@@ -42,21 +44,15 @@ constexpr int kEditTextHeight = 14;
 constexpr Real80 kInitialStep = 0.001L;
 const QString kInitialStepText = QStringLiteral("0.001");
 
-QFrame* MakeRow(QWidget* parent, const char* panelName, const char* labelName,
-                const QString& caption, const char* editName, int top, QLabel*& label,
-                ExpressionEdit*& edit) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(panelName));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(kMargin, top, kPanelWidth, kPanelHeight);
-  label = new QLabel(caption, panel);
-  label->setObjectName(QString::fromLatin1(labelName));
-  label->setGeometry(8, 8, kLabelWidth, 20);
-  edit = new ExpressionEdit(panel);
-  edit->setObjectName(QString::fromLatin1(editName));
-  edit->setGeometry(kEditLeft, kEditTop, kPanelWidth - kEditLeft - 8, kEditHeight);
-  edit->SetTypingLimit(kNumericFieldLength);
-  edit->setFont(FaceFont(Face::Mono, kEditTextHeight));
+// A row of the dialog: a raised panel with a label and the field the label names.
+QFrame* MakeRow(const DialogBuilder& build, QWidget* parent, const char* panelName,
+                const char* labelName, const QString& caption, const char* editName, int top,
+                QLabel*& label, ExpressionEdit*& edit) {
+  QFrame* panel = build.Panel(parent, QString::fromLatin1(panelName),
+                              QRect(kMargin, top, kPanelWidth, kPanelHeight));
+  label = build.Label(panel, QString::fromLatin1(labelName), caption, QRect(8, 8, kLabelWidth, 20));
+  edit = build.NumberField(panel, QString::fromLatin1(editName),
+                           QRect(kEditLeft, kEditTop, kPanelWidth - kEditLeft - 8, kEditHeight));
   label->setBuddy(edit);
   return panel;
 }
@@ -64,25 +60,20 @@ QFrame* MakeRow(QWidget* parent, const char* panelName, const char* labelName,
 }  // namespace
 
 TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      reader_(std::move(reader)),
-      errBox_(errBox) {
+    : QDialog(parent, DialogBuilder::Flags()), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("DerivBox"));
   setWindowTitle(QStringLiteral(" Derivative of Expression"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
 
-  xBevel = new QFrame(this);
-  xBevel->setObjectName(QStringLiteral("xBevel"));
-  xBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  xBevel->setGeometry(kMargin / 2, kMargin / 2, kWidth - kMargin,
-                      kNoteTop + kNoteHeight + kMargin / 2);
-  xPanel = MakeRow(this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit", kArgumentTop,
-                   xLabel, xEdit);
-  yPanel = MakeRow(this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit", kStepTop,
-                   eLabel, eEdit);
+  const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
+  xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
+                                   kNoteTop + kNoteHeight + kMargin / 2));
+  xPanel = MakeRow(build, this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit",
+                   kArgumentTop, xLabel, xEdit);
+  yPanel = MakeRow(build, this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit",
+                   kStepTop, eLabel, eEdit);
   Text1 = new QLabel(QStringLiteral("This value usually does NOT affect the accuracy of the "
                                     "result. Do not change it unless you know what you are "
                                     "doing!"),
@@ -93,15 +84,11 @@ TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Text1->setGeometry(kMargin + 4, kNoteTop, kPanelWidth - 8, kNoteHeight);
 
-  xCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  xCancel->setObjectName(QStringLiteral("xCancel"));
-  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK = new QPushButton(QStringLiteral("&OK"), this);
-  xOK->setObjectName(QStringLiteral("xOK"));
-  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setDefault(true);
-  connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(); });
-  connect(xCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] =
+      build.OkCancelRow(*this, kWidth - kMargin, kButtonsTop, {kButtonWidth, kButtonHeight}, 8,
+                        [this] { xOKClick(); });
+  xOK = ok;
+  xCancel = cancel;
 }
 
 bool TDerivBox::DerivInp(TDialogInput<2>& record) {
@@ -126,16 +113,12 @@ bool TDerivBox::DerivInp(TDialogInput<2>& record) {
 }
 
 void TDerivBox::xOKClick() {
-  try {
+  const auto read = [this] {
     ReadNumberField(xEdit, reader_, work_[0]);
     ReadNumberField(eEdit, reader_, work_[1]);
     CheckDerivativeInput(work_[1]);
-  } catch (...) {
-    QWidget* focused = focusWidget();
-    errBox_.Display(std::current_exception());
-    if (focused != nullptr) focused->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  };
+  if (!ShowingErrors(errBox_, read, {}, this)) return;
   accepted_ = true;
   accept();
 }
@@ -149,11 +132,7 @@ void TDerivBox::showEvent(QShowEvent* event) {
 }
 
 void TDerivBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Computing_Derivatives"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Computing_Derivatives"))) return;
   QDialog::keyPressEvent(event);
 }
 

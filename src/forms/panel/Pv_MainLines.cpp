@@ -3,11 +3,13 @@
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
+#include "forms/kit/BusyScope.h"
+#include "forms/kit/ScopeExit.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/panel/LineInsertion.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/Sound.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -29,11 +31,7 @@ const QColor kResultText(0, 255, 0);
 }  // namespace
 
 void TCalPanel::Guard(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-  }
+  ShowingErrors(dialogs_.errBox, handler);
 }
 
 EditText TCalPanel::CurrentEdit() const {
@@ -148,25 +146,11 @@ bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
   TBusyBee& bee = dialogs_.busyBee;
   // Inside a command that already shows the indicator, that command owns it.
   if (bee.Busy()) return compute();
-  QElapsedTimer clock;
-  clock.start();
-  bool started = false;
-  calc_.SetPoll([this, &bee, &clock, &started] {
-    if (!started) {
-      if (clock.elapsed() < kBusyDelayMilliseconds) return;
-      started = true;
-      bee.BusyStart(this);
-    }
-    bee.BusyPoll();
-  });
-  struct Restore {
-    TCalPanel& panel;
-    bool& started;
-    ~Restore() {
-      panel.calc_.SetPoll(panel.dialogs_.busyBee.Poll());
-      if (started && panel.dialogs_.busyBee.Busy()) panel.dialogs_.busyBee.BusyStop();
-    }
-  } restore{*this, started};
+  // A short computation never shows it.
+  BusyScope busy(bee, BusyScope::Later{});
+  calc_.SetPoll(busy.PollAfter(kBusyDelayMilliseconds, this));
+  // The engines get their plain poll back before the indicator goes.
+  const ScopeExit restore([this] { calc_.SetPoll(dialogs_.busyBee.Poll()); });
   return compute();
 }
 

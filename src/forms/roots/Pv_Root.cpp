@@ -9,14 +9,12 @@
 #include "forms/KeyFilter.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
-#include "forms/Placement.h"
 #include "forms/SessionEvents.h"
-#include "forms/ToolPanelFrame.h"
+#include "forms/kit/ShowErrors.h"
 #include "forms/roots/CoefficientGrid.h"
 #include "numeric/RootsCommands.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/Session.h"
 
@@ -28,7 +26,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -54,7 +51,6 @@ constexpr int kButtonHeight = 23;
 constexpr QRect kSolveRect{4, kButtonTop, 96, kButtonHeight};
 constexpr QRect kClearRect{111, kButtonTop, 96, kButtonHeight};
 constexpr QRect kExitRect{219, kButtonTop, 96, kButtonHeight};
-constexpr int kButtonTextHeight = 13;
 
 constexpr int kTimerMilliseconds = 1000;
 // The equation takes at most this many characters; the longest one written has 32.
@@ -108,7 +104,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                        PanelHooks& hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TToolPanel(events, hooks, session.Settings().RootsPos, QStringLiteral("Polynomial_Equations"),
+                 parent),
       session_(session),
       record_(session.Records().roots),
       dialogs_(dialogs),
@@ -119,14 +116,9 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
-  NewSize(true);
+  SetDragFrame(xDrag);
   ShowEquation();
   ShowRoots();
-  connect(&events, &SessionEvents::menuBarChanged, this, [this](bool shown) { NewSize(shown); });
-  connect(&events, &SessionEvents::settingsApplied, this, [this] {
-    ApplyFonts();
-    if (!isVisible()) placed_ = false;
-  });
   // A load or a reset replaced the record: a panel on the screen shows the new one.
   connect(&events, &SessionEvents::panelRefreshed, this, [this] {
     if (!isVisible() || editing_) return;
@@ -135,28 +127,10 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
   });
 }
 
-QToolButton* TRootPanel::MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                                    const QString& hint) {
-  auto* button = new QToolButton(xMask);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setGeometry(geometry);
-  button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  button->setFocusPolicy(Qt::NoFocus);
-  hooks_.SetHint(button, hint);
-  return button;
-}
-
 void TRootPanel::BuildPanel() {
-  xDrag = new TDragBar(this);
-  xDrag->setObjectName(QStringLiteral("xDrag"));
-  xDrag->setGeometry(0, 0, kClientWidth, kClientHeight);
-  hooks_.SetHint(xDrag, QStringLiteral("Click and drag here"));
-
-  xMask = new QFrame(this);
-  xMask->setObjectName(QStringLiteral("xMask"));
-  xMask->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  xMask->setGeometry(kInset, kInset, kClientWidth - 2 * kInset, kClientHeight - 2 * kInset);
+  const MaskedClient client = BuildMaskedClient({kClientWidth, kClientHeight}, kInset);
+  xDrag = client.drag;
+  xMask = client.mask;
 
   xLine = new QLabel(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));
@@ -223,14 +197,14 @@ void TRootPanel::BuildPanel() {
   xRoots->installEventFilter(this);
   hooks_.SetHint(xRoots, QStringLiteral("Root Values"));
 
-  xSolve = MakeButton("xSolve", QStringLiteral("&Solve"), kSolveRect,
+  xSolve = MakeButton(xMask, "xSolve", QStringLiteral("&Solve"), kSolveRect,
                       QStringLiteral("Solve the Equation Shown"));
   connect(xSolve, &QToolButton::clicked, this, [this] { xSolveClick(); });
-  xClear = MakeButton("xClear", QStringLiteral("&Clear"), kClearRect,
+  xClear = MakeButton(xMask, "xClear", QStringLiteral("&Clear"), kClearRect,
                       QStringLiteral("Clear Parameters and Roots"));
   connect(xClear, &QToolButton::clicked, this, [this] { xClearClick(); });
-  xOK =
-      MakeButton("xOK", QStringLiteral("E&xit"), kExitRect, QStringLiteral("Exit the Root Panel"));
+  xOK = MakeButton(xMask, "xOK", QStringLiteral("E&xit"), kExitRect,
+                   QStringLiteral("Exit the Root Panel"));
   connect(xOK, &QToolButton::clicked, this, [this] { xExitClick(); });
 
   xTim = new QTimer(this);
@@ -368,16 +342,20 @@ bool TRootPanel::CommitCoefficient() {
                            .left(kCellTextLimit);
   if (text != startText_) {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
-    try {
-      record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
-    } catch (...) {
-      wrongInput_ = true;
-      // The expression as far as it was read, the unread rest, the caret at the error.
-      if (editor != nullptr) {
-        editor->setText(Latin1(field.text));
-        editor->setCursorPosition(field.caret);
-      }
-      dialogs_.errBox.Display(std::current_exception());
+    const bool read = ShowingErrors(
+        dialogs_.errBox,
+        [&] {
+          record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
+        },
+        [&] {
+          wrongInput_ = true;
+          // The expression as far as it was read, the unread rest, the caret at the error.
+          if (editor != nullptr) {
+            editor->setText(Latin1(field.text));
+            editor->setCursorPosition(field.caret);
+          }
+        });
+    if (!read) {
       if (editor != nullptr) editor->setFocus();
       return false;
     }
@@ -457,12 +435,7 @@ void TRootPanel::ShowValuePopup(int row, const QPoint& global) {
 
 void TRootPanel::xSolveClick() {
   if (!CommitEdit()) return;
-  try {
-    SolveRootsRecord(record_);
-  } catch (...) {
-    dialogs_.errBox.Display(std::current_exception());
-    return;
-  }
+  if (!ShowingErrors(dialogs_.errBox, [this] { SolveRootsRecord(record_); })) return;
   ShowRoots();
   SetLineColour(kLime);
   SetRootsColour(kLime);
@@ -547,36 +520,10 @@ bool TRootPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TToolPanel::eventFilter(watched, event);
 }
 
-void TRootPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Polynomial_Equations"));
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TRootPanel::NewSize(bool framed) {
-  ApplyToolPanelFrame(*this, *xDrag, framed);
-}
-
-void TRootPanel::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!placed_) {
-    placed_ = true;
-    // Where it was last, else over the window that opened it.
-    const TWindowPos& at = session_.Settings().RootsPos;
-    if (at.IsSet())
-      move(at.Left, at.Top);
-    else
-      CenterForm(this);
-  }
-  PlaySound(Sound::Show);
-  KeepOnScreen(this);
+void TRootPanel::Shown() {
   if (!editing_) {
     ShowEquation();
     ShowRoots();
@@ -591,12 +538,7 @@ void TRootPanel::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  QWidget::closeEvent(event);
-}
-
-void TRootPanel::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) session_.Settings().RootsPos = {x(), y()};
+  TToolPanel::closeEvent(event);
 }
 
 }  // namespace pentro

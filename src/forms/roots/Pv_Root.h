@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Real80.h"
+#include "forms/kit/ToolPanel.h"
 
 #include <QString>
-#include <QWidget>
 
 class QAction;
 class QFrame;
@@ -27,7 +27,7 @@ struct TRootsRecord;
 // expressions in a grid, the equation they make, Solve, and the real and complex roots of the
 // last Solve; a root can be copied into a variable, and every value shown at full precision.
 // Coefficients and roots live in the session's roots record and go with the status file.
-class TRootPanel : public QWidget {
+class TRootPanel : public TToolPanel {
   Q_OBJECT
 
  public:
@@ -53,8 +53,6 @@ class TRootPanel : public QWidget {
   void xExitClick();
   // A variable chosen from the variable popup receives the chosen root.
   void xvClick(int code);
-  // Switches between a window with a title bar and a frameless one moved by its drag bar.
-  void NewSize(bool framed);
 
   // --- Controls and state, for the tests.
   CoefficientGrid* Grid() const { return xGrid; }
@@ -70,16 +68,13 @@ class TRootPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  void Shown() override;
+  void SettingsApplied() override { ApplyFonts(); }
 
  private:
   void BuildPanel();
   void BuildPopups();
-  QToolButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                          const QString& hint);
   // Handlers of the grid.
   bool xGridSelectCell(int row);
   bool xGridKey(QKeyEvent* event);
@@ -104,7 +99,6 @@ class TRootPanel : public QWidget {
   bool wrongInput_ = false;
   QString startText_;
   Real80 chosen_ = 0;
-  bool placed_ = false;
 
   TDragBar* xDrag = nullptr;
   QFrame* xMask = nullptr;

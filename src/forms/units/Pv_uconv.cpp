@@ -2,8 +2,9 @@
 
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
+#include "forms/kit/HelpKey.h"
+#include "forms/kit/DialogBuilder.h"
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "session/ConvertCommand.h"
 #include "session/Session.h"
@@ -62,19 +63,16 @@ TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
       xcoConv(MakeRow(this, "xcoConv", "Co&nvert", 0, convLabel_)),
       xcoFrom(MakeRow(this, "xcoFrom", "&From", 1, fromLabel_)),
       xcoTo(MakeRow(this, "xcoTo", "&To", 2, toLabel_)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xOK(new QPushButton(this)),
+      xCancel(new QPushButton(this)) {
   setObjectName(QStringLiteral("ConvPanel"));
   setWindowTitle(QStringLiteral(" Convert Last Result"));
   setModal(true);
   // The program's fonts draw the backslash of the temperature units as the degree sign.
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
-  xCancel->setObjectName(QStringLiteral("xCancel"));
-  xCancel->setGeometry(kWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setObjectName(QStringLiteral("xOK"));
-  xOK->setGeometry(xCancel->x() - 8 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-  xOK->setDefault(true);
+  DialogBuilder().PlaceOkCancel({xOK, xCancel}, kWidth - kMargin, kButtonsTop,
+                                {kButtonWidth, kButtonHeight}, 8);
   xOK->setProperty("tag", 1);
   xCancel->setProperty("tag", 0);
   connect(xOK, &QPushButton::clicked, this, [this] { xOKClick(1); });
@@ -136,11 +134,7 @@ void TConvPanel::showEvent(QShowEvent* event) {
 }
 
 void TConvPanel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpTopic(QStringLiteral("Unit_Conversion"));
-    event->accept();
-    return;
-  }
+  if (OpenHelpOnF1(event, QStringLiteral("Unit_Conversion"))) return;
   QDialog::keyPressEvent(event);
 }
 
