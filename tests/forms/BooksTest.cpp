@@ -3,6 +3,7 @@
 #include "forms/Pv_VarBook.h"
 #include "platform/Fonts.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -15,27 +16,16 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
+using testing::CodeOf;
 using testing::ErrorShownBy;
-using testing::ModalScript;
+using testing::ModalDriver;
 using testing::OpenPopup;
 using testing::PanelFixture;
+using testing::PopupItems;
+using testing::PressWhenBusy;
+using testing::ScriptedQuestions;
 
 namespace {
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
-
-// The captions of the open popup's items, without "&".
-QStringList PopupItems(bool enabledOnly) {
-  QStringList items;
-  if (QMenu* menu = OpenPopup())
-    for (QAction* action : menu->actions())
-      if (!enabledOnly || action->isEnabled()) items << action->text().remove(QLatin1Char('&'));
-  return items;
-}
 
 // Triggers item n (1..) of the open popup.
 void ChooseItem(int n) {
@@ -138,15 +128,15 @@ class BooksTest : public QObject {
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("1"));
     QString prompt;
     {
-      ModalScript script({[&](QWidget*) {
-        prompt = box.Prompt()->text();
-        box.Edit()->selectAll();
-        QTest::keyClicks(box.Edit(), QStringLiteral("2*3"));
-        box.OkButton()->click();
-      }});
+      ModalDriver driver({{"type 2*3 and confirm", [&](QWidget*) {
+                             prompt = box.Prompt()->text();
+                             box.Edit()->selectAll();
+                             QTest::keyClicks(box.Edit(), QStringLiteral("2*3"));
+                             box.OkButton()->click();
+                           }}});
       p_->Click("xvPut");
       QVERIFY(ChooseFromPopup(QStringLiteral("A")));
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QVERIFY(driver.Finished());
     }
     QCOMPARE(prompt, QStringLiteral("A ="));
     QCOMPARE(p_->panel.Calc().State().Value(CodeOf('A')), 6.0L);
@@ -154,15 +144,15 @@ class BooksTest : public QObject {
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("1"));
     QCOMPARE(p_->panel.VariableBook()->VariableList()->count(), 1);
     {
-      ModalScript script({[&](QWidget*) {
-        prompt = box.Prompt()->text();
-        box.Edit()->selectAll();
-        QTest::keyClicks(box.Edit(), QStringLiteral("A+1"));
-        box.OkButton()->click();
-      }});
+      ModalDriver driver({{"type A+1 and confirm", [&](QWidget*) {
+                             prompt = box.Prompt()->text();
+                             box.Edit()->selectAll();
+                             QTest::keyClicks(box.Edit(), QStringLiteral("A+1"));
+                             box.OkButton()->click();
+                           }}});
       p_->Click("xvPut");
       QVERIFY(ChooseFromPopup(QStringLiteral("t")));
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QVERIFY(driver.Finished());
     }
     QCOMPARE(prompt, QStringLiteral("t ="));
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("7"));
@@ -448,28 +438,14 @@ class BooksTest : public QObject {
     TBusyBee& bee = p_->dialogs.busyBee;
     ShowCounter counter;
     bee.installEventFilter(&counter);
-    QTimer press;
-    press.setInterval(5);
-    bool pressed = false;
-    connect(&press, &QTimer::timeout, [&] {
-      if (!bee.Busy() || pressed) return;
-      pressed = true;
-      const QPointF inside(5, 5);
-      QCoreApplication::postEvent(
-          &bee, new QMouseEvent(QEvent::MouseButtonPress, inside, bee.mapToGlobal(inside),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    });
-    press.start();
-    QString other;
-    ModalScript script({[&](QWidget*) { p_->dialogs.alertBox.YesButton()->click(); },
-                        [&](QWidget* modal) {
-                          other = modal->objectName();
-                          modal->close();
-                        }});
+    PressWhenBusy press(bee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    // Nothing but the question shows.
+    ModalDriver noWindow({});
     p_->Key(Qt::Key_Return);
-    QVERIFY(pressed);
+    QVERIFY(press.Pressed());
     QCOMPARE(counter.shows, 1);
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(!bee.Busy());
     QVERIFY(!state.IsDefined(tok::kT));
     QCOMPARE(p_->panel.ResultText(), QString());
@@ -481,16 +457,16 @@ class BooksTest : public QObject {
   QString Named(const char* command, int n, const QString& name) {
     TInBox& box = p_->dialogs.inBox;
     QString error;
-    ModalScript script({[&](QWidget*) {
-                          box.Edit()->setText(name);
-                          box.OkButton()->click();
-                        },
-                        [&](QWidget* modal) {
-                          error = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text()
-                                                               : QStringLiteral("(another)");
-                          QTest::keyClick(modal, Qt::Key_Space);
-                          if (modal->isVisible()) modal->close();
-                        }});
+    ModalDriver driver({{"type the name and confirm it",
+                         [&](QWidget*) {
+                           box.Edit()->setText(name);
+                           box.OkButton()->click();
+                         }},
+                        {"read and close an error box", [&](QWidget* modal) {
+                           error = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text()
+                                                                : QStringLiteral("(another)");
+                           QTest::keyClick(modal, Qt::Key_Space);
+                         }}});
     p_->Click(command);
     ChooseItem(n);
     return error;

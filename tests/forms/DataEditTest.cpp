@@ -18,6 +18,8 @@
 
 namespace pentro {
 
+using testing::ModalDriver;
+
 namespace {
 
 bool SameBits(Real80 a, Real80 b) {
@@ -79,17 +81,11 @@ class DataEditTest : public QObject {
   // The lines of the question that action asks, answered with the button.
   template <typename Action>
   static QString Asked(Fixture& f, AlertAnswer answer, Action action) {
-    QString question;
-    testing::ModalWatch watch([&](QWidget*) {
-      TAlertBox& box = f.fx.dialogs.alertBox;
-      for (int i = 0; i < 3; ++i)
-        if (box.TextLine(i)->isVisible()) question += box.TextLine(i)->text() + QLatin1Char('|');
-      QPushButton* b = answer == AlertAnswer::Yes  ? box.YesButton()
-                       : answer == AlertAnswer::No ? box.NoButton()
-                                                   : box.CancelButton();
-      b->click();
-    });
+    testing::ScriptedQuestions questions(f.fx.dialogs.alertBox, {answer});
     action();
+    QString question;
+    for (const QString& line : questions.Lines(0))
+      question += line + QLatin1Char('|');
     return question;
   }
 
@@ -260,12 +256,20 @@ class DataEditTest : public QObject {
     Fixture f;
     f.Fill({1, 2, 3});
     TInBox& box = f.fx.dialogs.inBox;
-    testing::WhenModalShows([&](QWidget*) {
-      box.Edit()->setText(typed);
-      box.Edit()->setModified(true);
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
-    QCOMPARE(f.Error([&] { f.Button("xbSize")->click(); }), error);
+    ModalDriver driver({{"type the size and confirm", [&](QWidget*) {
+                           box.Edit()->setText(typed);
+                           box.Edit()->setModified(true);
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
+    QString shown;
+    TErrBox& errBox = f.fx.dialogs.errBox;
+    driver.AnswerEvery(errBox, {"read and close the error box", [&](QWidget*) {
+                                  shown = errBox.Text();
+                                  QTest::keyClick(&errBox, Qt::Key_Space);
+                                }});
+    f.Button("xbSize")->click();
+    QVERIFY(driver.Finished());
+    QCOMPARE(shown, error);
     QCOMPARE(f.buffer.Count(), count);
     QCOMPARE(f.editor.Model()->rowCount(), count + 1);
     if (count == 5) QCOMPARE(f.Cell(4, 1), QStringLiteral("?"));

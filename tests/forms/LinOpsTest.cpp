@@ -24,25 +24,13 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
+using testing::CodeOf;
 using testing::ErrorShownBy;
 using testing::OpenPopup;
 using testing::PanelFixture;
+using testing::PopupItems;
 
 namespace {
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
-
-QStringList PopupItems(bool enabledOnly) {
-  QStringList items;
-  if (QMenu* menu = OpenPopup())
-    for (QAction* action : menu->actions())
-      if (!enabledOnly || action->isEnabled()) items << action->text().remove(QLatin1Char('&'));
-  return items;
-}
 
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
