@@ -390,8 +390,12 @@ class BooksTest : public QObject {
   // --- The busy indicator of a long line.
 
   void AQuickLineShowsNoBusyIndicator() {
+    TBusyBee& bee = p_->dialogs.busyBee;
+    QCOMPARE(bee.StartDelay(), 500);
+    // Quick: done long before the indicator's delay, however slow the machine.
+    bee.SetStartDelay(3600 * 1000);
     ShowCounter counter;
-    p_->dialogs.busyBee.installEventFilter(&counter);
+    bee.installEventFilter(&counter);
     p_->Type(QStringLiteral("pgam(2,3)+1"));
     p_->Key(Qt::Key_Return);
     QVERIFY(p_->panel.Calc().State().IsDefined(tok::kT));
@@ -436,6 +440,8 @@ class BooksTest : public QObject {
     CalcState& state = p_->panel.Calc().State();
     p_->Line()->setText(line);
     TBusyBee& bee = p_->dialogs.busyBee;
+    // Long: the indicator shows at the line's first poll, however fast the machine.
+    bee.SetStartDelay(0);
     ShowCounter counter;
     bee.installEventFilter(&counter);
     PressWhenBusy press(bee);

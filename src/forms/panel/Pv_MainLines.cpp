@@ -18,8 +18,6 @@ namespace {
 
 // The longest text that one insertion takes.
 constexpr std::size_t kInsertedLimit = 40;
-// A computation still running after this long shows the busy indicator.
-constexpr qint64 kBusyDelayMilliseconds = 500;
 
 const QColor kLineText(Qt::yellow);
 const QColor kFlashText(0, 255, 0);
@@ -153,7 +151,7 @@ bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
   bool started = false;
   calc_.SetPoll([this, &bee, &clock, &started] {
     if (!started) {
-      if (clock.elapsed() < kBusyDelayMilliseconds) return;
+      if (clock.elapsed() < bee.StartDelay()) return;
       started = true;
       bee.BusyStart(this);
     }
