@@ -6,7 +6,6 @@
 #include "support/PressWhenBusy.h"
 
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>

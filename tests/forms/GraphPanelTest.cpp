@@ -24,12 +24,10 @@
 
 namespace pentro {
 
-using testing::ModalDriver;
-
 using testing::ChooseFromPopup;
 using testing::ErrorShownBy;
+using testing::ModalDriver;
 using testing::ModalStep;
-using testing::OpenPopup;
 using testing::PanelFixture;
 using testing::PressWhenBusy;
 using testing::ScriptedFiles;

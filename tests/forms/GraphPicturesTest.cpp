@@ -21,7 +21,6 @@
 namespace pentro {
 
 using testing::ModalDriver;
-
 using testing::PanelFixture;
 
 namespace {

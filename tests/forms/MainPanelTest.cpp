@@ -14,8 +14,6 @@
 
 namespace pentro {
 
-using testing::ModalDriver;
-
 using testing::ChooseFromPopup;
 using testing::CodeOf;
 using testing::ErrorShownBy;

@@ -16,7 +16,6 @@
 namespace pentro {
 
 using testing::ModalDriver;
-
 using testing::OpenPopup;
 using testing::PanelFixture;
 
