@@ -93,7 +93,7 @@ class AboutBoxTest : public QObject {
     QList<int> shown;
     bool legend = true;
     bool badge = true;
-    ModalDriver driver({{"box.close()", [&](QWidget*) {
+    ModalDriver driver({{"click the pictures, then close", [&](QWidget*) {
                            shown << PictureShown(box);
                            QTest::mouseClick(box.Picture(0), Qt::LeftButton);
                            shown << PictureShown(box);
@@ -143,7 +143,7 @@ class AboutBoxTest : public QObject {
     TAboutBox box;
     int shown = -1;
     bool legend = true;
-    ModalDriver driver({{"box.close()", [&](QWidget* modal) {
+    ModalDriver driver({{"press Ctrl+Shift+Alt+A, then close", [&](QWidget* modal) {
                            QTest::keyClick(
                                modal, Qt::Key_A,
                                Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

@@ -51,7 +51,7 @@ class AlertBoxTest : public QObject {
   void AMessageWithoutSeparatorsShowsOneLine() {
     TAlertBox box;
     Seen seen;
-    ModalDriver driver({{"box.YesButton()->click()", [&](QWidget*) {
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) {
                            seen = Look(box);
                            box.YesButton()->click();
                          }}});
@@ -66,7 +66,7 @@ class AlertBoxTest : public QObject {
   void CodesOneAndTwoSplitTheMessageIntoThreeLines() {
     TAlertBox box;
     Seen seen;
-    ModalDriver driver({{"box.NoButton()->click()", [&](QWidget*) {
+    ModalDriver driver({{"look, then click No", [&](QWidget*) {
                            seen = Look(box);
                            box.NoButton()->click();
                          }}});
@@ -81,7 +81,7 @@ class AlertBoxTest : public QObject {
   void TheExitQuestionShowsTwoLines() {
     TAlertBox box;
     Seen seen;
-    ModalDriver driver({{"box.CancelButton()->click()", [&](QWidget*) {
+    ModalDriver driver({{"look, then click Cancel", [&](QWidget*) {
                            seen = Look(box);
                            box.CancelButton()->click();
                          }}});
@@ -96,7 +96,7 @@ class AlertBoxTest : public QObject {
   void OneButtonIsOkAndAnswersYes() {
     TAlertBox box;
     Seen seen;
-    ModalDriver driver({{"box.YesButton()->click()", [&](QWidget*) {
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) {
                            seen = Look(box);
                            box.YesButton()->click();
                          }}});
@@ -112,18 +112,19 @@ class AlertBoxTest : public QObject {
     const Case cases[] = {{1, AlertAnswer::Yes}, {2, AlertAnswer::No}, {3, AlertAnswer::Cancel}};
     for (const Case& c : cases) {
       TAlertBox box;
-      ModalDriver driver1({{"QTest::keyClick(modal, Qt::Key_Escape)",
-                            [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
+      ModalDriver driver1(
+          {{"press Esc", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
       QCOMPARE(box.Ask(QStringLiteral("Sure?"), c.buttons), c.expected);
-      ModalDriver driver2({{"modal->close()", [](QWidget* modal) { modal->close(); }}});
+      ModalDriver driver2(
+          {{"look, then close the window", [](QWidget* modal) { modal->close(); }}});
       QCOMPARE(box.Ask(QStringLiteral("Sure?"), c.buttons), c.expected);
     }
   }
 
   void EnterAnswersWithTheFocusedYes() {
     TAlertBox box;
-    ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Return)",
-                         [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }}});
+    ModalDriver driver(
+        {{"press Enter", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }}});
     QCOMPARE(box.Ask(QStringLiteral("Sure?"), 3), AlertAnswer::Yes);
   }
 
@@ -132,12 +133,12 @@ class AlertBoxTest : public QObject {
     int shortWidth = 0;
     int longWidth = 0;
     int lineRight = 0;
-    ModalDriver driver1({{"box.YesButton()->click()", [&](QWidget*) {
+    ModalDriver driver1({{"look, then click Yes", [&](QWidget*) {
                             shortWidth = box.width();
                             box.YesButton()->click();
                           }}});
     box.Ask(QStringLiteral("Go?"), 2);
-    ModalDriver driver2({{"box.YesButton()->click()", [&](QWidget*) {
+    ModalDriver driver2({{"look, then click Yes", [&](QWidget*) {
                             longWidth = box.width();
                             lineRight = box.TextLine(1)->geometry().right();
                             box.YesButton()->click();
@@ -150,7 +151,7 @@ class AlertBoxTest : public QObject {
   void AskingPlaysTheQuestionSound() {
     TAlertBox box;
     QSignalSpy played(&sounds_, &SoundBank::played);
-    ModalDriver driver({{"box.YesButton()->click()", [&](QWidget*) { box.YesButton()->click(); }}});
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) { box.YesButton()->click(); }}});
     box.Ask(QStringLiteral("Sure?"), 2);
     QCOMPARE(played.count(), 1);
     QCOMPARE(played.at(0).at(0).toInt(), static_cast<int>(Sound::Question));

@@ -24,7 +24,7 @@ class ErrBoxTest : public QObject {
     QSignalSpy played(&sounds_, &SoundBank::played);
     QString shown;
     QColor colour;
-    ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Space)", [&](QWidget* modal) {
+    ModalDriver driver({{"look, then press Space", [&](QWidget* modal) {
                            shown = box.Text();
                            colour = box.findChild<QLabel*>(QStringLiteral("Txt"))
                                         ->palette()
@@ -41,7 +41,7 @@ class ErrBoxTest : public QObject {
   void ShowsTheCatalogueMessageOfACode() {
     TErrBox box;
     QString shown;
-    ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Escape)", [&](QWidget* modal) {
+    ModalDriver driver({{"press Esc", [&](QWidget* modal) {
                            shown = box.Text();
                            QTest::keyClick(modal, Qt::Key_Escape);
                          }}});
@@ -58,7 +58,7 @@ class ErrBoxTest : public QObject {
     TErrBox box;
     const auto shownFor = [&box](int code) {
       Shown shown;
-      ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Return)", [&](QWidget* modal) {
+      ModalDriver driver({{"press Enter", [&](QWidget* modal) {
                              shown = {modal->width(), modal->height(),
                                       box.findChild<QLabel*>(QStringLiteral("Txt"))->width()};
                              QTest::keyClick(modal, Qt::Key_Return);
@@ -132,7 +132,7 @@ class ErrBoxTest : public QObject {
       ++hookRuns;
       visibleInHook = box.isVisible();
     });
-    ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Space)",
+    ModalDriver driver({{"look, then press Space",
                          [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Space); }}});
     box.Number(9);
     QCOMPARE(hookRuns, 1);
@@ -150,7 +150,7 @@ class ErrBoxTest : public QObject {
   void LongMessagesAreCutTo255Characters() {
     TErrBox box;
     QString shown;
-    ModalDriver driver({{"QTest::keyClick(modal, Qt::Key_Space)", [&](QWidget* modal) {
+    ModalDriver driver({{"look, then press Space", [&](QWidget* modal) {
                            shown = box.Text();
                            QTest::keyClick(modal, Qt::Key_Space);
                          }}});

@@ -105,7 +105,7 @@ class GraphPicturesTest : public QObject {
       data.PutPoint(i, x, std::sin(x) * std::exp(-x / 6) + noise(random));
     }
     emit p_->events.bufferChanged();
-    ModalDriver range({{"box->OkButton()->click()", [](QWidget* modal) {
+    ModalDriver range({{"fill the range box and confirm it", [](QWidget* modal) {
                           auto* box = qobject_cast<TInBox4*>(modal);
                           box->FindButton()->click();
                           box->RoundButton()->click();
@@ -156,7 +156,7 @@ class GraphPicturesTest : public QObject {
   }
 
   void TheDialogsOfTheGraph() {
-    ModalDriver range({{"box->CancelButton()->click()", [](QWidget* modal) {
+    ModalDriver range({{"look at the range box and cancel it", [](QWidget* modal) {
                           auto* box = qobject_cast<TInBox4*>(modal);
                           QTest::keyClicks(box->Field(0), QStringLiteral("-10"));
                           QTest::keyClicks(box->Field(1), QStringLiteral("10"));
@@ -168,11 +168,10 @@ class GraphPicturesTest : public QObject {
     p_->Line()->setText(QStringLiteral("sin t"));
     p_->Click("xPlot");
     QVERIFY(range.Finished());
-    ModalDriver options(
-        {{"qobject_cast<TOptPanel*>(modal)->CancelButton()->click()", [](QWidget* modal) {
-            Keep(modal, "graph_options.png");
-            qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
-          }}});
+    ModalDriver options({{"look at the options and cancel them", [](QWidget* modal) {
+                            Keep(modal, "graph_options.png");
+                            qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
+                          }}});
     p_->panel.MenuItem(PanelMenuItem::GraphOptions)->trigger();
     QVERIFY(options.Finished());
   }
@@ -189,7 +188,7 @@ class GraphPicturesTest : public QObject {
   }
   void Plot(const char* line, const QStringList& limits, bool logX = false, bool logY = false) {
     p_->Line()->setText(QString::fromLatin1(line));
-    ModalDriver range({{"box->OkButton()->click()", [&](QWidget* modal) {
+    ModalDriver range({{"fill the range box and confirm it", [&](QWidget* modal) {
                           auto* box = qobject_cast<TInBox4*>(modal);
                           for (int i = 0; i < 4; ++i)
                             QTest::keyClicks(box->Field(i), limits[i]);

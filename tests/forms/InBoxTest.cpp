@@ -24,7 +24,7 @@ class InBoxTest : public QObject {
 
   void StrInpReturnsTheTypedTextOnEnter() {
     TInBox box(errBox_);
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
                            QTest::keyClicks(box.Edit(), QStringLiteral("fx"));
                            QTest::keyClick(box.Edit(), Qt::Key_Return);
                          }}});
@@ -37,7 +37,7 @@ class InBoxTest : public QObject {
     TInBox box(errBox_);
     QString shown;
     bool allSelected = false;
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
                            shown = box.Edit()->text();
                            allSelected = box.Edit()->selectedText() == shown;
                            QTest::keyClicks(box.Edit(), QStringLiteral("g"));
@@ -58,8 +58,8 @@ class InBoxTest : public QObject {
     const Case cases[] = {{Qt::Key_Escape, true}, {Qt::Key_Return, false}};
     for (const Case& c : cases) {
       TInBox box(errBox_);
-      ModalDriver driver({{"QTest::keyClick(box.Edit(), c.key)",
-                           [&](QWidget*) { QTest::keyClick(box.Edit(), c.key); }}});
+      ModalDriver driver(
+          {{"press the key of the case", [&](QWidget*) { QTest::keyClick(box.Edit(), c.key); }}});
       std::string text = "fx";
       QVERIFY(!box.StrInp(text, 8, c.prefill, QStringLiteral("Name:")));
       QCOMPARE(text, std::string("fx"));
@@ -69,7 +69,7 @@ class InBoxTest : public QObject {
   void TypingStopsAtTheMaximumLengthButAPrefilledTextIsNotCut() {
     TInBox box(errBox_);
     QString shown;
-    ModalDriver driver1({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver1({{"type, then press Enter", [&](QWidget*) {
                             shown = box.Edit()->text();
                             box.Edit()->end(false);
                             QTest::keyClicks(box.Edit(), QStringLiteral("zz"));
@@ -80,7 +80,7 @@ class InBoxTest : public QObject {
     QCOMPARE(shown, QStringLiteral("abcdefghij"));
     QCOMPARE(text, std::string("abcdefghij"));
 
-    ModalDriver driver2({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver2({{"type, then press Enter", [&](QWidget*) {
                             QTest::keyClicks(box.Edit(), QStringLiteral("abcdef"));
                             QTest::keyClick(box.Edit(), Qt::Key_Return);
                           }}});
@@ -90,7 +90,7 @@ class InBoxTest : public QObject {
 
   void TypedCharactersPassTheKeyFilter() {
     TInBox box(errBox_);
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
                            QTest::keyClicks(box.Edit(), QStringLiteral("a$b;c"));
                            QTest::keyClick(box.Edit(), Qt::Key_P, Qt::ControlModifier);
                            QTest::keyClick(box.Edit(), Qt::Key_Return);
@@ -104,7 +104,7 @@ class InBoxTest : public QObject {
     TInBox box(errBox_);
     QRect prompt, edit, ok, cancel;
     int width = 0, height = 0, sampleWidth = 0;
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Escape)", [&](QWidget*) {
+    ModalDriver driver({{"look, then press Esc", [&](QWidget*) {
                            prompt = box.Prompt()->geometry();
                            edit = box.Edit()->geometry();
                            ok = box.OkButton()->geometry();
@@ -137,7 +137,7 @@ class InBoxTest : public QObject {
       ++reads;
       return 0;
     };
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)",
+    ModalDriver driver({{"type, then press Enter",
                          [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); }}});
     const Real80 third = 1.0L / 3;
     Real80 value = third;
@@ -153,7 +153,7 @@ class InBoxTest : public QObject {
       readText = field.text;
       return 42;
     };
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
                            QTest::keyClicks(box.Edit(), QStringLiteral("6*7"));
                            QTest::keyClick(box.Edit(), Qt::Key_Return);
                          }}});
@@ -167,8 +167,8 @@ class InBoxTest : public QObject {
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape};
     for (Qt::Key key : keys) {
       TInBox box(errBox_);
-      ModalDriver driver({{"QTest::keyClick(box.Edit(), key)",
-                           [&](QWidget*) { QTest::keyClick(box.Edit(), key); }}});
+      ModalDriver driver(
+          {{"press the key of the case", [&](QWidget*) { QTest::keyClick(box.Edit(), key); }}});
       Real80 value = 7;
       QVERIFY(!box.FloatInp(value, false, QStringLiteral("X:")));
       QVERIFY(value == 7);
@@ -223,7 +223,7 @@ class InBoxTest : public QObject {
     const Case cases[] = {{"123", 123}, {"-45", -45}, {"+7", 7}, {"0", 0}};
     for (const Case& c : cases) {
       TInBox box(errBox_);
-      ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)", [&](QWidget*) {
+      ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
                              QTest::keyClicks(box.Edit(), QString::fromLatin1(c.typed));
                              QTest::keyClick(box.Edit(), Qt::Key_Return);
                            }}});
@@ -239,7 +239,7 @@ class InBoxTest : public QObject {
     };
     for (const Case& c : {Case{true}, Case{false}}) {
       TInBox box(errBox_);
-      ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Return)",
+      ModalDriver driver({{"type, then press Enter",
                            [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); }}});
       int value = 12;
       QVERIFY(!box.IntInp(value, c.prefill, QStringLiteral("N:")));
@@ -287,8 +287,8 @@ class InBoxTest : public QObject {
   void ShowingTheBoxPlaysTheInputSound() {
     TInBox box(errBox_);
     QSignalSpy played(&sounds_, &SoundBank::played);
-    ModalDriver driver({{"QTest::keyClick(box.Edit(), Qt::Key_Escape)",
-                         [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Escape); }}});
+    ModalDriver driver(
+        {{"look, then press Esc", [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Escape); }}});
     std::string text;
     box.StrInp(text, 8, false, QStringLiteral("Name:"));
     QCOMPARE(played.count(), 1);

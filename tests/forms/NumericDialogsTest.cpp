@@ -194,7 +194,7 @@ class NumericDialogsTest : public QObject {
     const std::array<Real80, 3> before = record.Values;
     QStringList shown;
     bool minSelected = false;
-    ModalDriver driver({{"QTest::keyClick(box.Field(0), Qt::Key_Return)", [&](QWidget* dialog) {
+    ModalDriver driver({{"type the fields, then press Enter", [&](QWidget* dialog) {
                            for (int i = 0; i < 3; ++i)
                              shown << box.Field(i)->text();
                            minSelected = dialog->focusWidget() == box.Field(0) &&
@@ -216,7 +216,7 @@ class NumericDialogsTest : public QObject {
     TDialogInput<3> record;
     record.Values = {1, 2, 3};
     QStringList shown;
-    ModalDriver driver({{"QTest::keyClick(dialog, Qt::Key_Escape)", [&](QWidget* dialog) {
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
                            for (int i = 0; i < 3; ++i)
                              shown << box.Field(i)->text();
                            QTest::keyClick(dialog, Qt::Key_Escape);
@@ -247,7 +247,7 @@ class NumericDialogsTest : public QObject {
     QString label;
     bool find = false;
     bool round = false;
-    ModalDriver driver({{"QTest::keyClick(dialog, Qt::Key_Escape)", [&](QWidget* dialog) {
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
                            caption = dialog->windowTitle();
                            label = box.ThirdLabel()->text();
                            find = box.FindButton()->isVisible();
@@ -295,7 +295,7 @@ class NumericDialogsTest : public QObject {
   void TheDerivativeDialogShowsTheArgumentAgainButTheStepAfresh() {
     TDerivBox box(calc_.FieldReader(), errBox_);
     TDialogInput<2> record;
-    ModalDriver driver1({{"QTest::keyClick(box.StepField(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver1({{"type the argument and the step, then press Enter", [&](QWidget*) {
                             QTest::keyClicks(box.ArgumentField(), QStringLiteral("1/3"));
                             box.StepField()->selectAll();
                             QTest::keyClicks(box.StepField(), QStringLiteral("0.01"));
@@ -308,7 +308,7 @@ class NumericDialogsTest : public QObject {
 
     QString argument;
     QString step;
-    ModalDriver driver2({{"QTest::keyClick(box.ArgumentField(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver driver2({{"look at the fields, then press Enter", [&](QWidget*) {
                             argument = box.ArgumentField()->text();
                             step = box.StepField()->text();
                             QTest::keyClick(box.ArgumentField(), Qt::Key_Return);
@@ -360,7 +360,7 @@ class NumericDialogsTest : public QObject {
     TDialogInput<2> record;
     QSignalSpy played(&sounds_, &SoundBank::played);
     QString caption;
-    ModalDriver driver({{"QTest::keyClick(dialog, Qt::Key_Escape)", [&](QWidget* dialog) {
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
                            caption = dialog->windowTitle();
                            QTest::keyClick(box.ArgumentField(), Qt::Key_F1);
                            QTest::keyClick(dialog, Qt::Key_Escape);

@@ -174,7 +174,7 @@ class PanelLayoutTest : public QObject {
     TSetPanel& dialog = p.dialogs.setPanel;
     {
       ModalDriver watch(
-          {{"dialog.OkButton()->click()", [&](QWidget*) {
+          {{"set the dialog, then click OK", [&](QWidget*) {
               dialog.LayoutBox()->setCurrentIndex(0);
               dialog.HintsBox()->setCurrentIndex(0);
               dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
@@ -198,7 +198,7 @@ class PanelLayoutTest : public QObject {
     QVERIFY(!sounds_.Enabled());
     {
       ModalDriver watch(
-          {{"dialog.OkButton()->click()", [&](QWidget*) {
+          {{"set the dialog, then click OK", [&](QWidget*) {
               dialog.HintsBox()->setCurrentIndex(1);
               dialog.findChild<QCheckBox*>(QStringLiteral("xThick"))->setChecked(true);
               dialog.findChild<QCheckBox*>(QStringLiteral("xSound"))->setChecked(true);
@@ -215,7 +215,7 @@ class PanelLayoutTest : public QObject {
     PanelFixture p(PanelLayout::Basic, true);
     TSetPanel& dialog = p.dialogs.setPanel;
     ModalDriver watch(
-        {{"dialog.CancelButton()->click()", [&](QWidget*) {
+        {{"change the dialog, then click Cancel", [&](QWidget*) {
             dialog.LayoutBox()->setCurrentIndex(2);
             dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
             dialog.CancelButton()->click();

@@ -87,7 +87,7 @@ class PanelStartTest : public QObject {
   void TheAboutItemOpensTheAboutBoxModally() {
     testing::PanelFixture p;
     bool modal = false;
-    ModalDriver watch({{"p.about.OkButton()->click()", [&](QWidget* box) {
+    ModalDriver watch({{"look at the About box, then click OK", [&](QWidget* box) {
                           modal = box == &p.about && p.about.isModal();
                           p.about.OkButton()->click();
                         }}});
@@ -104,7 +104,7 @@ class PanelStartTest : public QObject {
     QVERIFY(!p.panel.isEnabled());
     QVERIFY(p.dialogs.busyBee.isVisible());
     bool busyWhenShown = true;
-    ModalDriver watch({{"modal->close()", [&](QWidget* modal) {
+    ModalDriver watch({{"look, then close the window", [&](QWidget* modal) {
                           busyWhenShown = p.dialogs.busyBee.isVisible();
                           modal->close();
                         }}});

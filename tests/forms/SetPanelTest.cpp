@@ -63,7 +63,7 @@ class SetPanelTest : public QObject {
       bool layoutFocused = false;
     } seen;
     QSignalSpy played(&sounds_, &SoundBank::played);
-    ModalDriver watch({{"dialog.CancelButton()->click()", [&](QWidget*) {
+    ModalDriver watch({{"change the dialog, then click Cancel", [&](QWidget*) {
                           seen.caption = dialog.windowTitle();
                           seen.layout = dialog.LayoutBox()->currentIndex();
                           seen.hints = dialog.HintsBox()->currentIndex();
@@ -102,7 +102,7 @@ class SetPanelTest : public QObject {
   void OkWritesEveryFieldBack() {
     TSetPanel dialog;
     TPanelState state;
-    ModalDriver watch({{"dialog.OkButton()->click()", [&](QWidget*) {
+    ModalDriver watch({{"set the dialog, then click OK", [&](QWidget*) {
                           dialog.LayoutBox()->setCurrentIndex(0);
                           dialog.HintsBox()->setCurrentIndex(0);
                           for (const char* name :
@@ -125,14 +125,14 @@ class SetPanelTest : public QObject {
     TSetPanel dialog;
     TPanelState state;
     {
-      ModalDriver watch({{"QTest::keyClick(modal, Qt::Key_Escape)", [&](QWidget* modal) {
+      ModalDriver watch({{"press Esc", [&](QWidget* modal) {
                             Check(dialog, "xWarning")->setChecked(false);
                             QTest::keyClick(modal, Qt::Key_Escape);
                           }}});
       QVERIFY(!dialog.Execute(state));
     }
     QVERIFY(state.Warnings);
-    ModalDriver watch({{"QTest::keyClick(dialog.OkButton(), Qt::Key_Return)", [&](QWidget*) {
+    ModalDriver watch({{"press Enter on OK", [&](QWidget*) {
                           Check(dialog, "xWarning")->setChecked(false);
                           QTest::keyClick(dialog.OkButton(), Qt::Key_Return);
                         }}});
@@ -144,7 +144,7 @@ class SetPanelTest : public QObject {
     HelpWindow help;
     TSetPanel dialog;
     TPanelState state;
-    ModalDriver watch({{"dialog.CancelButton()->click()", [&](QWidget* modal) {
+    ModalDriver watch({{"change the dialog, then click Cancel", [&](QWidget* modal) {
                           QTest::keyClick(modal, Qt::Key_F1);
                           dialog.CancelButton()->click();
                         }}});
