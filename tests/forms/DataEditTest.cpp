@@ -5,6 +5,7 @@
 #include "forms/data/Pv_dated.h"
 #include "platform/HelpWindow.h"
 #include "stats/DataFiles.h"
+#include "../support/SameBits.h"
 #include "support/PanelFixture.h"
 
 #include <QFile>
@@ -14,19 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-
 namespace pentro {
 
 using testing::ModalDriver;
 
-namespace {
-
-bool SameBits(Real80 a, Real80 b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class DataEditTest : public QObject {
   Q_OBJECT
@@ -189,7 +182,7 @@ class DataEditTest : public QObject {
     f.Key(Qt::Key_F2);
     QCOMPARE(f.editor.CellEdit()->text(), QStringLiteral("0.333333333"));
     f.Key(Qt::Key_Return);
-    QVERIFY(SameBits(f.buffer.X(1), third));
+    QVERIFY(test::SameBits(f.buffer.X(1), third));
     f.Current(1);
     f.Type(QStringLiteral("?"));
     f.Key(Qt::Key_Return);
@@ -412,7 +405,7 @@ class DataEditTest : public QObject {
     } catch (const pentro::Error&) {
     }
     QCOMPARE(back.Count(), 4);
-    QVERIFY(SameBits(back.X(1), 1.0L / 3));
+    QVERIFY(test::SameBits(back.X(1), 1.0L / 3));
 
     // A file that cannot be written is error 57.
     const QString blocked = folder.filePath(QStringLiteral("missing/points.xy"));

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/Sound.h"
+#include "../support/SameBits.h"
 #include "support/ModalDriver.h"
 
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
 namespace pentro {
@@ -25,10 +25,6 @@ using testing::ModalDriver;
 using testing::ModalStep;
 
 namespace {
-
-bool SameBits(Real80 a, Real80 b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
 
 // Types texts into the fields (replacing what they show), presses OK, records the error box's
 // message if one shows, then cancels the dialog if it is still open: the returned driver does so
@@ -204,7 +200,7 @@ class NumericDialogsTest : public QObject {
     QVERIFY(box.LimitsInp(record, LimitsMode::Zero, QStringLiteral("Accuracy:"),
                           QStringLiteral(" Zero of Expression")));
     for (std::size_t i = 0; i < 3; ++i) {
-      QVERIFY(SameBits(record.Values[i], before[i]));
+      QVERIFY(test::SameBits(record.Values[i], before[i]));
       QCOMPARE(shown[static_cast<qsizetype>(i)],
                QString::fromStdString(NumberFieldText(before[i])));
     }
