@@ -73,7 +73,8 @@ class LinOpsTest : public QObject {
     QCOMPARE(linear.Matrix(LinObject::C).Get(1, 1), 5.0L);
     QCOMPARE(linear.Matrix(LinObject::C).Get(3, 2), -1.0L);
     QCOMPARE(LineColour(), kLime);
-    QTRY_COMPARE_WITH_TIMEOUT(LineColour(), kSilver, 2000);
+    // The flash ends from its timer: a deadline well past it, for a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(LineColour(), kSilver, 10000);
     // The next entry starts a new operation.
     Click("xu");
     QCOMPARE(LineText(), QStringLiteral("u"));

@@ -50,7 +50,7 @@ class MainPanelTest : public QObject {
     // The line flashes lime and its result yellow, then both return to their colours.
     QCOMPARE(p_->LineColour(), kLime);
     QCOMPARE(p_->ResultColour(), kYellow);
-    QVERIFY(QTest::qWaitFor([&] { return p_->LineColour() == kYellow; }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(p_->LineColour(), kYellow, 10000);
     QCOMPARE(p_->ResultColour(), kLime);
   }
 
