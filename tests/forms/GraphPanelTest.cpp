@@ -372,8 +372,8 @@ class GraphPanelTest : public QObject {
     const CalcState& state = p_->session.Calc().State();
     QCOMPARE(state.Value(kX), expected->x);
     QCOMPARE(state.Value(kY), expected->y);
-    // Outside the plot rectangle nothing opens.
-    // The popup opens from the event loop: once the click's queued events have run, it would be up.
+    // Outside the plot rectangle nothing opens, neither at the press nor from the events it
+    // queued.
     QTest::mouseClick(graph_->View(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     QVERIFY(testing::RunQueuedEvents());
     QVERIFY(!popup->isVisible());
