@@ -49,8 +49,8 @@ class TBusyBee : public QWidget {
   // Polls run pending events at most every interval milliseconds (0: every poll), so that a
   // tight loop of evaluations does not spend its time in the event loop.
   void SetPollInterval(int milliseconds) { pollInterval_ = milliseconds; }
-  // How long a computation of the main panel runs before the indicator shows, in milliseconds
-  // (500; tests set it, so that they need not know how long a computation takes).
+  // A computation of the main panel still running after this many milliseconds (500) shows the
+  // indicator; a test sets it instead of relying on how long a computation takes.
   int StartDelay() const { return startDelay_; }
   void SetStartDelay(int milliseconds) { startDelay_ = milliseconds; }
 
