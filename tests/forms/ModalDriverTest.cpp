@@ -81,6 +81,23 @@ class ModalDriverTest : public QObject {
     QVERIFY(acts >= 2);
   }
 
+  void AFallbackActsOnlyWhileNoOtherDriverLives() {
+    QDialog box;
+    bool acted = false;
+    {
+      ModalDriver older({{"accept the box", [&](QWidget*) {
+                            acted = true;
+                            box.accept();
+                          }}});
+      ModalDriver fallback = ModalDriver::Fallback();
+      QCOMPARE(box.exec(), int(QDialog::Accepted));
+      QVERIFY(acted);
+    }
+    ModalDriver fallback = ModalDriver::Fallback();
+    QEXPECT_FAIL("", "no driver expects the window", Continue);
+    QCOMPARE(box.exec(), int(QDialog::Rejected));
+  }
+
   void AStepThatNeverActedIsNamed() {
     ModalDriver driver({{"a window that never shows", [](QWidget*) {}}});
     QTest::ignoreMessage(QtWarningMsg,

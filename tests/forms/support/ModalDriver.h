@@ -31,7 +31,7 @@ struct ModalStep {
 // window whose step is still running (a step may open a window over it) waits for it. A window
 // that the steps do not close in time, or one that shows after the last step, fails the test
 // with a message naming the step and is closed, so that the test ends instead of waiting. Only
-// the newest of several drivers acts.
+// the newest of several drivers acts, and a fallback driver only while no other lives.
 class ModalDriver {
  public:
   // How long a step may leave its window up before the test fails, unless told otherwise.
@@ -46,6 +46,9 @@ class ModalDriver {
     QObject::connect(&timer_, &QTimer::timeout, &context_, [this] { Tick(); });
     timer_.start();
   }
+  // A fallback driver: no steps, acting only while no other driver lives, so that a window that
+  // no driver expects fails the test instead of waiting (PanelFixture has one).
+  static ModalDriver Fallback() { return ModalDriver(FallbackTag{}, true); }
   ~ModalDriver() {
     timer_.stop();
     Release();
@@ -72,6 +75,11 @@ class ModalDriver {
   }
 
  private:
+  struct FallbackTag {};
+  ModalDriver(FallbackTag, bool fallback) : ModalDriver(std::vector<ModalStep>{}) {
+    fallback_ = fallback;
+  }
+
   // Notes that the window a step acted on has hidden.
   class HideWatch : public QObject {
    public:
@@ -95,13 +103,21 @@ class ModalDriver {
     return drivers;
   }
 
+  // The driver that acts: the newest that is no fallback, else the newest fallback.
+  static ModalDriver* Acting() {
+    const std::vector<ModalDriver*>& drivers = Drivers();
+    const auto stepped = std::find_if(drivers.rbegin(), drivers.rend(),
+                                      [](const ModalDriver* d) { return !d->fallback_; });
+    return stepped != drivers.rend() ? *stepped : drivers.back();
+  }
+
   static QWidget* ShownModal() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal->isVisible() ? modal : nullptr;
   }
 
   void Tick() {
-    if (Drivers().back() != this) return;
+    if (Acting() != this) return;
     QWidget* modal = ShownModal();
     if (pending_ != nullptr) {
       if (!window_ || hidden_ || modal != window_.data()) {
@@ -132,6 +148,8 @@ class ModalDriver {
       }
     if (next_ < steps_.size())
       Act(steps_[next_++], modal);
+    else if (steps_.empty())
+      Fail(QStringLiteral("the window %1 showed where none was expected").arg(Describe(modal)));
     else
       Fail(QStringLiteral("the window %1 showed after the last step").arg(Describe(modal)));
   }
@@ -215,6 +233,7 @@ class ModalDriver {
   bool hidden_ = false;
   bool returned_ = false;
   bool failed_ = false;
+  bool fallback_ = false;
   int actions_ = 0;
   std::list<QPointer<QWidget>> running_;
   HideWatch hideWatch_{hidden_};
