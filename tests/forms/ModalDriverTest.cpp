@@ -98,6 +98,12 @@ class ModalDriverTest : public QObject {
     QCOMPARE(box.exec(), int(QDialog::Rejected));
   }
 
+  void AWindowThatNoDriverExpectsFailsTheTestAndIsClosed() {
+    QDialog box;
+    QEXPECT_FAIL("", "the program's fallback driver closes the window", Continue);
+    QCOMPARE(box.exec(), int(QDialog::Rejected));
+  }
+
   void AStepThatNeverActedIsNamed() {
     ModalDriver driver({{"a window that never shows", [](QWidget*) {}}});
     QTest::ignoreMessage(QtWarningMsg,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -47,7 +48,7 @@ class ModalDriver {
     timer_.start();
   }
   // A fallback driver: no steps, acting only while no other driver lives, so that a window that
-  // no driver expects fails the test instead of waiting (PanelFixture has one).
+  // no driver expects fails the test instead of waiting (every test program has one).
   static ModalDriver Fallback() { return ModalDriver(FallbackTag{}, true); }
   ~ModalDriver() {
     timer_.stop();
@@ -250,3 +251,16 @@ inline bool RunQueuedEvents() {
 }
 
 }  // namespace pentro::testing
+
+// Every program of form tests that includes the driver has a fallback driver for the life of
+// its application: a modal window that no driver or seam of a test expects fails the test
+// instead of waiting.
+inline void StartFallbackModalDriver() {
+  static pentro::testing::ModalDriver* fallback = nullptr;
+  fallback = new pentro::testing::ModalDriver(pentro::testing::ModalDriver::Fallback());
+  qAddPostRoutine([] {
+    delete fallback;
+    fallback = nullptr;
+  });
+}
+Q_COREAPP_STARTUP_FUNCTION(StartFallbackModalDriver)

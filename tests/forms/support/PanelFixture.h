@@ -23,8 +23,6 @@ namespace pentro::testing {
 
 // A main panel on its own session and dialogs, shown and ready for keys.
 struct PanelFixture {
-  // A modal window that the test's own drivers and seams do not answer fails the test.
-  ModalDriver unexpected = ModalDriver::Fallback();
   TAboutBox about;
   CommonDialogs dialogs{about};
   Session session;
