@@ -111,6 +111,7 @@ void TAlertBox::Arrange(int buttons) {
 
 AlertAnswer TAlertBox::Ask(const QString& message, int buttons) {
   buttons = std::clamp(buttons, 1, 3);
+  if (answerer_) return answerer_(message, buttons);
   const MessageLines lines = SplitLines(message);
   for (std::size_t i = 0; i < xText.size(); ++i) {
     xText[i]->setText(lines.text[i]);

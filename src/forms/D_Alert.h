@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +22,9 @@ inline constexpr char kThirdLine = '\x02';
 // A question of two or three lines, as Ask takes it.
 QString AlertLines(const QString& first, const QString& second, const QString& third = {});
 
+// Answers a question in place of the box: the message and the buttons as Ask takes them.
+using QuestionAnswerer = std::function<AlertAnswer(const QString& message, int buttons)>;
+
 // The question box: up to three lines of text, an icon and one to three buttons.
 class TAlertBox : public QDialog {
   Q_OBJECT
@@ -32,6 +37,8 @@ class TAlertBox : public QDialog {
   // buttons 1 gives "&OK", 2 "&Yes" and "&No", 3 also "&Cancel". The last button also answers
   // Esc and the window's close button. "&OK" answers Yes.
   AlertAnswer Ask(const QString& message, int buttons);
+  // Lets answerer answer the questions instead of the box (tests); an empty one restores the box.
+  void AnswerWith(QuestionAnswerer answerer) { answerer_ = std::move(answerer); }
 
   // The text line i (0..2).
   QLabel* TextLine(int i) const { return xText[static_cast<std::size_t>(i)]; }
@@ -58,6 +65,7 @@ class TAlertBox : public QDialog {
   QPushButton* xNo;
   QPushButton* xCancel;
   AlertAnswer escapeAnswer_ = AlertAnswer::Cancel;
+  QuestionAnswerer answerer_;
 };
 
 }  // namespace pentro

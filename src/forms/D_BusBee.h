@@ -49,6 +49,10 @@ class TBusyBee : public QWidget {
   // Polls run pending events at most every interval milliseconds (0: every poll), so that a
   // tight loop of evaluations does not spend its time in the event loop.
   void SetPollInterval(int milliseconds) { pollInterval_ = milliseconds; }
+  // A computation of the main panel still running after this many milliseconds (500) shows the
+  // indicator; a test sets it instead of relying on how long a computation takes.
+  int StartDelay() const { return startDelay_; }
+  void SetStartDelay(int milliseconds) { startDelay_ = milliseconds; }
 
   // One tick of the one-second clock.
   void xTimerTimer();
@@ -70,6 +74,7 @@ class TBusyBee : public QWidget {
   bool interrupted_ = false;
   int seconds_ = 0;
   int pollInterval_ = 20;
+  int startDelay_ = 500;
   QElapsedTimer sinceEvents_;
   QList<QPointer<QWidget>> disabled_;
   QPointer<QWidget> activeForm_;

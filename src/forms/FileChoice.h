@@ -22,6 +22,11 @@ struct FileRequest {
 // Picks a file name for a request in a dialog starting in a folder; empty when cancelled.
 using FilePicker = std::function<QString(const FileRequest& request, const QString& folder)>;
 
+// Picks a file name for a request in a dialog over a window (parent), starting in a folder;
+// empty when cancelled.
+using DialogFilePicker =
+    std::function<QString(QWidget* parent, const FileRequest& request, const QString& folder)>;
+
 // The program's own file dialog (the same on every system, so that both spellings of an
 // extension match): a name for the request, starting in folder; empty when cancelled.
 QString PickFile(QWidget* parent, const FileRequest& request, const QString& folder);

@@ -1,7 +1,7 @@
 #include "forms/Pv_about.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
-#include "support/ModalHelper.h"
+#include "support/ModalDriver.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +11,8 @@
 #include <QTimer>
 
 namespace pentro {
+
+using testing::ModalDriver;
 
 namespace {
 
@@ -74,12 +76,12 @@ class AboutBoxTest : public QObject {
     for (QWidget* target : targets) {
       bool modal = false;
       bool closed = false;
-      testing::WhenModalShows([&](QWidget* shown) {
-        modal = shown == &box;
-        QTest::mouseClick(target, Qt::LeftButton);
-        closed = !box.isVisible();
-        if (!closed) box.close();
-      });
+      ModalDriver driver({{"click the target, closing the box if it did not", [&](QWidget* shown) {
+                             modal = shown == &box;
+                             QTest::mouseClick(target, Qt::LeftButton);
+                             closed = !box.isVisible();
+                             if (!closed) box.close();
+                           }}});
       box.ShowAbout();
       QVERIFY(modal);
       QVERIFY2(closed, qPrintable(target->objectName()));
@@ -91,16 +93,16 @@ class AboutBoxTest : public QObject {
     QList<int> shown;
     bool legend = true;
     bool badge = true;
-    testing::WhenModalShows([&](QWidget*) {
-      shown << PictureShown(box);
-      QTest::mouseClick(box.Picture(0), Qt::LeftButton);
-      shown << PictureShown(box);
-      legend = box.Legend()->isVisible();
-      badge = box.Badge()->isVisible();
-      QTest::mouseClick(box.Picture(1), Qt::LeftButton);
-      shown << PictureShown(box);
-      box.close();
-    });
+    ModalDriver driver({{"click the pictures, then close", [&](QWidget*) {
+                           shown << PictureShown(box);
+                           QTest::mouseClick(box.Picture(0), Qt::LeftButton);
+                           shown << PictureShown(box);
+                           legend = box.Legend()->isVisible();
+                           badge = box.Badge()->isVisible();
+                           QTest::mouseClick(box.Picture(1), Qt::LeftButton);
+                           shown << PictureShown(box);
+                           box.close();
+                         }}});
     box.ShowAbout();
     QCOMPARE(shown, (QList<int>{0, 1, 0}));
     QVERIFY(!legend);
@@ -111,16 +113,16 @@ class AboutBoxTest : public QObject {
     TAboutBox box;
     QList<bool> legend;
     QList<bool> badge;
-    testing::WhenModalShows([&](QWidget*) {
-      for (QWidget* target :
-           {static_cast<QWidget*>(box.Picture(0)), static_cast<QWidget*>(box.Picture(0)),
-            static_cast<QWidget*>(box.VersionLabel())}) {
-        QTest::mouseClick(target, Qt::RightButton);
-        legend << box.Legend()->isVisible();
-        badge << box.Badge()->isVisible();
-      }
-      box.close();
-    });
+    ModalDriver driver({{"right-click the pictures and the version, then close", [&](QWidget*) {
+                           for (QWidget* target : {static_cast<QWidget*>(box.Picture(0)),
+                                                   static_cast<QWidget*>(box.Picture(0)),
+                                                   static_cast<QWidget*>(box.VersionLabel())}) {
+                             QTest::mouseClick(target, Qt::RightButton);
+                             legend << box.Legend()->isVisible();
+                             badge << box.Badge()->isVisible();
+                           }
+                           box.close();
+                         }}});
     box.ShowAbout();
     QCOMPARE(legend, (QList<bool>{false, true, false}));
     QCOMPARE(badge, legend);
@@ -141,12 +143,14 @@ class AboutBoxTest : public QObject {
     TAboutBox box;
     int shown = -1;
     bool legend = true;
-    testing::WhenModalShows([&](QWidget* modal) {
-      QTest::keyClick(modal, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-      shown = PictureShown(box);
-      legend = box.Legend()->isVisible() || box.Badge()->isVisible();
-      box.close();
-    });
+    ModalDriver driver({{"press Ctrl+Shift+Alt+A, then close", [&](QWidget* modal) {
+                           QTest::keyClick(
+                               modal, Qt::Key_A,
+                               Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+                           shown = PictureShown(box);
+                           legend = box.Legend()->isVisible() || box.Badge()->isVisible();
+                           box.close();
+                         }}});
     box.ShowAbout();
     QCOMPARE(shown, 2);
     QVERIFY(!legend);

@@ -1,7 +1,7 @@
 #include "forms/D_Alert.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
-#include "support/ModalHelper.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 namespace pentro {
+
+using testing::ModalDriver;
 
 namespace {
 
@@ -49,10 +51,10 @@ class AlertBoxTest : public QObject {
   void AMessageWithoutSeparatorsShowsOneLine() {
     TAlertBox box;
     Seen seen;
-    testing::WhenModalShows([&](QWidget*) {
-      seen = Look(box);
-      box.YesButton()->click();
-    });
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) {
+                           seen = Look(box);
+                           box.YesButton()->click();
+                         }}});
     QCOMPARE(box.Ask(QStringLiteral("Clear all?"), 2), AlertAnswer::Yes);
     QCOMPARE(seen.lines, 1);
     QCOMPARE(seen.texts, QStringList{QStringLiteral("Clear all?")});
@@ -64,10 +66,10 @@ class AlertBoxTest : public QObject {
   void CodesOneAndTwoSplitTheMessageIntoThreeLines() {
     TAlertBox box;
     Seen seen;
-    testing::WhenModalShows([&](QWidget*) {
-      seen = Look(box);
-      box.NoButton()->click();
-    });
+    ModalDriver driver({{"look, then click No", [&](QWidget*) {
+                           seen = Look(box);
+                           box.NoButton()->click();
+                         }}});
     const QString message = QStringLiteral("one\001two\002three");
     QCOMPARE(box.Ask(message, 3), AlertAnswer::No);
     QCOMPARE(seen.texts,
@@ -79,10 +81,10 @@ class AlertBoxTest : public QObject {
   void TheExitQuestionShowsTwoLines() {
     TAlertBox box;
     Seen seen;
-    testing::WhenModalShows([&](QWidget*) {
-      seen = Look(box);
-      box.CancelButton()->click();
-    });
+    ModalDriver driver({{"look, then click Cancel", [&](QWidget*) {
+                           seen = Look(box);
+                           box.CancelButton()->click();
+                         }}});
     const QString message = QStringLiteral(
         "You are about to exit Pentrovane.\001Would you like "
         "to save your work?");
@@ -94,10 +96,10 @@ class AlertBoxTest : public QObject {
   void OneButtonIsOkAndAnswersYes() {
     TAlertBox box;
     Seen seen;
-    testing::WhenModalShows([&](QWidget*) {
-      seen = Look(box);
-      box.YesButton()->click();
-    });
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) {
+                           seen = Look(box);
+                           box.YesButton()->click();
+                         }}});
     QCOMPARE(box.Ask(QStringLiteral("Done."), 1), AlertAnswer::Yes);
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("&OK")});
   }
@@ -110,16 +112,19 @@ class AlertBoxTest : public QObject {
     const Case cases[] = {{1, AlertAnswer::Yes}, {2, AlertAnswer::No}, {3, AlertAnswer::Cancel}};
     for (const Case& c : cases) {
       TAlertBox box;
-      testing::WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+      ModalDriver driver1(
+          {{"press Esc", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }}});
       QCOMPARE(box.Ask(QStringLiteral("Sure?"), c.buttons), c.expected);
-      testing::WhenModalShows([](QWidget* modal) { modal->close(); });
+      ModalDriver driver2(
+          {{"look, then close the window", [](QWidget* modal) { modal->close(); }}});
       QCOMPARE(box.Ask(QStringLiteral("Sure?"), c.buttons), c.expected);
     }
   }
 
   void EnterAnswersWithTheFocusedYes() {
     TAlertBox box;
-    testing::WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    ModalDriver driver(
+        {{"press Enter", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }}});
     QCOMPARE(box.Ask(QStringLiteral("Sure?"), 3), AlertAnswer::Yes);
   }
 
@@ -128,16 +133,16 @@ class AlertBoxTest : public QObject {
     int shortWidth = 0;
     int longWidth = 0;
     int lineRight = 0;
-    testing::WhenModalShows([&](QWidget*) {
-      shortWidth = box.width();
-      box.YesButton()->click();
-    });
+    ModalDriver driver1({{"look, then click Yes", [&](QWidget*) {
+                            shortWidth = box.width();
+                            box.YesButton()->click();
+                          }}});
     box.Ask(QStringLiteral("Go?"), 2);
-    testing::WhenModalShows([&](QWidget*) {
-      longWidth = box.width();
-      lineRight = box.TextLine(1)->geometry().right();
-      box.YesButton()->click();
-    });
+    ModalDriver driver2({{"look, then click Yes", [&](QWidget*) {
+                            longWidth = box.width();
+                            lineRight = box.TextLine(1)->geometry().right();
+                            box.YesButton()->click();
+                          }}});
     box.Ask(QStringLiteral("Go?\001A much longer second line of the question text"), 2);
     QVERIFY(longWidth > shortWidth);
     QVERIFY(lineRight < longWidth);
@@ -146,7 +151,7 @@ class AlertBoxTest : public QObject {
   void AskingPlaysTheQuestionSound() {
     TAlertBox box;
     QSignalSpy played(&sounds_, &SoundBank::played);
-    testing::WhenModalShows([&](QWidget*) { box.YesButton()->click(); });
+    ModalDriver driver({{"look, then click Yes", [&](QWidget*) { box.YesButton()->click(); }}});
     box.Ask(QStringLiteral("Sure?"), 2);
     QCOMPARE(played.count(), 1);
     QCOMPARE(played.at(0).at(0).toInt(), static_cast<int>(Sound::Question));

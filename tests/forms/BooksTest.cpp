@@ -3,9 +3,9 @@
 #include "forms/Pv_VarBook.h"
 #include "platform/Fonts.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -15,27 +15,16 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
+using testing::CodeOf;
 using testing::ErrorShownBy;
-using testing::ModalScript;
+using testing::ModalDriver;
 using testing::OpenPopup;
 using testing::PanelFixture;
+using testing::PopupItems;
+using testing::PressWhenBusy;
+using testing::ScriptedQuestions;
 
 namespace {
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
-
-// The captions of the open popup's items, without "&".
-QStringList PopupItems(bool enabledOnly) {
-  QStringList items;
-  if (QMenu* menu = OpenPopup())
-    for (QAction* action : menu->actions())
-      if (!enabledOnly || action->isEnabled()) items << action->text().remove(QLatin1Char('&'));
-  return items;
-}
 
 // Triggers item n (1..) of the open popup.
 void ChooseItem(int n) {
@@ -138,15 +127,15 @@ class BooksTest : public QObject {
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("1"));
     QString prompt;
     {
-      ModalScript script({[&](QWidget*) {
-        prompt = box.Prompt()->text();
-        box.Edit()->selectAll();
-        QTest::keyClicks(box.Edit(), QStringLiteral("2*3"));
-        box.OkButton()->click();
-      }});
+      ModalDriver driver({{"type 2*3 and confirm", [&](QWidget*) {
+                             prompt = box.Prompt()->text();
+                             box.Edit()->selectAll();
+                             QTest::keyClicks(box.Edit(), QStringLiteral("2*3"));
+                             box.OkButton()->click();
+                           }}});
       p_->Click("xvPut");
       QVERIFY(ChooseFromPopup(QStringLiteral("A")));
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QVERIFY(driver.Finished());
     }
     QCOMPARE(prompt, QStringLiteral("A ="));
     QCOMPARE(p_->panel.Calc().State().Value(CodeOf('A')), 6.0L);
@@ -154,15 +143,15 @@ class BooksTest : public QObject {
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("1"));
     QCOMPARE(p_->panel.VariableBook()->VariableList()->count(), 1);
     {
-      ModalScript script({[&](QWidget*) {
-        prompt = box.Prompt()->text();
-        box.Edit()->selectAll();
-        QTest::keyClicks(box.Edit(), QStringLiteral("A+1"));
-        box.OkButton()->click();
-      }});
+      ModalDriver driver({{"type A+1 and confirm", [&](QWidget*) {
+                             prompt = box.Prompt()->text();
+                             box.Edit()->selectAll();
+                             QTest::keyClicks(box.Edit(), QStringLiteral("A+1"));
+                             box.OkButton()->click();
+                           }}});
       p_->Click("xvPut");
       QVERIFY(ChooseFromPopup(QStringLiteral("t")));
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QVERIFY(driver.Finished());
     }
     QCOMPARE(prompt, QStringLiteral("t ="));
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("7"));
@@ -400,8 +389,12 @@ class BooksTest : public QObject {
   // --- The busy indicator of a long line.
 
   void AQuickLineShowsNoBusyIndicator() {
+    TBusyBee& bee = p_->dialogs.busyBee;
+    QCOMPARE(bee.StartDelay(), 500);
+    // Quick: done long before the indicator's delay, however slow the machine.
+    bee.SetStartDelay(3600 * 1000);
     ShowCounter counter;
-    p_->dialogs.busyBee.installEventFilter(&counter);
+    bee.installEventFilter(&counter);
     p_->Type(QStringLiteral("pgam(2,3)+1"));
     p_->Key(Qt::Key_Return);
     QVERIFY(p_->panel.Calc().State().IsDefined(tok::kT));
@@ -446,30 +439,18 @@ class BooksTest : public QObject {
     CalcState& state = p_->panel.Calc().State();
     p_->Line()->setText(line);
     TBusyBee& bee = p_->dialogs.busyBee;
+    // Long: the indicator shows at the line's first poll, however fast the machine.
+    bee.SetStartDelay(0);
     ShowCounter counter;
     bee.installEventFilter(&counter);
-    QTimer press;
-    press.setInterval(5);
-    bool pressed = false;
-    connect(&press, &QTimer::timeout, [&] {
-      if (!bee.Busy() || pressed) return;
-      pressed = true;
-      const QPointF inside(5, 5);
-      QCoreApplication::postEvent(
-          &bee, new QMouseEvent(QEvent::MouseButtonPress, inside, bee.mapToGlobal(inside),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    });
-    press.start();
-    QString other;
-    ModalScript script({[&](QWidget*) { p_->dialogs.alertBox.YesButton()->click(); },
-                        [&](QWidget* modal) {
-                          other = modal->objectName();
-                          modal->close();
-                        }});
+    PressWhenBusy press(bee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    // Nothing but the question shows.
+    ModalDriver noWindow({});
     p_->Key(Qt::Key_Return);
-    QVERIFY(pressed);
+    QVERIFY(press.Pressed());
     QCOMPARE(counter.shows, 1);
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(!bee.Busy());
     QVERIFY(!state.IsDefined(tok::kT));
     QCOMPARE(p_->panel.ResultText(), QString());
@@ -481,16 +462,16 @@ class BooksTest : public QObject {
   QString Named(const char* command, int n, const QString& name) {
     TInBox& box = p_->dialogs.inBox;
     QString error;
-    ModalScript script({[&](QWidget*) {
-                          box.Edit()->setText(name);
-                          box.OkButton()->click();
-                        },
-                        [&](QWidget* modal) {
-                          error = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text()
-                                                               : QStringLiteral("(another)");
-                          QTest::keyClick(modal, Qt::Key_Space);
-                          if (modal->isVisible()) modal->close();
-                        }});
+    ModalDriver driver({{"type the name and confirm it",
+                         [&](QWidget*) {
+                           box.Edit()->setText(name);
+                           box.OkButton()->click();
+                         }},
+                        {"read and close an error box", [&](QWidget* modal) {
+                           error = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text()
+                                                                : QStringLiteral("(another)");
+                           QTest::keyClick(modal, Qt::Key_Space);
+                         }}});
     p_->Click(command);
     ChooseItem(n);
     return error;

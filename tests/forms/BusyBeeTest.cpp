@@ -3,7 +3,8 @@
 #include "forms/D_BusBee.h"
 #include "forms/D_Erdisp.h"
 #include "platform/Fonts.h"
-#include "support/ModalHelper.h"
+#include "support/DialogSeams.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +15,9 @@
 
 namespace pentro {
 
+using testing::ModalDriver;
+using testing::ScriptedQuestions;
+
 namespace {
 
 // Posts a press on the indicator, to be handled by the next poll, as a user's click would be.
@@ -22,15 +26,6 @@ void PostPress(TBusyBee& bee) {
   QCoreApplication::postEvent(
       &bee, new QMouseEvent(QEvent::MouseButtonPress, inside, bee.mapToGlobal(inside),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-}
-
-// Answers the interruption question with the given button.
-void AnswerWith(TAlertBox& alert, bool yes, QString* question = nullptr) {
-  testing::WhenModalShows([&alert, yes, question](QWidget*) {
-    if (question != nullptr)
-      *question = alert.TextLine(0)->text() + QLatin1Char('|') + alert.TextLine(1)->text();
-    (yes ? alert.YesButton() : alert.NoButton())->click();
-  });
 }
 
 }  // namespace
@@ -125,8 +120,7 @@ class BusyBeeTest : public QObject {
     const PollCallback poll = bee.Poll();
     poll();
     PostPress(bee);
-    QString question;
-    AnswerWith(alert, true, &question);
+    ScriptedQuestions questions(alert, {AlertAnswer::Yes});
     bool aborted = false;
     try {
       poll();
@@ -134,7 +128,10 @@ class BusyBeeTest : public QObject {
       aborted = true;
     }
     QVERIFY(aborted);
-    QCOMPARE(question, QStringLiteral("Work in progress.|Do you wish to interrupt?"));
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QCOMPARE(questions.Lines(0), (QStringList{QStringLiteral("Work in progress."),
+                                              QStringLiteral("Do you wish to interrupt?")}));
+    QCOMPARE(questions.Asked()[0].buttons, 2);
     QVERIFY(!bee.Busy());
     QVERIFY(!bee.Interrupted());
     QVERIFY(!bee.isVisible());
@@ -151,8 +148,9 @@ class BusyBeeTest : public QObject {
     bee.SetPollInterval(0);
     bee.BusyStart();
     PostPress(bee);
-    AnswerWith(alert, false);
+    ScriptedQuestions questions(alert, {AlertAnswer::No});
     bee.BusyPoll();
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(bee.Busy());
     QVERIFY(!bee.Interrupted());
     QVERIFY(bee.findChild<QTimer*>(QStringLiteral("xTimer"))->isActive());
@@ -166,7 +164,7 @@ class BusyBeeTest : public QObject {
     bee.BusyStart();
     QCoreApplication::postEvent(&bee,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    AnswerWith(alert, true);
+    ScriptedQuestions questions(alert, {AlertAnswer::Yes});
     QVERIFY_THROWS_EXCEPTION(SilentAbort, bee.BusyPoll());
   }
 
@@ -180,11 +178,11 @@ class BusyBeeTest : public QObject {
     bee.BusyStart(&panel);
     bool indicatorShown = true;
     bool panelEnabled = false;
-    testing::WhenModalShows([&](QWidget* modal) {
-      indicatorShown = bee.isVisible();
-      panelEnabled = panel.isEnabled();
-      QTest::keyClick(modal, Qt::Key_Space);
-    });
+    ModalDriver driver({{"note the indicator and close the error box", [&](QWidget* modal) {
+                           indicatorShown = bee.isVisible();
+                           panelEnabled = panel.isEnabled();
+                           QTest::keyClick(modal, Qt::Key_Space);
+                         }}});
     errBox.Number(1);
     QVERIFY(!indicatorShown);
     QVERIFY(panelEnabled);

@@ -12,7 +12,6 @@
 
 namespace pentro {
 
-using testing::ModalScript;
 using testing::PanelFixture;
 
 namespace {
@@ -33,20 +32,25 @@ struct ConvertPanel {
   }
 
   // A step that chooses a category and two units by name and answers with key.
-  std::function<void(QWidget*)> Choose(const QString& category, const QString& from,
-                                       const QString& to, Qt::Key key = Qt::Key_Return) {
-    return [this, category, from, to, key](QWidget* dialog) {
-      conv.CategoryBox()->setCurrentIndex(conv.CategoryBox()->findText(category));
-      conv.FromBox()->setCurrentIndex(conv.FromBox()->findText(from));
-      conv.ToBox()->setCurrentIndex(conv.ToBox()->findText(to));
-      QTest::keyClick(dialog, key);
-    };
+  testing::ModalStep Choose(const QString& category, const QString& from, const QString& to,
+                            Qt::Key key = Qt::Key_Return) {
+    return {("convert " + from + " to " + to).toStdString(),
+            [this, category, from, to, key](QWidget* dialog) {
+              conv.CategoryBox()->setCurrentIndex(conv.CategoryBox()->findText(category));
+              conv.FromBox()->setCurrentIndex(conv.FromBox()->findText(from));
+              conv.ToBox()->setCurrentIndex(conv.ToBox()->findText(to));
+              QTest::keyClick(dialog, key);
+            }};
   }
 
   // Clicks "Co&nvert" and runs the step on the dialog.
-  void Convert(std::function<void(QWidget*)> step) {
-    ModalScript script({std::move(step)});
+  void Convert(testing::ModalStep step) {
+    testing::ModalDriver driver({std::move(step)});
     fixture.Click("xConvert");
+    QVERIFY(driver.Finished());
+  }
+  void Convert(std::function<void(QWidget*)> act) {
+    Convert({"work in the dialog", std::move(act)});
   }
 
   // What the three lists show.
@@ -149,7 +153,8 @@ class ConvPanelTest : public QObject {
     QStringList first;
     p.Convert([&](QWidget* dialog) {
       first = p.Shown();
-      p.Choose(QStringLiteral("Length"), QStringLiteral("feet"), QStringLiteral("inches"))(dialog);
+      p.Choose(QStringLiteral("Length"), QStringLiteral("feet"), QStringLiteral("inches"))
+          .act(dialog);
     });
     QCOMPARE(first, (QStringList{"Area", "sq.feet", "sq.meters"}));
     QStringList again;
@@ -189,12 +194,13 @@ class ConvPanelTest : public QObject {
     ConvertPanel p;
     p.Result(QStringLiteral("1"));
     bool opened = false;
-    ModalScript script({[&](QWidget* dialog) {
-      opened = dialog == &p.conv;
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    }});
+    testing::ModalDriver driver({{"note the dialog and press Esc", [&](QWidget* dialog) {
+                                    opened = dialog == &p.conv;
+                                    QTest::keyClick(dialog, Qt::Key_Escape);
+                                  }}});
     QTest::keyClick(p.fixture.Line(), Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(script.Taken() == 1, 2000);
+    // The mnemonic clicks the button once its press has been shown, from a timer.
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Taken(), std::size_t{1}, 10000);
     QVERIFY(opened);
   }
 
@@ -213,13 +219,14 @@ class ConvPanelTest : public QObject {
     ConvertPanel p;
     p.Result(QStringLiteral("1E998"));
     QString shown;
-    ModalScript script(
+    testing::ModalDriver driver(
         {p.Choose(QStringLiteral("Length"), QStringLiteral("parsecs"), QStringLiteral("Angstroms")),
-         [&](QWidget* box) {
-           shown = p.fixture.dialogs.errBox.Text();
-           QTest::keyClick(box, Qt::Key_Space);
-         }});
+         {"read and close the error box", [&](QWidget* box) {
+            shown = p.fixture.dialogs.errBox.Text();
+            QTest::keyClick(box, Qt::Key_Space);
+          }}});
     p.fixture.Click("xConvert");
+    QVERIFY(driver.Finished());
     QCOMPARE(shown, QStringLiteral("Result out of range"));
     QVERIFY(p.fixture.session.Calc().State().Value(tok::kT) == 1E998L);
   }

@@ -5,6 +5,7 @@
 #include "forms/data/Pv_dated.h"
 #include "platform/HelpWindow.h"
 #include "stats/DataFiles.h"
+#include "../support/SameBits.h"
 #include "support/PanelFixture.h"
 
 #include <QFile>
@@ -14,17 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-
 namespace pentro {
 
-namespace {
+using testing::ModalDriver;
 
-bool SameBits(Real80 a, Real80 b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class DataEditTest : public QObject {
   Q_OBJECT
@@ -79,17 +74,11 @@ class DataEditTest : public QObject {
   // The lines of the question that action asks, answered with the button.
   template <typename Action>
   static QString Asked(Fixture& f, AlertAnswer answer, Action action) {
-    QString question;
-    testing::ModalWatch watch([&](QWidget*) {
-      TAlertBox& box = f.fx.dialogs.alertBox;
-      for (int i = 0; i < 3; ++i)
-        if (box.TextLine(i)->isVisible()) question += box.TextLine(i)->text() + QLatin1Char('|');
-      QPushButton* b = answer == AlertAnswer::Yes  ? box.YesButton()
-                       : answer == AlertAnswer::No ? box.NoButton()
-                                                   : box.CancelButton();
-      b->click();
-    });
+    testing::ScriptedQuestions questions(f.fx.dialogs.alertBox, {answer});
     action();
+    QString question;
+    for (const QString& line : questions.Lines(0))
+      question += line + QLatin1Char('|');
     return question;
   }
 
@@ -193,7 +182,7 @@ class DataEditTest : public QObject {
     f.Key(Qt::Key_F2);
     QCOMPARE(f.editor.CellEdit()->text(), QStringLiteral("0.333333333"));
     f.Key(Qt::Key_Return);
-    QVERIFY(SameBits(f.buffer.X(1), third));
+    QVERIFY(test::SameBits(f.buffer.X(1), third));
     f.Current(1);
     f.Type(QStringLiteral("?"));
     f.Key(Qt::Key_Return);
@@ -260,12 +249,20 @@ class DataEditTest : public QObject {
     Fixture f;
     f.Fill({1, 2, 3});
     TInBox& box = f.fx.dialogs.inBox;
-    testing::WhenModalShows([&](QWidget*) {
-      box.Edit()->setText(typed);
-      box.Edit()->setModified(true);
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
-    QCOMPARE(f.Error([&] { f.Button("xbSize")->click(); }), error);
+    ModalDriver driver({{"type the size and confirm", [&](QWidget*) {
+                           box.Edit()->setText(typed);
+                           box.Edit()->setModified(true);
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
+    QString shown;
+    TErrBox& errBox = f.fx.dialogs.errBox;
+    driver.AnswerEvery(errBox, {"read and close the error box", [&](QWidget*) {
+                                  shown = errBox.Text();
+                                  QTest::keyClick(&errBox, Qt::Key_Space);
+                                }});
+    f.Button("xbSize")->click();
+    QVERIFY(driver.Finished());
+    QCOMPARE(shown, error);
     QCOMPARE(f.buffer.Count(), count);
     QCOMPARE(f.editor.Model()->rowCount(), count + 1);
     if (count == 5) QCOMPARE(f.Cell(4, 1), QStringLiteral("?"));
@@ -408,7 +405,7 @@ class DataEditTest : public QObject {
     } catch (const pentro::Error&) {
     }
     QCOMPARE(back.Count(), 4);
-    QVERIFY(SameBits(back.X(1), 1.0L / 3));
+    QVERIFY(test::SameBits(back.X(1), 1.0L / 3));
 
     // A file that cannot be written is error 57.
     const QString blocked = folder.filePath(QStringLiteral("missing/points.xy"));

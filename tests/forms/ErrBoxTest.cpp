@@ -2,7 +2,7 @@
 #include "forms/D_Erdisp.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
-#include "support/ModalHelper.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -10,6 +10,8 @@
 #include <QWindow>
 
 namespace pentro {
+
+using testing::ModalDriver;
 
 class ErrBoxTest : public QObject {
   Q_OBJECT
@@ -22,11 +24,13 @@ class ErrBoxTest : public QObject {
     QSignalSpy played(&sounds_, &SoundBank::played);
     QString shown;
     QColor colour;
-    testing::WhenModalShows([&](QWidget* modal) {
-      shown = box.Text();
-      colour = box.findChild<QLabel*>(QStringLiteral("Txt"))->palette().color(QPalette::WindowText);
-      QTest::keyClick(modal, Qt::Key_Space);
-    });
+    ModalDriver driver({{"look, then press Space", [&](QWidget* modal) {
+                           shown = box.Text();
+                           colour = box.findChild<QLabel*>(QStringLiteral("Txt"))
+                                        ->palette()
+                                        .color(QPalette::WindowText);
+                           QTest::keyClick(modal, Qt::Key_Space);
+                         }}});
     box.Display(Token_Error(ErrorCode::UndefinedVariable, 144, "A"));
     QCOMPARE(shown, QStringLiteral("Undefined variable \"A\""));
     QCOMPARE(colour, QColor(Qt::red));
@@ -37,10 +41,10 @@ class ErrBoxTest : public QObject {
   void ShowsTheCatalogueMessageOfACode() {
     TErrBox box;
     QString shown;
-    testing::WhenModalShows([&](QWidget* modal) {
-      shown = box.Text();
-      QTest::keyClick(modal, Qt::Key_Escape);
-    });
+    ModalDriver driver({{"press Esc", [&](QWidget* modal) {
+                           shown = box.Text();
+                           QTest::keyClick(modal, Qt::Key_Escape);
+                         }}});
     box.Number(16);
     QCOMPARE(shown, QStringLiteral("Expression line too long"));
   }
@@ -54,11 +58,11 @@ class ErrBoxTest : public QObject {
     TErrBox box;
     const auto shownFor = [&box](int code) {
       Shown shown;
-      testing::WhenModalShows([&](QWidget* modal) {
-        shown = {modal->width(), modal->height(),
-                 box.findChild<QLabel*>(QStringLiteral("Txt"))->width()};
-        QTest::keyClick(modal, Qt::Key_Return);
-      });
+      ModalDriver driver({{"press Enter", [&](QWidget* modal) {
+                             shown = {modal->width(), modal->height(),
+                                      box.findChild<QLabel*>(QStringLiteral("Txt"))->width()};
+                             QTest::keyClick(modal, Qt::Key_Return);
+                           }}});
       box.Number(code);
       return shown;
     };
@@ -78,11 +82,11 @@ class ErrBoxTest : public QObject {
     for (Qt::Key key : keys) {
       TErrBox box;
       bool closed = false;
-      testing::WhenModalShows([&](QWidget* modal) {
-        QTest::keyClick(modal, key);
-        closed = !modal->isVisible();
-        if (!closed) modal->close();
-      });
+      ModalDriver driver({{"press, closing the box if it did not close", [&](QWidget* modal) {
+                             QTest::keyClick(modal, key);
+                             closed = !modal->isVisible();
+                             if (!closed) modal->close();
+                           }}});
       box.Show_Text(QStringLiteral("Illegal symbol"));
       QVERIFY2(closed, qPrintable(QString::number(key)));
     }
@@ -96,13 +100,14 @@ class ErrBoxTest : public QObject {
       for (Qt::MouseButton button : buttons) {
         TErrBox box;
         bool closed = false;
-        testing::WhenModalShows([&](QWidget* modal) {
-          // Where a press lands is decided by the window, as for a real pointer.
-          QWindow* window = modal->windowHandle();
-          QTest::mousePress(window, button, {}, place);
-          closed = !modal->isVisible();
-          if (!closed) modal->close();
-        });
+        ModalDriver driver({{"press, closing the box if it did not close", [&](QWidget* modal) {
+                               // Where a press lands is decided by the window, as for a real
+                               // pointer.
+                               QWindow* window = modal->windowHandle();
+                               QTest::mousePress(window, button, {}, place);
+                               closed = !modal->isVisible();
+                               if (!closed) modal->close();
+                             }}});
         box.Show_Text(QStringLiteral("Illegal symbol"));
         QVERIFY2(closed, qPrintable(QStringLiteral("%1,%2").arg(place.x()).arg(place.y())));
       }
@@ -127,7 +132,8 @@ class ErrBoxTest : public QObject {
       ++hookRuns;
       visibleInHook = box.isVisible();
     });
-    testing::WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Space); });
+    ModalDriver driver({{"look, then press Space",
+                         [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Space); }}});
     box.Number(9);
     QCOMPARE(hookRuns, 1);
     QVERIFY(!visibleInHook);
@@ -144,10 +150,10 @@ class ErrBoxTest : public QObject {
   void LongMessagesAreCutTo255Characters() {
     TErrBox box;
     QString shown;
-    testing::WhenModalShows([&](QWidget* modal) {
-      shown = box.Text();
-      QTest::keyClick(modal, Qt::Key_Space);
-    });
+    ModalDriver driver({{"look, then press Space", [&](QWidget* modal) {
+                           shown = box.Text();
+                           QTest::keyClick(modal, Qt::Key_Space);
+                         }}});
     box.Show_Text(QString(300, QLatin1Char('x')));
     QCOMPARE(shown.size(), 255);
   }

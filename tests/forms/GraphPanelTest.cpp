@@ -12,14 +12,13 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -27,10 +26,12 @@ namespace pentro {
 
 using testing::ChooseFromPopup;
 using testing::ErrorShownBy;
-using testing::ModalScript;
-using testing::ModalWatch;
-using testing::OpenPopup;
+using testing::ModalDriver;
+using testing::ModalStep;
 using testing::PanelFixture;
+using testing::PressWhenBusy;
+using testing::ScriptedFiles;
+using testing::ScriptedQuestions;
 
 namespace {
 
@@ -38,33 +39,19 @@ constexpr int kX = 164;
 constexpr int kY = 165;
 
 // Fills the range dialog and confirms it.
-std::function<void(QWidget*)> Range(const QStringList& values, bool logX = false,
-                                    bool logY = false) {
-  return [values, logX, logY](QWidget* modal) {
-    auto* box = qobject_cast<TInBox4*>(modal);
-    if (box == nullptr) {
-      modal->close();
-      return;
-    }
-    for (int i = 0; i < 4 && i < values.size(); ++i) {
-      box->Field(i)->selectAll();
-      QTest::keyClicks(box->Field(i), values[i]);
-    }
-    box->LogXBox()->setChecked(logX);
-    box->LogYBox()->setChecked(logY);
-    // Later, so that a window watching for the error box it may show is free to see it.
-    QMetaObject::invokeMethod(box->OkButton(), &QPushButton::click, Qt::QueuedConnection);
-  };
-}
-
-// Clicks the button of a modal window with the caption.
-void ClickButton(QWidget* modal, const QString& caption) {
-  for (QPushButton* button : modal->findChildren<QPushButton*>())
-    if (button->text() == caption && button->isVisible()) {
-      button->click();
-      return;
-    }
-  modal->close();
+ModalStep Range(const QStringList& values, bool logX = false, bool logY = false) {
+  return {"fill the range box with " + values.join(QLatin1Char(' ')).toStdString(),
+          [values, logX, logY](QWidget* modal) {
+            auto* box = qobject_cast<TInBox4*>(modal);
+            QVERIFY(box != nullptr);
+            for (int i = 0; i < 4 && i < values.size(); ++i) {
+              box->Field(i)->selectAll();
+              QTest::keyClicks(box->Field(i), values[i]);
+            }
+            box->LogXBox()->setChecked(logX);
+            box->LogYBox()->setChecked(logY);
+            box->OkButton()->click();
+          }};
 }
 
 // The recorded calls without the lifting of the clip at their end.
@@ -122,9 +109,11 @@ class GraphPanelTest : public QObject {
     const QImage oneImage = graph_->Canvas().Image();
 
     p_->Line()->setText(QStringLiteral("cos t"));
-    ModalWatch none([](QWidget* modal) { modal->close(); });
-    p_->Click("xPlot");
-    QVERIFY(!none.Seen());
+    {
+      // Add asks nothing: any window fails the test.
+      ModalDriver none({});
+      p_->Click("xPlot");
+    }
     QVERIFY(LinesIn(graph_->Recorder(), 5) > 10);
     QVERIFY(Button(12)->isEnabled());
 
@@ -163,9 +152,9 @@ class GraphPanelTest : public QObject {
     p_->Click("xShow");
 
     p_->Click("xShow");
-    ModalWatch range(Range({"-1", "1", "-1", "1"}));
+    ModalDriver range({Range({"-1", "1", "-1", "1"})});
     p_->Click("xPlot");
-    QVERIFY(range.Seen());
+    QVERIFY(range.Finished());
     QVERIFY(graph_->isVisible());
     QVERIFY(!Button(12)->isEnabled());
     QCOMPARE(LinesIn(graph_->Recorder(), 5), 0);
@@ -173,16 +162,10 @@ class GraphPanelTest : public QObject {
 
   void ACompileErrorEndsGraphBeforeTheRangeDialog() {
     p_->Line()->setText(QStringLiteral("sin("));
-    bool rangeShown = false;
-    const QString shown = ErrorShownBy(p_->dialogs.errBox, [&] {
-      ModalWatch range([&](QWidget* modal) {
-        rangeShown = qobject_cast<TInBox4*>(modal) != nullptr;
-        modal->close();
-      });
-      p_->Click("xPlot");
-    });
+    // The range box would be another window than the error box.
+    const QString shown = ErrorShownBy(p_->dialogs.errBox, [&] { p_->Click("xPlot"); });
     QVERIFY(!shown.isEmpty());
-    QVERIFY(!rangeShown);
+    QVERIFY(shown != QStringLiteral("(another window)"));
     QVERIFY(!Settings().GraphPresent);
     QVERIFY(!graph_->isVisible());
   }
@@ -203,18 +186,19 @@ class GraphPanelTest : public QObject {
     QFETCH(QString, message);
     QString shown;
     bool openAfter = false;
-    ModalScript script({Range(values, logX),
-                        [&](QWidget* modal) {
-                          shown = p_->dialogs.errBox.Text();
-                          modal->close();
-                        },
-                        [&](QWidget* modal) {
-                          openAfter = qobject_cast<TInBox4*>(modal) != nullptr;
-                          modal->close();
-                        }});
+    ModalDriver driver({Range(values, logX),
+                        {"read and close the error box",
+                         [&](QWidget* modal) {
+                           shown = p_->dialogs.errBox.Text();
+                           modal->close();
+                         }},
+                        {"close the range box", [&](QWidget* modal) {
+                           openAfter = qobject_cast<TInBox4*>(modal) != nullptr;
+                           modal->close();
+                         }}});
     TGraphRange range;
     QVERIFY(!graph_->RangeBox().RangeInp(RangeMode::Function, range, nullptr));
-    QCOMPARE(script.Taken(), std::size_t{3});
+    QVERIFY(driver.Finished());
     QCOMPARE(shown, message);
     QVERIFY(openAfter);
     QVERIFY(!range.Entered);
@@ -228,12 +212,13 @@ class GraphPanelTest : public QObject {
     range.YMax = 1;
     range.Entered = true;
     QString shownAfterFind;
-    ModalWatch watch([&](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      box->Field(1)->selectAll();
-      QTest::keyClicks(box->Field(1), QStringLiteral("1/3+1"));
-      box->OkButton()->click();
-    });
+    ModalDriver watch({{"type 1/3+1 as the upper x and confirm", [&](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          QVERIFY(box != nullptr);
+                          box->Field(1)->selectAll();
+                          QTest::keyClicks(box->Field(1), QStringLiteral("1/3+1"));
+                          box->OkButton()->click();
+                        }}});
     QVERIFY(graph_->RangeBox().RangeInp(RangeMode::Function, range, nullptr));
     QCOMPARE(range.XMin, 1.0L / 3);
     QCOMPARE(range.XMax, 1.0L / 3 + 1);
@@ -245,18 +230,20 @@ class GraphPanelTest : public QObject {
   void FindProposesTheYRangeAndRoundRoundsIt() {
     p_->Line()->setText(QStringLiteral("sin t*0.9"));
     QStringList y;
-    ModalWatch watch([&](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      QTest::keyClicks(box->Field(0), QStringLiteral("0"));
-      QTest::keyClicks(box->Field(1), QStringLiteral("10"));
-      box->FindButton()->click();
-      y << box->Field(2)->text() << box->Field(3)->text();
-      box->RoundButton()->click();
-      y << box->Field(2)->text() << box->Field(3)->text();
-      box->OkButton()->click();
-    });
+    ModalDriver watch({{"find and round the y range and confirm", [&](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          QVERIFY(box != nullptr);
+                          y.clear();
+                          QTest::keyClicks(box->Field(0), QStringLiteral("0"));
+                          QTest::keyClicks(box->Field(1), QStringLiteral("10"));
+                          box->FindButton()->click();
+                          y << box->Field(2)->text() << box->Field(3)->text();
+                          box->RoundButton()->click();
+                          y << box->Field(2)->text() << box->Field(3)->text();
+                          box->OkButton()->click();
+                        }}});
     p_->Click("xPlot");
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QCOMPARE(y.size(), 4);
     QVERIFY(y[0].toDouble() < -0.85 && y[0].toDouble() >= -0.9);
     QVERIFY(y[1].toDouble() > 0.85 && y[1].toDouble() <= 0.9);
@@ -271,25 +258,25 @@ class GraphPanelTest : public QObject {
     TGraphContext& context = p_->session.Records().graph;
     const TGraphContext before = context;
     {
-      ModalWatch cancel([](QWidget* modal) {
-        auto* box = qobject_cast<TOptPanel*>(modal);
-        box->FineBox()->setChecked(true);
-        box->CancelButton()->click();
-      });
+      ModalDriver cancel({{"check Fine and cancel the options", [](QWidget* modal) {
+                             auto* box = qobject_cast<TOptPanel*>(modal);
+                             box->FineBox()->setChecked(true);
+                             box->CancelButton()->click();
+                           }}});
       item->trigger();
-      QVERIFY(cancel.Seen());
+      QVERIFY(cancel.Finished());
     }
     QCOMPARE(context, before);
-    ModalWatch ok([](QWidget* modal) {
-      auto* box = qobject_cast<TOptPanel*>(modal);
-      box->GridBox()->setChecked(false);
-      box->AxesBox()->setChecked(true);
-      box->FineBox()->setChecked(true);
-      box->WhiteBox()->setChecked(true);
-      box->OkButton()->click();
-    });
+    ModalDriver ok({{"set the four options and confirm them", [](QWidget* modal) {
+                       auto* box = qobject_cast<TOptPanel*>(modal);
+                       box->GridBox()->setChecked(false);
+                       box->AxesBox()->setChecked(true);
+                       box->FineBox()->setChecked(true);
+                       box->WhiteBox()->setChecked(true);
+                       box->OkButton()->click();
+                     }}});
     item->trigger();
-    QVERIFY(ok.Seen());
+    QVERIFY(ok.Finished());
     QVERIFY(!context.Grid && context.Axes && context.Fine && context.White);
     // White Background applies from the next frame.
     DrawSine();
@@ -303,17 +290,19 @@ class GraphPanelTest : public QObject {
     p_->panel.GoToLine(7);
     Settings().MultiSelection = 1u << 2 | 1u << 5;
     std::vector<int> linesShown;
-    ModalScript script({[&](QWidget* modal) {
-                          auto* selector = qobject_cast<TExpSel*>(modal);
-                          QVERIFY(selector->Button(2)->isChecked());
-                          QVERIFY(selector->Button(5)->isChecked());
-                          QVERIFY(!selector->Button(3)->isEnabled());
-                          QCOMPARE(selector->Highlighted(), 7);
-                          selector->OkButton()->click();
-                        },
+    ModalDriver driver({{"check the selection and confirm it",
+                         [&](QWidget* modal) {
+                           auto* selector = qobject_cast<TExpSel*>(modal);
+                           QVERIFY(selector != nullptr);
+                           QVERIFY(selector->Button(2)->isChecked());
+                           QVERIFY(selector->Button(5)->isChecked());
+                           QVERIFY(!selector->Button(3)->isEnabled());
+                           QCOMPARE(selector->Highlighted(), 7);
+                           selector->OkButton()->click();
+                         }},
                         Range({"-5", "5", "-1", "1"})});
     p_->Click("xMulti");
-    QCOMPARE(script.Taken(), std::size_t{2});
+    QVERIFY(driver.Finished());
     QVERIFY(LinesIn(graph_->Recorder(), 4) > 5);
     QVERIFY(LinesIn(graph_->Recorder(), 5) > 5);
     QCOMPARE(LinesIn(graph_->Recorder(), 6), 0);
@@ -325,12 +314,12 @@ class GraphPanelTest : public QObject {
   void MultiWithNoButtonPressedDoesNothing() {
     SetLine(2, "sin t");
     Settings().MultiSelection = 0;
-    ModalWatch watch([](QWidget* modal) {
-      auto* selector = qobject_cast<TExpSel*>(modal);
-      selector->OkButton()->click();
-    });
+    ModalDriver watch({{"confirm the empty selection", [](QWidget* modal) {
+                          auto* selector = qobject_cast<TExpSel*>(modal);
+                          selector->OkButton()->click();
+                        }}});
     p_->Click("xMulti");
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QVERIFY(!graph_->isVisible());
     QCOMPARE(Settings().MultiSelection, 0u);
   }
@@ -353,11 +342,11 @@ class GraphPanelTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, highlighted);
     int after = 0;
-    ModalWatch watch([&](QWidget* modal) {
-      QTest::keyClick(modal, static_cast<Qt::Key>(key));
-      after = graph_->Selector().Highlighted();
-      QTest::keyClick(modal, Qt::Key_Escape);
-    });
+    ModalDriver watch({{"press the arrow, then Esc", [&](QWidget* modal) {
+                          QTest::keyClick(modal, static_cast<Qt::Key>(key));
+                          after = graph_->Selector().Highlighted();
+                          QTest::keyClick(modal, Qt::Key_Escape);
+                        }}});
     std::uint32_t selection = 0;
     QVERIFY(!graph_->Selector().Select(available, current, selection));
     QCOMPARE(after, highlighted);
@@ -383,32 +372,25 @@ class GraphPanelTest : public QObject {
     const CalcState& state = p_->session.Calc().State();
     QCOMPARE(state.Value(kX), expected->x);
     QCOMPARE(state.Value(kY), expected->y);
-    // Outside the plot rectangle nothing opens.
+    // Outside the plot rectangle nothing opens, neither at the press nor from the events it
+    // queued.
     QTest::mouseClick(graph_->View(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    QTest::qWait(20);
+    QVERIFY(testing::RunQueuedEvents());
     QVERIFY(!popup->isVisible());
   }
 
   void AnInterruptedPlotKeepsItsCurvesButNeverAGraphToUndoOrShow() {
     p_->session.Records().graph.Fine = true;
     p_->Line()->setText(QStringLiteral("sin(777*t)"));
-    bool busyShown = false;
     // The user presses the busy indicator and confirms as soon as it shows.
-    QTimer press;
-    press.setInterval(1);
-    connect(&press, &QTimer::timeout, this, [&] {
-      TBusyBee& bee = p_->dialogs.busyBee;
-      if (!bee.Busy() || QApplication::activeModalWidget() != nullptr) return;
-      busyShown = bee.isVisible();
-      press.stop();
-      ModalWatch yes([](QWidget* modal) { ClickButton(modal, "&Yes"); });
-      QTest::keyClick(&bee, Qt::Key_Space);
-    });
-    ModalWatch range(Range({"0", "20", "-1", "1"}));
-    press.start();
+    PressWhenBusy press(p_->dialogs.busyBee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    ModalDriver range({Range({"0", "20", "-1", "1"})});
     p_->Click("xPlot");
-    QVERIFY(range.Seen());
-    QVERIFY(busyShown);
+    QVERIFY(range.Finished());
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Lines(0), (QStringList{QStringLiteral("Work in progress."),
+                                              QStringLiteral("Do you wish to interrupt?")}));
     QVERIFY(!p_->dialogs.busyBee.Busy());
     QVERIFY(graph_->isVisible());
     QVERIFY(!Settings().GraphPresent);
@@ -423,20 +405,11 @@ class GraphPanelTest : public QObject {
     const std::vector<CanvasOp> oneCurve = Drawing(graph_->Recorder());
     p_->session.Records().graph.Fine = true;
     p_->Line()->setText(QStringLiteral("sin(777*t)"));
-    bool pressed = false;
-    QTimer press;
-    press.setInterval(1);
-    connect(&press, &QTimer::timeout, this, [&] {
-      TBusyBee& bee = p_->dialogs.busyBee;
-      if (!bee.Busy() || QApplication::activeModalWidget() != nullptr) return;
-      press.stop();
-      ModalWatch yes([](QWidget* modal) { ClickButton(modal, "&Yes"); });
-      QTest::keyClick(&bee, Qt::Key_Space);
-      pressed = bee.Interrupted();
-    });
-    press.start();
+    PressWhenBusy press(p_->dialogs.busyBee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
     p_->Click("xPlot");
-    QVERIFY(pressed);
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(!p_->dialogs.busyBee.Busy());
     QVERIFY(Settings().GraphPresent);
     QVERIFY(Button(12)->isEnabled());
@@ -486,14 +459,10 @@ class GraphPanelTest : public QObject {
     // The popup of the graph offers PNG only now.
     QTest::mouseClick(graph_->View(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     QTRY_VERIFY(graph_->GraphPopup()->isVisible());
-    QStringList filters;
-    ModalWatch dialog([&](QWidget* modal) {
-      if (auto* files = qobject_cast<QFileDialog*>(modal)) filters = files->nameFilters();
-      modal->close();
-    });
+    ScriptedFiles files(p_->dialogs, {QString()});
     ChooseFromPopup(QStringLiteral("Save picture..."));
-    QVERIFY(dialog.Seen());
-    QCOMPARE(filters, QStringList{QStringLiteral("PNG picture (*.png)")});
+    QCOMPARE(files.Asked().size(), std::size_t{1});
+    QCOMPARE(files.Asked()[0].request.filter, QStringLiteral("PNG picture (*.png)"));
     // The mouse read-out works with the context read back.
     QVERIFY(graph_->Engine().ReadPointAtPixel(100, 100).has_value());
   }
@@ -505,34 +474,44 @@ class GraphPanelTest : public QObject {
     for (const char* picture : {"graph_sine.png", "graph_reciprocal.png", "graph_data.png",
                                 "graph_histogram.png", "graph_loglog.png", "graph_panel.png"})
       QVERIFY2(!QImage(QStringLiteral(":/help/") + QString::fromLatin1(picture)).isNull(), picture);
-    ModalWatch range([](QWidget* modal) {
-      QTest::keyClick(modal, Qt::Key_F1);
-      qobject_cast<TInBox4*>(modal)->CancelButton()->click();
-    });
+    ModalDriver driver({{"press F1 on the range box and cancel it",
+                         [](QWidget* modal) {
+                           auto* box = qobject_cast<TInBox4*>(modal);
+                           QVERIFY(box != nullptr);
+                           QTest::keyClick(modal, Qt::Key_F1);
+                           box->CancelButton()->click();
+                         }},
+                        {"press F1 on the options and cancel them", [](QWidget* modal) {
+                           auto* box = qobject_cast<TOptPanel*>(modal);
+                           QVERIFY(box != nullptr);
+                           QTest::keyClick(modal, Qt::Key_F1);
+                           box->CancelButton()->click();
+                         }}});
     TGraphRange r;
     graph_->RangeBox().RangeInp(RangeMode::Function, r, nullptr);
     QCOMPARE(help.CurrentTopic(), QStringLiteral("Graph_Range"));
-    ModalWatch options([](QWidget* modal) {
-      QTest::keyClick(modal, Qt::Key_F1);
-      qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
-    });
     graph_->OptionsClick();
     QCOMPARE(help.CurrentTopic(), QStringLiteral("Graph_Options"));
+    QVERIFY(driver.Finished());
   }
 
   void HistogCountsTheBinsTheLimitsDialogGives_data() {
     QTest::addColumn<QStringList>("limits");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("bins");
-    QTest::newRow("two bins") << QStringList{"0", "2", "2"} << "" << 2;
-    QTest::newRow("2.4 bins") << QStringList{"0", "2", "2.4"} << "" << 2;
-    QTest::newRow("1.6 bins") << QStringList{"0", "2", "1.6"} << "Wrong bin parameters" << 0;
-    QTest::newRow("no data") << QStringList{"5", "6", "2"} << "No data in histogram" << 0;
+    // Refused limits leave the dialog open under the error box.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("two bins") << QStringList{"0", "2", "2"} << "" << 2 << false;
+    QTest::newRow("2.4 bins") << QStringList{"0", "2", "2.4"} << "" << 2 << false;
+    QTest::newRow("1.6 bins") << QStringList{"0", "2", "1.6"} << "Wrong bin parameters" << 0
+                              << true;
+    QTest::newRow("no data") << QStringList{"5", "6", "2"} << "No data in histogram" << 0 << false;
   }
   void HistogCountsTheBinsTheLimitsDialogGives() {
     QFETCH(QStringList, limits);
     QFETCH(QString, message);
     QFETCH(int, bins);
+    QFETCH(bool, refused);
     TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
     graph_->SetLimitsBox(box);
     TDataBuffer& data = p_->session.Engines().Data();
@@ -544,20 +523,26 @@ class GraphPanelTest : public QObject {
     emit p_->events.bufferChanged();
     QCOMPARE(Button(7)->text(), QStringLiteral("Histog"));
     QString shown;
-    ModalScript script(
-        {[&](QWidget* modal) {
-           auto* dialog = qobject_cast<TInBox3*>(modal);
-           QVERIFY(dialog->FindButton()->isVisible());
-           for (int i = 0; i < 3; ++i)
-             QTest::keyClicks(dialog->Field(i), limits[i]);
-           QMetaObject::invokeMethod(dialog->OkButton(), &QPushButton::click, Qt::QueuedConnection);
-         },
-         [&](QWidget* modal) {
-           shown = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text() : QStringLiteral("?");
-           modal->close();
-         },
-         [&](QWidget* modal) { modal->close(); }});
+    std::vector<ModalStep> steps{{"type the limits and confirm them", [&](QWidget* modal) {
+                                    auto* dialog = qobject_cast<TInBox3*>(modal);
+                                    QVERIFY(dialog != nullptr);
+                                    QVERIFY(dialog->FindButton()->isVisible());
+                                    for (int i = 0; i < 3; ++i)
+                                      QTest::keyClicks(dialog->Field(i), limits[i]);
+                                    dialog->OkButton()->click();
+                                  }}};
+    if (!message.isEmpty()) {
+      steps.push_back({"read and close the error box", [&](QWidget* modal) {
+                         shown = modal == &p_->dialogs.errBox ? p_->dialogs.errBox.Text()
+                                                              : QStringLiteral("?");
+                         modal->close();
+                       }});
+    }
+    if (refused)
+      steps.push_back({"close the limits dialog", [](QWidget* modal) { modal->close(); }});
+    ModalDriver driver(std::move(steps));
     p_->Click("xHist");
+    QVERIFY(driver.Finished());
     QCOMPARE(shown, message);
     // The sample parameters came first.
     QVERIFY(Settings().ParamsCurrent);
@@ -595,16 +580,19 @@ class GraphPanelTest : public QObject {
       data.PutPoint(i, 0.3L + 6.9L * (i - 1) / (points - 1), 0);
     emit p_->events.bufferChanged();
     QStringList shown;
-    ModalWatch watch([&](QWidget* modal) {
-      auto* dialog = qobject_cast<TInBox3*>(modal);
-      dialog->FindButton()->click();
-      shown << dialog->Field(0)->text() << dialog->Field(1)->text() << dialog->Field(2)->text();
-      dialog->RoundButton()->click();
-      shown << dialog->Field(0)->text() << dialog->Field(1)->text();
-      QMetaObject::invokeMethod(dialog->OkButton(), &QPushButton::click, Qt::QueuedConnection);
-    });
+    ModalDriver watch({{"find and round the limits and confirm them", [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<TInBox3*>(modal);
+                          QVERIFY(dialog != nullptr);
+                          shown.clear();
+                          dialog->FindButton()->click();
+                          shown << dialog->Field(0)->text() << dialog->Field(1)->text()
+                                << dialog->Field(2)->text();
+                          dialog->RoundButton()->click();
+                          shown << dialog->Field(0)->text() << dialog->Field(1)->text();
+                          dialog->OkButton()->click();
+                        }}});
     p_->Click("xHist");
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QCOMPARE(shown, (QStringList{"0.3", "7.2", bins, "0", "8"}));
     QVERIFY(Settings().GraphPresent);
   }
@@ -641,22 +629,29 @@ class GraphPanelTest : public QObject {
     graph_->RegresMenu()->close();
     QCOMPARE(visible, (QStringList{"Points Only", "1st Degree", "2nd Degree"}));
 
-    ModalWatch no([](QWidget* modal) { ClickButton(modal, "&No"); });
-    p_->panel.Guard([&] { graph_->RegresDegree(1); });
-    QVERIFY(no.Seen());
+    {
+      ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
+      // Nothing else shows.
+      ModalDriver noWindow({});
+      p_->panel.Guard([&] { graph_->RegresDegree(1); });
+      QCOMPARE(questions.Lines(0),
+               QStringList{QStringLiteral("Do you also wish to draw the regression line?")});
+      QCOMPARE(questions.Asked()[0].buttons, 2);
+    }
     const CalcState& state = p_->session.Calc().State();
     QCOMPARE(state.Value(tok::kFirstCoefficient), 1.0L);
     QCOMPARE(state.Value(tok::kFirstCoefficient + 1), 2.0L);
     QVERIFY(!graph_->isVisible());
 
     // The points alone, the range found from the data.
-    ModalWatch find([](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      box->FindButton()->click();
-      box->OkButton()->click();
-    });
+    ModalDriver find({{"find the range and confirm it", [](QWidget* modal) {
+                         auto* box = qobject_cast<TInBox4*>(modal);
+                         QVERIFY(box != nullptr);
+                         box->FindButton()->click();
+                         box->OkButton()->click();
+                       }}});
     p_->panel.Guard([&] { graph_->RegresDegree(0); });
-    QVERIFY(find.Seen());
+    QVERIFY(find.Finished());
     QVERIFY(Settings().GraphPresent);
     QCOMPARE(Settings().GraphRange.XMax, 2.0L);
     QCOMPARE(Settings().GraphRange.YMax, 5.0L);
@@ -673,16 +668,17 @@ class GraphPanelTest : public QObject {
     for (int i = 1; i <= 4; ++i)
       data.PutPoint(i, i, 1 + 2 * i);
     emit p_->events.bufferChanged();
-    ModalScript script({[](QWidget* modal) { ClickButton(modal, "&Yes"); },
-                        [](QWidget* modal) {
-                          auto* box = qobject_cast<TInBox4*>(modal);
-                          box->FindButton()->click();
-                          box->RoundButton()->click();
-                          QMetaObject::invokeMethod(box->OkButton(), &QPushButton::click,
-                                                    Qt::QueuedConnection);
-                        }});
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    ModalDriver driver({{"find and round the range and confirm it", [](QWidget* modal) {
+                           auto* box = qobject_cast<TInBox4*>(modal);
+                           QVERIFY(box != nullptr);
+                           box->FindButton()->click();
+                           box->RoundButton()->click();
+                           box->OkButton()->click();
+                         }}});
     p_->panel.Guard([&] { graph_->RegresDegree(1); });
-    QCOMPARE(script.Taken(), std::size_t{2});
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(driver.Finished());
     QVERIFY(Settings().GraphPresent);
     // The points in colour 5, the line through them in the next curve colour.
     QVERIFY(LinesIn(graph_->Recorder(), 6) > 0);
@@ -699,9 +695,9 @@ class GraphPanelTest : public QObject {
   }
   void DrawSine() {
     p_->Line()->setText(QStringLiteral("sin t"));
-    ModalWatch range(Range({"-10", "10", "-1.5", "1.5"}));
+    ModalDriver range({Range({"-10", "10", "-1.5", "1.5"})});
     p_->Click("xPlot");
-    QVERIFY(range.Seen());
+    QVERIFY(range.Finished());
   }
 
   FontRegistry fonts_;

@@ -20,7 +20,7 @@
 
 namespace pentro {
 
-using testing::ModalWatch;
+using testing::ModalDriver;
 using testing::PanelFixture;
 
 namespace {
@@ -105,14 +105,14 @@ class GraphPicturesTest : public QObject {
       data.PutPoint(i, x, std::sin(x) * std::exp(-x / 6) + noise(random));
     }
     emit p_->events.bufferChanged();
-    ModalWatch range([](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      box->FindButton()->click();
-      box->RoundButton()->click();
-      box->OkButton()->click();
-    });
+    ModalDriver range({{"fill the range box and confirm it", [](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          box->FindButton()->click();
+                          box->RoundButton()->click();
+                          box->OkButton()->click();
+                        }}});
     p_->panel.Guard([&] { graph_->RegresDegree(0); });
-    QVERIFY(range.Seen());
+    QVERIFY(range.Finished());
     int pixels = 0;
     for (const CanvasOp& op : graph_->Recorder().Ops())
       if (op.kind == CanvasOp::Kind::Pixel && op.colour == GraphColourRgb(kPointColour, false))
@@ -156,24 +156,24 @@ class GraphPicturesTest : public QObject {
   }
 
   void TheDialogsOfTheGraph() {
-    ModalWatch range([](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      QTest::keyClicks(box->Field(0), QStringLiteral("-10"));
-      QTest::keyClicks(box->Field(1), QStringLiteral("10"));
-      QTest::keyClicks(box->Field(2), QStringLiteral("-1.5"));
-      QTest::keyClicks(box->Field(3), QStringLiteral("1.5"));
-      Keep(box, "graph_range.png");
-      box->CancelButton()->click();
-    });
+    ModalDriver range({{"look at the range box and cancel it", [](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          QTest::keyClicks(box->Field(0), QStringLiteral("-10"));
+                          QTest::keyClicks(box->Field(1), QStringLiteral("10"));
+                          QTest::keyClicks(box->Field(2), QStringLiteral("-1.5"));
+                          QTest::keyClicks(box->Field(3), QStringLiteral("1.5"));
+                          Keep(box, "graph_range.png");
+                          box->CancelButton()->click();
+                        }}});
     p_->Line()->setText(QStringLiteral("sin t"));
     p_->Click("xPlot");
-    QVERIFY(range.Seen());
-    ModalWatch options([](QWidget* modal) {
-      Keep(modal, "graph_options.png");
-      qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
-    });
+    QVERIFY(range.Finished());
+    ModalDriver options({{"look at the options and cancel them", [](QWidget* modal) {
+                            Keep(modal, "graph_options.png");
+                            qobject_cast<TOptPanel*>(modal)->CancelButton()->click();
+                          }}});
     p_->panel.MenuItem(PanelMenuItem::GraphOptions)->trigger();
-    QVERIFY(options.Seen());
+    QVERIFY(options.Finished());
   }
 
  private:
@@ -188,16 +188,16 @@ class GraphPicturesTest : public QObject {
   }
   void Plot(const char* line, const QStringList& limits, bool logX = false, bool logY = false) {
     p_->Line()->setText(QString::fromLatin1(line));
-    ModalWatch range([&](QWidget* modal) {
-      auto* box = qobject_cast<TInBox4*>(modal);
-      for (int i = 0; i < 4; ++i)
-        QTest::keyClicks(box->Field(i), limits[i]);
-      box->LogXBox()->setChecked(logX);
-      box->LogYBox()->setChecked(logY);
-      box->OkButton()->click();
-    });
+    ModalDriver range({{"fill the range box and confirm it", [&](QWidget* modal) {
+                          auto* box = qobject_cast<TInBox4*>(modal);
+                          for (int i = 0; i < 4; ++i)
+                            QTest::keyClicks(box->Field(i), limits[i]);
+                          box->LogXBox()->setChecked(logX);
+                          box->LogYBox()->setChecked(logY);
+                          box->OkButton()->click();
+                        }}});
     p_->Click("xPlot");
-    QVERIFY(range.Seen());
+    QVERIFY(range.Finished());
     QVERIFY(p_->session.Settings().GraphPresent);
   }
 

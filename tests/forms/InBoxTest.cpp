@@ -5,7 +5,7 @@
 #include "forms/Pv_inbox.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
-#include "support/ModalHelper.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 namespace pentro {
+
+using testing::ModalDriver;
 
 class InBoxTest : public QObject {
   Q_OBJECT
@@ -22,10 +24,10 @@ class InBoxTest : public QObject {
 
   void StrInpReturnsTheTypedTextOnEnter() {
     TInBox box(errBox_);
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.Edit(), QStringLiteral("fx"));
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
+                           QTest::keyClicks(box.Edit(), QStringLiteral("fx"));
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
     std::string text = "old";
     QVERIFY(box.StrInp(text, 8, false, QStringLiteral("Name:")));
     QCOMPARE(text, std::string("fx"));
@@ -35,12 +37,12 @@ class InBoxTest : public QObject {
     TInBox box(errBox_);
     QString shown;
     bool allSelected = false;
-    testing::WhenModalShows([&](QWidget*) {
-      shown = box.Edit()->text();
-      allSelected = box.Edit()->selectedText() == shown;
-      QTest::keyClicks(box.Edit(), QStringLiteral("g"));
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
+                           shown = box.Edit()->text();
+                           allSelected = box.Edit()->selectedText() == shown;
+                           QTest::keyClicks(box.Edit(), QStringLiteral("g"));
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
     std::string text = "fx";
     QVERIFY(box.StrInp(text, 8, true, QStringLiteral("Name:")));
     QCOMPARE(shown, QStringLiteral("fx"));
@@ -56,7 +58,8 @@ class InBoxTest : public QObject {
     const Case cases[] = {{Qt::Key_Escape, true}, {Qt::Key_Return, false}};
     for (const Case& c : cases) {
       TInBox box(errBox_);
-      testing::WhenModalShows([&](QWidget*) { QTest::keyClick(box.Edit(), c.key); });
+      ModalDriver driver(
+          {{"press the key of the case", [&](QWidget*) { QTest::keyClick(box.Edit(), c.key); }}});
       std::string text = "fx";
       QVERIFY(!box.StrInp(text, 8, c.prefill, QStringLiteral("Name:")));
       QCOMPARE(text, std::string("fx"));
@@ -66,32 +69,32 @@ class InBoxTest : public QObject {
   void TypingStopsAtTheMaximumLengthButAPrefilledTextIsNotCut() {
     TInBox box(errBox_);
     QString shown;
-    testing::WhenModalShows([&](QWidget*) {
-      shown = box.Edit()->text();
-      box.Edit()->end(false);
-      QTest::keyClicks(box.Edit(), QStringLiteral("zz"));
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver1({{"type, then press Enter", [&](QWidget*) {
+                            shown = box.Edit()->text();
+                            box.Edit()->end(false);
+                            QTest::keyClicks(box.Edit(), QStringLiteral("zz"));
+                            QTest::keyClick(box.Edit(), Qt::Key_Return);
+                          }}});
     std::string text = "abcdefghij";
     QVERIFY(box.StrInp(text, 4, true, QStringLiteral("Name:")));
     QCOMPARE(shown, QStringLiteral("abcdefghij"));
     QCOMPARE(text, std::string("abcdefghij"));
 
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.Edit(), QStringLiteral("abcdef"));
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver2({{"type, then press Enter", [&](QWidget*) {
+                            QTest::keyClicks(box.Edit(), QStringLiteral("abcdef"));
+                            QTest::keyClick(box.Edit(), Qt::Key_Return);
+                          }}});
     QVERIFY(box.StrInp(text, 4, false, QStringLiteral("Name:")));
     QCOMPARE(text, std::string("abcd"));
   }
 
   void TypedCharactersPassTheKeyFilter() {
     TInBox box(errBox_);
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.Edit(), QStringLiteral("a$b;c"));
-      QTest::keyClick(box.Edit(), Qt::Key_P, Qt::ControlModifier);
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
+                           QTest::keyClicks(box.Edit(), QStringLiteral("a$b;c"));
+                           QTest::keyClick(box.Edit(), Qt::Key_P, Qt::ControlModifier);
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
     std::string text;
     QVERIFY(box.StrInp(text, 20, false, QStringLiteral("Name:")));
     QCOMPARE(text, std::string("abc~"));
@@ -101,18 +104,18 @@ class InBoxTest : public QObject {
     TInBox box(errBox_);
     QRect prompt, edit, ok, cancel;
     int width = 0, height = 0, sampleWidth = 0;
-    testing::WhenModalShows([&](QWidget*) {
-      prompt = box.Prompt()->geometry();
-      edit = box.Edit()->geometry();
-      ok = box.OkButton()->geometry();
-      cancel = box.CancelButton()->geometry();
-      width = box.width();
-      height = box.height();
-      sampleWidth = box.findChild<QLabel*>(QStringLiteral("bSample"))
-                        ->fontMetrics()
-                        .horizontalAdvance(QStringLiteral("xxxxxxxxx"));
-      QTest::keyClick(box.Edit(), Qt::Key_Escape);
-    });
+    ModalDriver driver({{"look, then press Esc", [&](QWidget*) {
+                           prompt = box.Prompt()->geometry();
+                           edit = box.Edit()->geometry();
+                           ok = box.OkButton()->geometry();
+                           cancel = box.CancelButton()->geometry();
+                           width = box.width();
+                           height = box.height();
+                           sampleWidth = box.findChild<QLabel*>(QStringLiteral("bSample"))
+                                             ->fontMetrics()
+                                             .horizontalAdvance(QStringLiteral("xxxxxxxxx"));
+                           QTest::keyClick(box.Edit(), Qt::Key_Escape);
+                         }}});
     int value = 5;
     box.IntInp(value, true, QStringLiteral("Points:"));
     QCOMPARE(height, 46);
@@ -134,7 +137,8 @@ class InBoxTest : public QObject {
       ++reads;
       return 0;
     };
-    testing::WhenModalShows([&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); });
+    ModalDriver driver({{"type, then press Enter",
+                         [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); }}});
     const Real80 third = 1.0L / 3;
     Real80 value = third;
     QVERIFY(box.FloatInp(value, true, QStringLiteral("X:"), reader));
@@ -149,10 +153,10 @@ class InBoxTest : public QObject {
       readText = field.text;
       return 42;
     };
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.Edit(), QStringLiteral("6*7"));
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-    });
+    ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
+                           QTest::keyClicks(box.Edit(), QStringLiteral("6*7"));
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                         }}});
     Real80 value = 1;
     QVERIFY(box.FloatInp(value, true, QStringLiteral("X:"), reader));
     QCOMPARE(readText, std::string("6*7"));
@@ -163,7 +167,8 @@ class InBoxTest : public QObject {
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape};
     for (Qt::Key key : keys) {
       TInBox box(errBox_);
-      testing::WhenModalShows([&](QWidget*) { QTest::keyClick(box.Edit(), key); });
+      ModalDriver driver(
+          {{"press the key of the case", [&](QWidget*) { QTest::keyClick(box.Edit(), key); }}});
       Real80 value = 7;
       QVERIFY(!box.FloatInp(value, false, QStringLiteral("X:")));
       QVERIFY(value == 7);
@@ -180,31 +185,29 @@ class InBoxTest : public QObject {
       field.caret = 3;
       throw Error(ErrorCode::IncompleteExpression);
     };
-    QString errorShown;
+    QStringList errorsShown;
     QString afterError;
     int caretAfterError = -1;
     bool openAfterError = false;
-    testing::WhenModalShows([&](QWidget* inBox) {
-      QTest::keyClicks(box.Edit(), QStringLiteral("2+"));
-      testing::WhenModalShows(
-          [&](QWidget* errorBox) {
-            errorShown = errBox_.Text();
-            QTest::keyClick(errorBox, Qt::Key_Space);
-          },
-          inBox);
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-      openAfterError = inBox->isVisible();
-      afterError = box.Edit()->text();
-      caretAfterError = box.Edit()->cursorPosition();
-      // A second OK without a change reads the text again instead of accepting it.
-      testing::WhenModalShows([](QWidget* errorBox) { QTest::keyClick(errorBox, Qt::Key_Space); },
-                              inBox);
-      QTest::keyClick(box.Edit(), Qt::Key_Return);
-      QTest::keyClick(box.Edit(), Qt::Key_Escape);
-    });
+    ModalDriver driver({{"type 2+, press Enter twice, then Esc", [&](QWidget* inBox) {
+                           QTest::keyClicks(box.Edit(), QStringLiteral("2+"));
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                           openAfterError = inBox->isVisible();
+                           afterError = box.Edit()->text();
+                           caretAfterError = box.Edit()->cursorPosition();
+                           // A second OK without a change reads the text again instead of
+                           // accepting it.
+                           QTest::keyClick(box.Edit(), Qt::Key_Return);
+                           QTest::keyClick(box.Edit(), Qt::Key_Escape);
+                         }}});
+    driver.AnswerEvery(errBox_, {"read and close the error box", [&](QWidget* errorBox) {
+                                   errorsShown << errBox_.Text();
+                                   QTest::keyClick(errorBox, Qt::Key_Space);
+                                 }});
     Real80 value = 5;
     QVERIFY(!box.FloatInp(value, true, QStringLiteral("X:"), reader));
-    QCOMPARE(errorShown, QStringLiteral("Incomplete expression"));
+    QVERIFY(driver.Finished());
+    QCOMPARE(errorsShown, QStringList(2, QStringLiteral("Incomplete expression")));
     QVERIFY(openAfterError);
     QCOMPARE(afterError, QStringLiteral("2 +"));
     QCOMPARE(caretAfterError, 3);
@@ -220,10 +223,10 @@ class InBoxTest : public QObject {
     const Case cases[] = {{"123", 123}, {"-45", -45}, {"+7", 7}, {"0", 0}};
     for (const Case& c : cases) {
       TInBox box(errBox_);
-      testing::WhenModalShows([&](QWidget*) {
-        QTest::keyClicks(box.Edit(), QString::fromLatin1(c.typed));
-        QTest::keyClick(box.Edit(), Qt::Key_Return);
-      });
+      ModalDriver driver({{"type, then press Enter", [&](QWidget*) {
+                             QTest::keyClicks(box.Edit(), QString::fromLatin1(c.typed));
+                             QTest::keyClick(box.Edit(), Qt::Key_Return);
+                           }}});
       int value = 99;
       QVERIFY(box.IntInp(value, true, QStringLiteral("N:")));
       QCOMPARE(value, c.expected);
@@ -236,7 +239,8 @@ class InBoxTest : public QObject {
     };
     for (const Case& c : {Case{true}, Case{false}}) {
       TInBox box(errBox_);
-      testing::WhenModalShows([&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); });
+      ModalDriver driver({{"type, then press Enter",
+                           [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Return); }}});
       int value = 12;
       QVERIFY(!box.IntInp(value, c.prefill, QStringLiteral("N:")));
       QCOMPARE(value, 12);
@@ -248,18 +252,19 @@ class InBoxTest : public QObject {
     for (const char* typed : texts) {
       TInBox box(errBox_);
       QString errorShown;
-      testing::WhenModalShows([&](QWidget* inBox) {
-        QTest::keyClicks(box.Edit(), QString::fromLatin1(typed));
-        testing::WhenModalShows(
-            [&](QWidget* errorBox) {
-              errorShown = errBox_.Text();
-              QTest::keyClick(errorBox, Qt::Key_Space);
-            },
-            inBox);
-        QTest::keyClick(box.Edit(), Qt::Key_Return);
-      });
+      // The error ends the input.
+      ModalDriver driver({{"type the text and press Enter",
+                           [&](QWidget*) {
+                             QTest::keyClicks(box.Edit(), QString::fromLatin1(typed));
+                             QTest::keyClick(box.Edit(), Qt::Key_Return);
+                           }},
+                          {"read and close the error box", [&](QWidget* errorBox) {
+                             errorShown = errBox_.Text();
+                             QTest::keyClick(errorBox, Qt::Key_Space);
+                           }}});
       int value = 12;
       QVERIFY(!box.IntInp(value, false, QStringLiteral("N:")));
+      QVERIFY(driver.Finished());
       QCOMPARE(value, 12);
       QCOMPARE(errorShown, QStringLiteral("Wrong number format"));
     }
@@ -282,7 +287,8 @@ class InBoxTest : public QObject {
   void ShowingTheBoxPlaysTheInputSound() {
     TInBox box(errBox_);
     QSignalSpy played(&sounds_, &SoundBank::played);
-    testing::WhenModalShows([&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Escape); });
+    ModalDriver driver(
+        {{"look, then press Esc", [&](QWidget*) { QTest::keyClick(box.Edit(), Qt::Key_Escape); }}});
     std::string text;
     box.StrInp(text, 8, false, QStringLiteral("Name:"));
     QCOMPARE(played.count(), 1);

@@ -16,39 +16,30 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
-using testing::ModalScript;
+using testing::ModalDriver;
 using testing::PanelFixture;
 
 namespace {
 
-// Answers the error box and the question box whenever they show, keeping what they said.
+// Answers the questions with the answer of the moment, keeping their first lines.
 class DialogAnswers {
  public:
   DialogAnswers(CommonDialogs& dialogs, AlertAnswer answer) : dialogs_(dialogs), answer_(answer) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (dialogs_.errBox.isVisible()) {
-        errors << dialogs_.errBox.Text();
-        QTest::keyClick(&dialogs_.errBox, Qt::Key_Space);
-        if (dialogs_.errBox.isVisible()) dialogs_.errBox.close();
-      }
-      TAlertBox& box = dialogs_.alertBox;
-      if (box.isVisible()) {
-        questions << box.TextLine(0)->text();
-        (answer_ == AlertAnswer::Yes ? box.YesButton() : box.NoButton())->click();
-      }
+    dialogs_.AnswerQuestionsWith([this](const QString& message, int) {
+      questions << testing::QuestionLines(message).constFirst();
+      return answer_;
     });
-    timer_.start();
   }
+  ~DialogAnswers() { dialogs_.AnswerQuestionsWith({}); }
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
   void SetAnswer(AlertAnswer answer) { answer_ = answer; }
 
-  QStringList errors;
   QStringList questions;
 
  private:
   CommonDialogs& dialogs_;
   AlertAnswer answer_;
-  QTimer timer_;
 };
 
 }  // namespace
@@ -59,6 +50,7 @@ class LinInputTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(fonts_.FontsLoaded()); }
   void init() {
+    errors_.clear();
     p_ = std::make_unique<PanelFixture>();
     lin_ = std::make_unique<TLinOps>(p_->session, p_->dialogs, p_->events, p_->panel);
     lin_->ShowPanel();
@@ -112,8 +104,8 @@ class LinInputTest : public QObject {
       QCOMPARE(grid->currentRow(), 1);
       editor->findChild<QPushButton*>(QStringLiteral("xOK"))->click();
     });
-    QCOMPARE(answers.errors, (QStringList{QStringLiteral("Incomplete expression"),
-                                          QStringLiteral("Can't leave: wrong input")}));
+    QCOMPARE(errors_, (QStringList{QStringLiteral("Incomplete expression"),
+                                   QStringLiteral("Can't leave: wrong input")}));
     QCOMPARE(Linear().Vector(LinObject::U).Get(1), 3.0L);
   }
 
@@ -246,13 +238,19 @@ class LinInputTest : public QObject {
  private:
   LinearAlgebra& Linear() { return p_->session.Engines().Linear(); }
 
-  // Opens the editor on an object from the panel's Edit popup and runs the steps inside it.
+  // Opens the editor on an object from the panel's Edit popup and runs the steps inside it; the
+  // error boxes they bring up are answered and kept in errors_.
   void Run(LinObject object, const std::function<void(TLinInput*)>& steps) {
     TLinInput* editor = lin_->Editor();
-    ModalScript script({[&](QWidget*) { steps(editor); }});
+    ModalDriver driver({{"work in the editor", [&](QWidget*) { steps(editor); }}});
+    TErrBox& errBox = p_->dialogs.errBox;
+    driver.AnswerEvery(errBox, {"read and close the error box", [&](QWidget*) {
+                                  errors_ << errBox.Text();
+                                  QTest::keyClick(&errBox, Qt::Key_Space);
+                                }});
     lin_->findChild<QToolButton*>(QStringLiteral("xEdit"))->click();
     QVERIFY(ChooseFromPopup(QString::fromStdString(ObjectLetter(object))));
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QVERIFY(driver.Finished());
     QVERIFY(!editor->isVisible());
   }
 
@@ -266,6 +264,7 @@ class LinInputTest : public QObject {
   FontRegistry fonts_;
   std::unique_ptr<PanelFixture> p_;
   std::unique_ptr<TLinOps> lin_;
+  QStringList errors_;
 };
 
 }  // namespace pentro

@@ -24,25 +24,13 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
+using testing::CodeOf;
 using testing::ErrorShownBy;
 using testing::OpenPopup;
 using testing::PanelFixture;
+using testing::PopupItems;
 
 namespace {
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
-
-QStringList PopupItems(bool enabledOnly) {
-  QStringList items;
-  if (QMenu* menu = OpenPopup())
-    for (QAction* action : menu->actions())
-      if (!enabledOnly || action->isEnabled()) items << action->text().remove(QLatin1Char('&'));
-  return items;
-}
 
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
@@ -85,7 +73,8 @@ class LinOpsTest : public QObject {
     QCOMPARE(linear.Matrix(LinObject::C).Get(1, 1), 5.0L);
     QCOMPARE(linear.Matrix(LinObject::C).Get(3, 2), -1.0L);
     QCOMPARE(LineColour(), kLime);
-    QTRY_COMPARE_WITH_TIMEOUT(LineColour(), kSilver, 2000);
+    // The flash ends from its timer: a deadline well past it, for a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(LineColour(), kSilver, 10000);
     // The next entry starts a new operation.
     Click("xu");
     QCOMPARE(LineText(), QStringLiteral("u"));

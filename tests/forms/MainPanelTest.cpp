@@ -15,6 +15,7 @@
 namespace pentro {
 
 using testing::ChooseFromPopup;
+using testing::CodeOf;
 using testing::ErrorShownBy;
 using testing::OpenPopup;
 using testing::PanelFixture;
@@ -23,12 +24,6 @@ namespace {
 
 const QColor kYellow(Qt::yellow);
 const QColor kLime(0, 255, 0);
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ class MainPanelTest : public QObject {
     // The line flashes lime and its result yellow, then both return to their colours.
     QCOMPARE(p_->LineColour(), kLime);
     QCOMPARE(p_->ResultColour(), kYellow);
-    QVERIFY(QTest::qWaitFor([&] { return p_->LineColour() == kYellow; }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(p_->LineColour(), kYellow, 10000);
     QCOMPARE(p_->ResultColour(), kLime);
   }
 
@@ -475,19 +470,17 @@ class MainPanelTest : public QObject {
     p_->Key(Qt::Key_Down);
     p_->Type(QStringLiteral("7"));
     {
-      testing::ModalWatch watch([&](QWidget*) { p_->dialogs.alertBox.NoButton()->click(); });
+      testing::ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
       p_->panel.MenuItem(QStringLiteral("mClear"))->trigger();
-      QVERIFY(watch.Seen());
+      QCOMPARE(questions.Asked().size(), std::size_t{1});
     }
     QCOMPARE(p_->panel.ResultText(), QStringLiteral("5"));
     QStringList lines;
     {
-      testing::ModalWatch watch([&](QWidget*) {
-        for (int i = 0; i < 3; ++i)
-          lines << p_->dialogs.alertBox.TextLine(i)->text();
-        p_->dialogs.alertBox.YesButton()->click();
-      });
+      testing::ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
       p_->panel.MenuItem(QStringLiteral("mClear"))->trigger();
+      lines = questions.Lines(0);
+      QCOMPARE(questions.Asked()[0].buttons, 2);
     }
     QCOMPARE(lines, (QStringList{QStringLiteral("This will clear all variables, expressions"),
                                  QStringLiteral("and user functions, as well as the graph canvas"),

@@ -286,7 +286,7 @@ int main(int argc, char* argv[]) {
     panel.LoadStatus(statusPath);
     panel.show();
 
-    // A hang: no event handled for a minute.
+    // A hang: no event handled for 20 s, which says so before the test's time is up.
     Monkey monkey(seed, events, panel);
     std::atomic<bool> running{true};
     std::atomic<int> progress{0};
@@ -299,8 +299,8 @@ int main(int argc, char* argv[]) {
         const int now = progress;
         quiet = now == last ? quiet + 1 : 0;
         last = now;
-        if (quiet > 600) {
-          std::fprintf(stderr, "monkey: no progress for a minute after %d events\n", now - 1);
+        if (quiet > 200) {
+          std::fprintf(stderr, "monkey: no progress for 20 s after %d events\n", now - 1);
           std::abort();
         }
       }

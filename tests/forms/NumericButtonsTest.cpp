@@ -5,8 +5,8 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,8 +15,11 @@
 
 namespace pentro {
 
-using testing::ModalScript;
+using testing::ModalDriver;
+using testing::ModalStep;
 using testing::PanelFixture;
+using testing::PressWhenBusy;
+using testing::ScriptedQuestions;
 
 namespace {
 
@@ -43,16 +46,17 @@ struct NumericPanel {
   }
 
   // A step that types texts into the dialog's fields and confirms it.
-  std::function<void(QWidget*)> Confirm(int op, const QStringList& texts) {
-    return [this, op, texts](QWidget*) {
-      const std::vector<ExpressionEdit*> fields = Fields(op);
-      for (std::size_t i = 0; i < fields.size() && i < static_cast<std::size_t>(texts.size());
-           ++i) {
-        fields[i]->selectAll();
-        QTest::keyClicks(fields[i], texts[static_cast<qsizetype>(i)]);
-      }
-      QTest::keyClick(fields.front(), Qt::Key_Return);
-    };
+  ModalStep Confirm(int op, const QStringList& texts) {
+    return {"type " + texts.join(QLatin1Char(' ')).toStdString() + " and confirm",
+            [this, op, texts](QWidget*) {
+              const std::vector<ExpressionEdit*> fields = Fields(op);
+              for (std::size_t i = 0;
+                   i < fields.size() && i < static_cast<std::size_t>(texts.size()); ++i) {
+                fields[i]->selectAll();
+                QTest::keyClicks(fields[i], texts[static_cast<qsizetype>(i)]);
+              }
+              QTest::keyClick(fields.front(), Qt::Key_Return);
+            }};
   }
 
   // Computes text into t, so that a later failure can be seen to leave it.
@@ -103,9 +107,9 @@ class NumericButtonsTest : public QObject {
     QFETCH(double, tolerance);
     NumericPanel p;
     p.fixture.Line()->setText(line);
-    ModalScript script({p.Confirm(op, texts)});
+    ModalDriver driver({p.Confirm(op, texts)});
     p.fixture.panel.OperationButton(op)->click();
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QVERIFY(driver.Finished());
     QVERIFY2(std::fabs(static_cast<double>(p.T()) - expected) <= tolerance,
              qPrintable(QString::number(static_cast<double>(p.T()), 'g', 17)));
     QCOMPARE(p.fixture.session.Calc().State().lastStored, tok::kT);
@@ -140,12 +144,12 @@ class NumericButtonsTest : public QObject {
     p.ComputeFirst(QStringLiteral("7"));
     p.fixture.Line()->setText(line);
     QString shown;
-    ModalScript script({p.Confirm(op, texts), [&](QWidget* box) {
-                          shown = p.fixture.dialogs.errBox.Text();
-                          QTest::keyClick(box, Qt::Key_Space);
-                        }});
+    ModalDriver driver({p.Confirm(op, texts), {"read and close the error box", [&](QWidget* box) {
+                                                 shown = p.fixture.dialogs.errBox.Text();
+                                                 QTest::keyClick(box, Qt::Key_Space);
+                                               }}});
     p.fixture.panel.OperationButton(op)->click();
-    QCOMPARE(script.Taken(), std::size_t{2});
+    QVERIFY(driver.Finished());
     QCOMPARE(shown, error);
     QVERIFY(p.T() == 7);
     QCOMPARE(p.fixture.panel.ResultText(), QStringLiteral("7"));
@@ -156,15 +160,11 @@ class NumericButtonsTest : public QObject {
   void ALineThatDoesNotCompileEndsBeforeTheDialog() {
     NumericPanel p;
     p.fixture.Line()->setText(QStringLiteral("t+)"));
-    QString shown;
-    ModalScript script({[&](QWidget* modal) {
-      shown = modal == &p.fixture.dialogs.errBox ? p.fixture.dialogs.errBox.Text()
-                                                 : QStringLiteral("(a dialog)");
-      QTest::keyClick(modal, modal == &p.fixture.dialogs.errBox ? Qt::Key_Space : Qt::Key_Escape);
-    }});
-    p.fixture.panel.OperationButton(1)->click();
+    const QString shown = testing::ErrorShownBy(
+        p.fixture.dialogs.errBox, [&] { p.fixture.panel.OperationButton(1)->click(); });
     QVERIFY(!shown.isEmpty());
-    QVERIFY(shown != QStringLiteral("(a dialog)"));
+    // The dialog would be another window.
+    QVERIFY(shown != QStringLiteral("(another window)"));
     QCOMPARE(p.fixture.session.Calc().State().lastStored, 0);
   }
 
@@ -172,9 +172,10 @@ class NumericButtonsTest : public QObject {
     NumericPanel p;
     p.ComputeFirst(QStringLiteral("7"));
     p.fixture.Line()->setText(QStringLiteral("t"));
-    ModalScript script({[](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }});
+    ModalDriver driver(
+        {{"press Esc", [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }}});
     p.fixture.panel.OperationButton(3)->click();
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QVERIFY(driver.Finished());
     QVERIFY(p.T() == 7);
     QVERIFY(!p.fixture.session.Settings().SumInput.Entered);
   }
@@ -182,17 +183,17 @@ class NumericButtonsTest : public QObject {
   void TheRecordsKeepTheConfirmedValuesAndShowThemAgain() {
     NumericPanel p;
     p.fixture.Line()->setText(QStringLiteral("t*t"));
-    {
-      ModalScript script({p.Confirm(1, {"1/3", "2", "1E-12"})});
-      p.fixture.panel.OperationButton(1)->click();
-    }
     QStringList shownAgain;
-    ModalScript script({[&](QWidget* dialog) {
-      for (int i = 0; i < 3; ++i)
-        shownAgain << p.limitsBox.Field(i)->text();
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    }});
+    ModalDriver driver({p.Confirm(1, {"1/3", "2", "1E-12"}),
+                        {"read the fields and press Esc", [&](QWidget* dialog) {
+                           shownAgain.clear();
+                           for (int i = 0; i < 3; ++i)
+                             shownAgain << p.limitsBox.Field(i)->text();
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                         }}});
     p.fixture.panel.OperationButton(1)->click();
+    p.fixture.panel.OperationButton(1)->click();
+    QVERIFY(driver.Finished());
     QCOMPARE(shownAgain.size(), 3);
     const TDialogInput<3>& record = p.fixture.session.Settings().IntegralInput;
     QVERIFY(record.Entered);
@@ -207,36 +208,14 @@ class NumericButtonsTest : public QObject {
     // A random integrand never settles, so the integral runs through all its levels.
     p.fixture.Line()->setText(QStringLiteral("ran 1"));
     TBusyBee& bee = p.fixture.dialogs.busyBee;
-    bee.SetPollInterval(0);
-    QTimer press;
-    press.setInterval(5);
-    QObject::connect(&press, &QTimer::timeout, [&] {
-      if (!bee.Busy()) return;
-      press.stop();
-      const QPointF inside(5, 5);
-      QCoreApplication::postEvent(
-          &bee, new QMouseEvent(QEvent::MouseButtonPress, inside, bee.mapToGlobal(inside),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    });
-    press.start();
-    bool errorShown = false;
-    ModalScript script({p.Confirm(1, {"0", "1", "1E-30"}),
-                        [&](QWidget* modal) {
-                          // The question of the indicator: interrupt.
-                          if (modal == &p.fixture.dialogs.errBox) {
-                            errorShown = true;
-                            QTest::keyClick(modal, Qt::Key_Space);
-                            return;
-                          }
-                          p.fixture.dialogs.alertBox.YesButton()->click();
-                        },
-                        [&](QWidget* modal) {
-                          errorShown = true;
-                          QTest::keyClick(modal, Qt::Key_Space);
-                        }});
+    PressWhenBusy press(bee);
+    ScriptedQuestions questions(p.fixture.dialogs.alertBox, {AlertAnswer::Yes});
+    // After the dialog no window shows: an error box would fail the test.
+    ModalDriver driver({p.Confirm(1, {"0", "1", "1E-30"})});
     p.fixture.panel.OperationButton(1)->click();
-    QCOMPARE(script.Taken(), std::size_t{2});
-    QVERIFY(!errorShown);
+    QVERIFY(driver.Finished());
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(p.T() == 7);
     QCOMPARE(p.fixture.panel.ResultText(), QStringLiteral("7"));
     QVERIFY(!bee.Busy());
@@ -250,17 +229,17 @@ class NumericButtonsTest : public QObject {
     for (int i = 0; i < 3; ++i)
       p.fixture.Key(Qt::Key_Right, Qt::AltModifier);
     bool firstFocused = false;
-    ModalScript script({[&](QWidget* dialog) {
-      firstFocused = dialog->focusWidget() == p.limitsBox.Field(0);
-      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
-      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
-      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-      QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
-      QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-    }});
+    ModalDriver driver({{"type the limits with Tab between them", [&](QWidget* dialog) {
+                           firstFocused = dialog->focusWidget() == p.limitsBox.Field(0);
+                           QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
+                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                           QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
+                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                           QTest::keyClicks(dialog->focusWidget(), QStringLiteral("1"));
+                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                         }}});
     p.fixture.Key(Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(script.Taken(), std::size_t{1});
+    QVERIFY(driver.Finished());
     QVERIFY(firstFocused);
     QCOMPARE(p.fixture.panel.ResultText(), QStringLiteral("14"));
   }

@@ -9,25 +9,26 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "platform/Sound.h"
-#include "support/ModalHelper.h"
+#include "../support/SameBits.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
+#include <memory>
 
 namespace pentro {
 
+using testing::ModalDriver;
+using testing::ModalStep;
+
 namespace {
 
-bool SameBits(Real80 a, Real80 b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
 // Types texts into the fields (replacing what they show), presses OK, records the error box's
-// message if one shows, then cancels the dialog if it is still open.
+// message if one shows, then cancels the dialog if it is still open: the returned driver does so
+// while it lives.
 struct Answer {
   QStringList texts;
   QString error;
@@ -35,32 +36,31 @@ struct Answer {
   QString focused;
 };
 
-void FillAndConfirm(const std::vector<ExpressionEdit*>& fields, TErrBox& errBox, Answer& answer) {
-  testing::WhenModalShows([fields, &errBox, &answer](QWidget* shown) {
-    for (std::size_t i = 0; i < fields.size() && i < static_cast<std::size_t>(answer.texts.size());
-         ++i) {
-      fields[i]->setFocus();
-      fields[i]->selectAll();
-      if (answer.texts[static_cast<qsizetype>(i)].isEmpty())
-        QTest::keyClick(fields[i], Qt::Key_Delete);
-      else
-        QTest::keyClicks(fields[i], answer.texts[static_cast<qsizetype>(i)]);
-    }
-    // No message may show: then the watch ends here, before its references go out of scope.
-    const QPointer<QTimer> watch = testing::WhenModalShows(
-        [&](QWidget* box) {
-          answer.error = errBox.Text();
-          QTest::keyClick(box, Qt::Key_Space);
-        },
-        shown);
-    QTest::keyClick(fields.back(), Qt::Key_Return);
-    testing::StopWatching(watch);
-    answer.stayedOpen = shown->isVisible();
-    if (answer.stayedOpen) {
-      if (QWidget* focus = shown->focusWidget()) answer.focused = focus->objectName();
-      QTest::keyClick(shown, Qt::Key_Escape);
-    }
-  });
+std::unique_ptr<ModalDriver> FillAndConfirm(const std::vector<ExpressionEdit*>& fields,
+                                            TErrBox& errBox, Answer& answer) {
+  auto driver = std::make_unique<ModalDriver>(std::vector<ModalStep>{
+      {"fill the fields, confirm, and cancel if still open", [fields, &answer](QWidget* shown) {
+         for (std::size_t i = 0;
+              i < fields.size() && i < static_cast<std::size_t>(answer.texts.size()); ++i) {
+           fields[i]->setFocus();
+           fields[i]->selectAll();
+           if (answer.texts[static_cast<qsizetype>(i)].isEmpty())
+             QTest::keyClick(fields[i], Qt::Key_Delete);
+           else
+             QTest::keyClicks(fields[i], answer.texts[static_cast<qsizetype>(i)]);
+         }
+         QTest::keyClick(fields.back(), Qt::Key_Return);
+         answer.stayedOpen = shown->isVisible();
+         if (answer.stayedOpen) {
+           if (QWidget* focus = shown->focusWidget()) answer.focused = focus->objectName();
+           QTest::keyClick(shown, Qt::Key_Escape);
+         }
+       }}});
+  driver->AnswerEvery(errBox, {"read and close the error box", [&errBox, &answer](QWidget* box) {
+                                 answer.error = errBox.Text();
+                                 QTest::keyClick(box, Qt::Key_Space);
+                               }});
+  return driver;
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ class NumericDialogsTest : public QObject {
     record.Values = {7, 8, 9};
     Answer answer;
     answer.texts = texts;
-    FillAndConfirm({box.Field(0), box.Field(1), box.Field(2)}, errBox_, answer);
+    const auto driver = FillAndConfirm({box.Field(0), box.Field(1), box.Field(2)}, errBox_, answer);
     const bool confirmed = box.LimitsInp(record, static_cast<LimitsMode>(mode),
                                          QStringLiteral("Step:"), QStringLiteral(" Caption"));
     QCOMPARE(answer.error, error);
@@ -141,36 +141,41 @@ class NumericDialogsTest : public QObject {
     TDialogInput<3> record;
     QString text;
     int caret = -1;
-    testing::WhenModalShows([&](QWidget* shown) {
-      QTest::keyClicks(box.Field(0), QStringLiteral("2*(3"));
-      QTest::keyClicks(box.Field(1), QStringLiteral("3"));
-      QTest::keyClicks(box.Field(2), QStringLiteral("1"));
-      testing::WhenModalShows([](QWidget* error) { QTest::keyClick(error, Qt::Key_Space); }, shown);
-      QTest::keyClick(box.Field(2), Qt::Key_Return);
-      text = box.Field(0)->text();
-      caret = box.Field(0)->cursorPosition();
-      QTest::keyClick(shown, Qt::Key_Escape);
-    });
+    ModalDriver driver({{"type, confirm, read the field and press Esc", [&](QWidget* shown) {
+                           QTest::keyClicks(box.Field(0), QStringLiteral("2*(3"));
+                           QTest::keyClicks(box.Field(1), QStringLiteral("3"));
+                           QTest::keyClicks(box.Field(2), QStringLiteral("1"));
+                           QTest::keyClick(box.Field(2), Qt::Key_Return);
+                           text = box.Field(0)->text();
+                           caret = box.Field(0)->cursorPosition();
+                           QTest::keyClick(shown, Qt::Key_Escape);
+                         }}});
+    int errors = 0;
+    driver.AnswerEvery(errBox_, {"close the error box", [&](QWidget* error) {
+                                   ++errors;
+                                   QTest::keyClick(error, Qt::Key_Space);
+                                 }});
     QVERIFY(!box.LimitsInp(record, LimitsMode::Integral, QStringLiteral("Accuracy:"),
                            QStringLiteral(" Integral of Expression")));
     // Nothing typed is lost: the text is still there, with the caret where reading stopped.
     QVERIFY2(text.startsWith(QStringLiteral("2*(3")) || text.startsWith(QStringLiteral("2 *(3")),
              qPrintable(text));
     QVERIFY(caret >= 0 && caret <= text.size());
+    QCOMPARE(errors, 1);
   }
 
   void FieldsAreExpressionsShownBackAsNumbers() {
     TInBox3 box(calc_.FieldReader(), errBox_);
     TDialogInput<3> record;
     QStringList shown;
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.Field(0), QStringLiteral("2*3"));
-      QTest::keyClicks(box.Field(1), QStringLiteral("10/4"));
-      QTest::keyClicks(box.Field(2), QStringLiteral("1E-3"));
-      QTest::keyClick(box.Field(2), Qt::Key_Return);
-      for (int i = 0; i < 3; ++i)
-        shown << box.Field(i)->text();
-    });
+    ModalDriver driver({{"type three expressions, confirm and read the fields", [&](QWidget*) {
+                           QTest::keyClicks(box.Field(0), QStringLiteral("2*3"));
+                           QTest::keyClicks(box.Field(1), QStringLiteral("10/4"));
+                           QTest::keyClicks(box.Field(2), QStringLiteral("1E-3"));
+                           QTest::keyClick(box.Field(2), Qt::Key_Return);
+                           for (int i = 0; i < 3; ++i)
+                             shown << box.Field(i)->text();
+                         }}});
     QVERIFY(box.LimitsInp(record, LimitsMode::Integral, QStringLiteral("Accuracy:"),
                           QStringLiteral(" Integral of Expression")));
     QCOMPARE(shown, (QStringList{"6", "2.5", "0.001"}));
@@ -185,17 +190,17 @@ class NumericDialogsTest : public QObject {
     const std::array<Real80, 3> before = record.Values;
     QStringList shown;
     bool minSelected = false;
-    testing::WhenModalShows([&](QWidget* dialog) {
-      for (int i = 0; i < 3; ++i)
-        shown << box.Field(i)->text();
-      minSelected =
-          dialog->focusWidget() == box.Field(0) && box.Field(0)->selectedText() == shown[0];
-      QTest::keyClick(box.Field(0), Qt::Key_Return);
-    });
+    ModalDriver driver({{"type the fields, then press Enter", [&](QWidget* dialog) {
+                           for (int i = 0; i < 3; ++i)
+                             shown << box.Field(i)->text();
+                           minSelected = dialog->focusWidget() == box.Field(0) &&
+                                         box.Field(0)->selectedText() == shown[0];
+                           QTest::keyClick(box.Field(0), Qt::Key_Return);
+                         }}});
     QVERIFY(box.LimitsInp(record, LimitsMode::Zero, QStringLiteral("Accuracy:"),
                           QStringLiteral(" Zero of Expression")));
     for (std::size_t i = 0; i < 3; ++i) {
-      QVERIFY(SameBits(record.Values[i], before[i]));
+      QVERIFY(test::SameBits(record.Values[i], before[i]));
       QCOMPARE(shown[static_cast<qsizetype>(i)],
                QString::fromStdString(NumberFieldText(before[i])));
     }
@@ -207,11 +212,11 @@ class NumericDialogsTest : public QObject {
     TDialogInput<3> record;
     record.Values = {1, 2, 3};
     QStringList shown;
-    testing::WhenModalShows([&](QWidget* dialog) {
-      for (int i = 0; i < 3; ++i)
-        shown << box.Field(i)->text();
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
+                           for (int i = 0; i < 3; ++i)
+                             shown << box.Field(i)->text();
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                         }}});
     QVERIFY(!box.LimitsInp(record, LimitsMode::Sum, QStringLiteral("Step:"),
                            QStringLiteral(" Sum of Expression")));
     QCOMPARE(shown, (QStringList{"", "", ""}));
@@ -238,14 +243,14 @@ class NumericDialogsTest : public QObject {
     QString label;
     bool find = false;
     bool round = false;
-    testing::WhenModalShows([&](QWidget* dialog) {
-      caption = dialog->windowTitle();
-      label = box.ThirdLabel()->text();
-      find = box.FindButton()->isVisible();
-      round = box.RoundButton()->isVisible();
-      QTest::keyClick(box.Field(0), Qt::Key_F1);
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
+                           caption = dialog->windowTitle();
+                           label = box.ThirdLabel()->text();
+                           find = box.FindButton()->isVisible();
+                           round = box.RoundButton()->isVisible();
+                           QTest::keyClick(box.Field(0), Qt::Key_F1);
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                         }}});
     box.LimitsInp(record, static_cast<LimitsMode>(mode), QStringLiteral("Label:"),
                   QStringLiteral(" Caption"));
     QCOMPARE(caption, QStringLiteral(" Caption"));
@@ -264,21 +269,19 @@ class NumericDialogsTest : public QObject {
       if (w[0] >= w[1]) throw Error(ErrorCode::IllegalPlotLimits);
     });
     QString roundError;
-    testing::WhenModalShows([&](QWidget* dialog) {
-      box.FindButton()->click();
-      box.Field(0)->selectAll();
-      QTest::keyClicks(box.Field(0), QStringLiteral("9"));
-      testing::WhenModalShows(
-          [&](QWidget* error) {
-            roundError = errBox_.Text();
-            QTest::keyClick(error, Qt::Key_Space);
-          },
-          dialog);
-      box.RoundButton()->click();
-      box.Field(0)->selectAll();
-      QTest::keyClicks(box.Field(0), QStringLiteral("-2"));
-      QTest::keyClick(box.Field(0), Qt::Key_Return);
-    });
+    ModalDriver driver({{"find, round a wrong range, correct it and confirm", [&](QWidget*) {
+                           box.FindButton()->click();
+                           box.Field(0)->selectAll();
+                           QTest::keyClicks(box.Field(0), QStringLiteral("9"));
+                           box.RoundButton()->click();
+                           box.Field(0)->selectAll();
+                           QTest::keyClicks(box.Field(0), QStringLiteral("-2"));
+                           QTest::keyClick(box.Field(0), Qt::Key_Return);
+                         }}});
+    driver.AnswerEvery(errBox_, {"read and close the error box", [&](QWidget* error) {
+                                   roundError = errBox_.Text();
+                                   QTest::keyClick(error, Qt::Key_Space);
+                                 }});
     QVERIFY(box.LimitsInp(record, LimitsMode::Histogram, QStringLiteral("Bins:"),
                           QStringLiteral(" Histogram")));
     QCOMPARE(roundError, QStringLiteral("Illegal plot limits"));
@@ -288,12 +291,12 @@ class NumericDialogsTest : public QObject {
   void TheDerivativeDialogShowsTheArgumentAgainButTheStepAfresh() {
     TDerivBox box(calc_.FieldReader(), errBox_);
     TDialogInput<2> record;
-    testing::WhenModalShows([&](QWidget*) {
-      QTest::keyClicks(box.ArgumentField(), QStringLiteral("1/3"));
-      box.StepField()->selectAll();
-      QTest::keyClicks(box.StepField(), QStringLiteral("0.01"));
-      QTest::keyClick(box.StepField(), Qt::Key_Return);
-    });
+    ModalDriver driver1({{"type the argument and the step, then press Enter", [&](QWidget*) {
+                            QTest::keyClicks(box.ArgumentField(), QStringLiteral("1/3"));
+                            box.StepField()->selectAll();
+                            QTest::keyClicks(box.StepField(), QStringLiteral("0.01"));
+                            QTest::keyClick(box.StepField(), Qt::Key_Return);
+                          }}});
     QVERIFY(box.DerivInp(record));
     QVERIFY(record.Entered);
     QVERIFY(record.Values[0] == 1.0L / 3);
@@ -301,11 +304,11 @@ class NumericDialogsTest : public QObject {
 
     QString argument;
     QString step;
-    testing::WhenModalShows([&](QWidget*) {
-      argument = box.ArgumentField()->text();
-      step = box.StepField()->text();
-      QTest::keyClick(box.ArgumentField(), Qt::Key_Return);
-    });
+    ModalDriver driver2({{"look at the fields, then press Enter", [&](QWidget*) {
+                            argument = box.ArgumentField()->text();
+                            step = box.StepField()->text();
+                            QTest::keyClick(box.ArgumentField(), Qt::Key_Return);
+                          }}});
     QVERIFY(box.DerivInp(record));
     QCOMPARE(argument, QString::fromStdString(NumberFieldText(1.0L / 3)));
     QCOMPARE(step, QStringLiteral("0.001"));
@@ -340,7 +343,7 @@ class NumericDialogsTest : public QObject {
     TDialogInput<2> record;
     Answer answer;
     answer.texts = {argument, step};
-    FillAndConfirm({box.ArgumentField(), box.StepField()}, errBox_, answer);
+    const auto driver = FillAndConfirm({box.ArgumentField(), box.StepField()}, errBox_, answer);
     QVERIFY(!box.DerivInp(record));
     QCOMPARE(answer.error, error);
     QVERIFY(answer.stayedOpen);
@@ -353,11 +356,11 @@ class NumericDialogsTest : public QObject {
     TDialogInput<2> record;
     QSignalSpy played(&sounds_, &SoundBank::played);
     QString caption;
-    testing::WhenModalShows([&](QWidget* dialog) {
-      caption = dialog->windowTitle();
-      QTest::keyClick(box.ArgumentField(), Qt::Key_F1);
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    ModalDriver driver({{"look at the dialog, then press Esc", [&](QWidget* dialog) {
+                           caption = dialog->windowTitle();
+                           QTest::keyClick(box.ArgumentField(), Qt::Key_F1);
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                         }}});
     box.DerivInp(record);
     QCOMPARE(caption, QStringLiteral(" Derivative of Expression"));
     QCOMPARE(help.CurrentTopic(), QStringLiteral("Computing_Derivatives"));

@@ -2,8 +2,6 @@
 #include "platform/Sound.h"
 #include "support/PanelFixture.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,8 +10,9 @@
 
 namespace pentro {
 
-using testing::ModalWatch;
+using testing::ModalDriver;
 using testing::PanelFixture;
+using testing::ScriptedQuestions;
 
 class PanelExitTest : public QObject {
   Q_OBJECT
@@ -28,32 +27,24 @@ class PanelExitTest : public QObject {
   void WithWarningsOnTheExitQuestionAsksAndCancelKeepsThePanelOpen() {
     PanelFixture p;
     QSignalSpy exits(&p.panel, &TCalPanel::exitAccepted);
-    QStringList lines;
-    QStringList buttons;
-    ModalWatch watch([&](QWidget*) {
-      for (int i = 0; i < 3; ++i)
-        if (p.dialogs.alertBox.TextLine(i)->isVisible())
-          lines << p.dialogs.alertBox.TextLine(i)->text();
-      for (QPushButton* button : {p.dialogs.alertBox.YesButton(), p.dialogs.alertBox.NoButton(),
-                                  p.dialogs.alertBox.CancelButton()})
-        if (button->isVisible()) buttons << button->text();
-      p.dialogs.alertBox.CancelButton()->click();
-    });
+    ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::Cancel});
     QVERIFY(!p.panel.close());
-    QVERIFY(watch.Seen());
     QVERIFY(p.panel.isVisible());
     QCOMPARE(exits.count(), 0);
-    QCOMPARE(lines, (QStringList{QStringLiteral("You are about to exit Pentrovane."),
-                                 QStringLiteral("Would you like to save your work?")}));
-    QCOMPARE(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"),
-                                   QStringLiteral("&Cancel")}));
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QCOMPARE(questions.Lines(0),
+             (QStringList{QStringLiteral("You are about to exit Pentrovane."),
+                          QStringLiteral("Would you like to save your work?")}));
+    // Yes, No and Cancel.
+    QCOMPARE(questions.Asked()[0].buttons, 3);
   }
 
   void NoLeavesWithoutSaving() {
     PanelFixture p;
     QSignalSpy exits(&p.panel, &TCalPanel::exitAccepted);
-    ModalWatch watch([&](QWidget*) { p.dialogs.alertBox.NoButton()->click(); });
+    ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::No});
     QVERIFY(p.panel.close());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
     QVERIFY(!p.panel.isVisible());
     QCOMPARE(exits.count(), 1);
   }
@@ -62,9 +53,11 @@ class PanelExitTest : public QObject {
     PanelFixture p;
     p.panel.Settings().Warnings = false;
     QSignalSpy exits(&p.panel, &TCalPanel::exitAccepted);
-    ModalWatch watch([](QWidget* modal) { modal->close(); });
+    ScriptedQuestions questions(p.dialogs.alertBox, {});
+    // Nor any other window.
+    ModalDriver noWindow({});
     QVERIFY(p.panel.close());
-    QVERIFY(!watch.Seen());
+    QVERIFY(questions.Asked().empty());
     QCOMPARE(exits.count(), 1);
   }
 
@@ -82,9 +75,9 @@ class PanelExitTest : public QObject {
 
   void ExitFromTheFileMenuAsksToo() {
     PanelFixture p;
-    ModalWatch watch([&](QWidget*) { p.dialogs.alertBox.CancelButton()->click(); });
+    ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::Cancel});
     p.panel.MenuItem(QStringLiteral("mExit"))->trigger();
-    QVERIFY(watch.Seen());
+    QCOMPARE(questions.Lines(0).value(0), QStringLiteral("You are about to exit Pentrovane."));
     QVERIFY(p.panel.isVisible());
   }
 

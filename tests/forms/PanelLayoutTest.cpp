@@ -15,7 +15,7 @@
 
 namespace pentro {
 
-using testing::ModalWatch;
+using testing::ModalDriver;
 using testing::OpenPopup;
 using testing::PanelFixture;
 
@@ -173,17 +173,18 @@ class PanelLayoutTest : public QObject {
     PanelFixture p(PanelLayout::Basic, true);
     TSetPanel& dialog = p.dialogs.setPanel;
     {
-      ModalWatch watch([&](QWidget*) {
-        dialog.LayoutBox()->setCurrentIndex(0);
-        dialog.HintsBox()->setCurrentIndex(0);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xThick"))->setChecked(false);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xSound"))->setChecked(false);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xScroll"))->setChecked(true);
-        dialog.OkButton()->click();
-      });
+      ModalDriver watch(
+          {{"set the dialog, then click OK", [&](QWidget*) {
+              dialog.LayoutBox()->setCurrentIndex(0);
+              dialog.HintsBox()->setCurrentIndex(0);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xThick"))->setChecked(false);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xSound"))->setChecked(false);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xScroll"))->setChecked(true);
+              dialog.OkButton()->click();
+            }}});
       p.panel.mSettingsClick();
-      QVERIFY(watch.Seen());
+      QVERIFY(watch.Finished());
     }
     const TPanelState& settings = p.panel.Settings();
     QCOMPARE(settings.Layout, PanelLayout::Advanced);
@@ -196,12 +197,13 @@ class PanelLayoutTest : public QObject {
     QCOMPARE(p.Line()->font().family(), QStringLiteral("P Mono"));
     QVERIFY(!sounds_.Enabled());
     {
-      ModalWatch watch([&](QWidget*) {
-        dialog.HintsBox()->setCurrentIndex(1);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xThick"))->setChecked(true);
-        dialog.findChild<QCheckBox*>(QStringLiteral("xSound"))->setChecked(true);
-        dialog.OkButton()->click();
-      });
+      ModalDriver watch(
+          {{"set the dialog, then click OK", [&](QWidget*) {
+              dialog.HintsBox()->setCurrentIndex(1);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xThick"))->setChecked(true);
+              dialog.findChild<QCheckBox*>(QStringLiteral("xSound"))->setChecked(true);
+              dialog.OkButton()->click();
+            }}});
       p.panel.mSettingsClick();
     }
     QCOMPARE(p.Line()->toolTip(), QStringLiteral("Enter Your Expression Here"));
@@ -212,13 +214,14 @@ class PanelLayoutTest : public QObject {
   void CancellingTheOptionsDialogChangesNothing() {
     PanelFixture p(PanelLayout::Basic, true);
     TSetPanel& dialog = p.dialogs.setPanel;
-    ModalWatch watch([&](QWidget*) {
-      dialog.LayoutBox()->setCurrentIndex(2);
-      dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
-      dialog.CancelButton()->click();
-    });
+    ModalDriver watch(
+        {{"change the dialog, then click Cancel", [&](QWidget*) {
+            dialog.LayoutBox()->setCurrentIndex(2);
+            dialog.findChild<QCheckBox*>(QStringLiteral("xMenuBar"))->setChecked(false);
+            dialog.CancelButton()->click();
+          }}});
     p.panel.mSettingsClick();
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QCOMPARE(p.panel.Settings().Layout, PanelLayout::Basic);
     QVERIFY(p.panel.Settings().MenuBar);
     QCOMPARE(p.panel.FrameArea()->height(), 229);

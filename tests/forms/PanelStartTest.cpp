@@ -12,7 +12,7 @@
 
 namespace pentro {
 
-using testing::ModalWatch;
+using testing::ModalDriver;
 
 class PanelStartTest : public QObject {
   Q_OBJECT
@@ -35,12 +35,12 @@ class PanelStartTest : public QObject {
     Session session;
     SessionEvents events;
     TCalPanel panel(session, events, dialogs);
-    ModalWatch noBox([](QWidget* modal) { modal->close(); });
+    // An error box, now or from what the showing queued, fails the test.
+    ModalDriver noBox({});
     panel.LoadStatus(TCalPanel::DefaultStatusPath());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QTest::qWait(20);
-    QVERIFY(!noBox.Seen());
+    QVERIFY(testing::RunQueuedEvents());
     QCOMPARE(panel.Settings().Layout, PanelLayout::Basic);
     QCOMPARE(panel.FrameArea()->height(), 229);
     QVERIFY(panel.MainMenu()->isVisible());
@@ -68,30 +68,31 @@ class PanelStartTest : public QObject {
     panel.ApplySettings();
     QString shown;
     {
-      ModalWatch watch([&](QWidget* modal) {
-        shown = dialogs.errBox.Text();
-        modal->close();
-      });
+      ModalDriver driver({{"read and close the error box", [&](QWidget* modal) {
+                             shown = dialogs.errBox.Text();
+                             modal->close();
+                           }}});
       panel.show();
-      QVERIFY(QTest::qWaitFor([&] { return watch.Seen(); }, 5000));
+      // The message comes from the event loop, once the panel is up.
+      QVERIFY(testing::RunQueuedEvents());
+      QVERIFY(driver.Finished());
     }
     QCOMPARE(shown, QStringLiteral("Error finding or loading .FON files"));
     panel.hide();
-    ModalWatch again([](QWidget* modal) { modal->close(); });
+    ModalDriver noBoxAgain({});
     panel.show();
-    QTest::qWait(50);
-    QVERIFY(!again.Seen());
+    QVERIFY(testing::RunQueuedEvents());
   }
 
   void TheAboutItemOpensTheAboutBoxModally() {
     testing::PanelFixture p;
     bool modal = false;
-    ModalWatch watch([&](QWidget* box) {
-      modal = box == &p.about && p.about.isModal();
-      p.about.OkButton()->click();
-    });
+    ModalDriver watch({{"look at the About box, then click OK", [&](QWidget* box) {
+                          modal = box == &p.about && p.about.isModal();
+                          p.about.OkButton()->click();
+                        }}});
     p.panel.MenuItem(QStringLiteral("mAbout"))->trigger();
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QVERIFY(modal);
     QVERIFY(!p.about.isVisible());
   }
@@ -103,12 +104,12 @@ class PanelStartTest : public QObject {
     QVERIFY(!p.panel.isEnabled());
     QVERIFY(p.dialogs.busyBee.isVisible());
     bool busyWhenShown = true;
-    ModalWatch watch([&](QWidget* modal) {
-      busyWhenShown = p.dialogs.busyBee.isVisible();
-      modal->close();
-    });
+    ModalDriver watch({{"look, then close the window", [&](QWidget* modal) {
+                          busyWhenShown = p.dialogs.busyBee.isVisible();
+                          modal->close();
+                        }}});
     p.panel.ComputeIntoVariable(tok::kT);
-    QVERIFY(watch.Seen());
+    QVERIFY(watch.Finished());
     QVERIFY(!busyWhenShown);
     QVERIFY(p.panel.isEnabled());
   }

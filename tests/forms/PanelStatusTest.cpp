@@ -5,9 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -18,10 +16,12 @@
 
 namespace pentro {
 
+using testing::CodeOf;
 using testing::ErrorShownBy;
-using testing::ModalScript;
-using testing::ModalWatch;
+using testing::ModalDriver;
 using testing::PanelFixture;
+using testing::ScriptedFiles;
+using testing::ScriptedQuestions;
 
 namespace {
 
@@ -38,20 +38,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-int CodeOf(char letter) {
-  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
-    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
-  return 0;
-}
-
-// Chooses a file in the program's file dialog.
-void ChooseFile(QWidget* modal, const QString& path) {
-  auto* dialog = qobject_cast<QFileDialog*>(modal);
-  QVERIFY(dialog != nullptr);
-  dialog->selectFile(path);
-  QMetaObject::invokeMethod(dialog, "accept");
 }
 
 }  // namespace
@@ -71,9 +57,9 @@ class PanelStatusTest : public QObject {
     PanelFixture p;
     p.panel.Settings().Warnings = false;
     QSignalSpy exits(&p.panel, &TCalPanel::exitAccepted);
-    ModalWatch noQuestion([](QWidget* modal) { modal->close(); });
+    // Any question or error box fails the test.
+    ModalDriver noWindow({});
     QVERIFY(p.panel.close());
-    QVERIFY(!noQuestion.Seen());
     QCOMPARE(exits.count(), 1);
     const QByteArray saved = Contents(TCalPanel::DefaultStatusPath());
     QCOMPARE(saved.size(), kFreshStatusBytes);
@@ -84,24 +70,20 @@ class PanelStatusTest : public QObject {
     const QString path = TCalPanel::DefaultStatusPath();
     const QByteArray old("an older status file");
     struct Case {
-      const char* answer;
+      AlertAnswer answer;
       bool closes;
       bool saves;
     };
-    const Case cases[] = {{"yes", true, true}, {"no", true, false}, {"cancel", false, false}};
+    const Case cases[] = {{AlertAnswer::Yes, true, true},
+                          {AlertAnswer::No, true, false},
+                          {AlertAnswer::Cancel, false, false}};
     for (const Case& c : cases) {
       QVERIFY(WriteFile(path, old));
       PanelFixture p;
-      ModalWatch watch([&](QWidget*) {
-        const QString answer = QString::fromLatin1(c.answer);
-        TAlertBox& box = p.dialogs.alertBox;
-        (answer == QStringLiteral("yes")  ? box.YesButton()
-         : answer == QStringLiteral("no") ? box.NoButton()
-                                          : box.CancelButton())
-            ->click();
-      });
+      ScriptedQuestions questions(p.dialogs.alertBox, {c.answer});
       QCOMPARE(p.panel.close(), c.closes);
-      QVERIFY(watch.Seen());
+      QCOMPARE(questions.Asked().size(), std::size_t{1});
+      QCOMPARE(questions.Asked()[0].buttons, 3);
       const QByteArray now = Contents(path);
       QCOMPARE(now == old, !c.saves);
       if (c.saves) QCOMPARE(now.size(), kFreshStatusBytes);
@@ -149,10 +131,10 @@ class PanelStatusTest : public QObject {
     Session session;
     SessionEvents events;
     TCalPanel panel(session, events, dialogs);
-    ModalWatch noError([](QWidget* modal) { modal->close(); });
+    // An error box fails the test.
+    ModalDriver noError({});
     panel.LoadStatus(TCalPanel::DefaultStatusPath());
     panel.show();
-    QVERIFY(!noError.Seen());
     const CalcState& state = panel.Calc().State();
     QCOMPARE(state.Value(CodeOf('A')), 5.0L);
     QCOMPARE(state.currentLine, 2);
@@ -179,23 +161,18 @@ class PanelStatusTest : public QObject {
       PanelFixture p;
       p.panel.Settings().Warnings = false;
       QString error;
-      QStringList question;
-      ModalScript script({
-          [&](QWidget* modal) {
-            error = p.dialogs.errBox.Text();
-            modal->close();
-          },
-          [&](QWidget*) {
-            for (int i = 0; i < 2; ++i)
-              question << p.dialogs.alertBox.TextLine(i)->text();
-            (stay ? p.dialogs.alertBox.NoButton() : p.dialogs.alertBox.YesButton())->click();
-          },
-      });
+      ScriptedQuestions questions(p.dialogs.alertBox, {stay ? AlertAnswer::No : AlertAnswer::Yes});
+      ModalDriver driver({{"read and close the error box", [&](QWidget* modal) {
+                             error =
+                                 modal == &p.dialogs.errBox ? p.dialogs.errBox.Text() : QString();
+                             modal->close();
+                           }}});
       QCOMPARE(p.panel.close(), !stay);
-      QCOMPARE(script.Taken(), std::size_t{2});
+      QVERIFY(driver.Finished());
       QVERIFY(!error.isEmpty());
-      QCOMPARE(question, (QStringList{QStringLiteral("Your work could not be saved."),
-                                      QStringLiteral("Exit anyway?")}));
+      QCOMPARE(questions.Asked().size(), std::size_t{1});
+      QCOMPARE(questions.Lines(0), (QStringList{QStringLiteral("Your work could not be saved."),
+                                                QStringLiteral("Exit anyway?")}));
       QCOMPARE(p.panel.isVisible(), stay);
     }
     QFile::remove(folder);
@@ -249,46 +226,40 @@ class PanelStatusTest : public QObject {
     p.Type(QStringLiteral("7*6"));
     p.Key(Qt::Key_Return);
     {
-      ModalScript script({[&](QWidget* modal) { ChooseFile(modal, path); }});
+      ScriptedFiles files(p.dialogs, {path});
       p.panel.MenuItem(QStringLiteral("mSave"))->trigger();
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QCOMPARE(files.Asked().size(), std::size_t{1});
+      QVERIFY(files.Asked()[0].request.save);
     }
     QCOMPARE(Contents(path).left(4), QByteArray("1.41"));
     // Saving over it asks; No offers the dialog again, Cancel there ends the command.
     QVERIFY(WriteFile(path, "keep me"));
     {
-      QStringList question;
-      ModalScript script({
-          [&](QWidget* modal) { ChooseFile(modal, path); },
-          [&](QWidget*) {
-            question << p.dialogs.alertBox.TextLine(0)->text()
-                     << p.dialogs.alertBox.TextLine(1)->text();
-            p.dialogs.alertBox.NoButton()->click();
-          },
-          [&](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); },
-      });
+      ScriptedFiles files(p.dialogs, {path, QString()});
+      ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::No});
       p.panel.MenuItem(QStringLiteral("mSave"))->trigger();
-      QCOMPARE(script.Taken(), std::size_t{3});
-      QCOMPARE(question, (QStringList{QStringLiteral("This file already exists."),
-                                      QStringLiteral("Do you wish to overwrite it?")}));
+      QCOMPARE(files.Asked().size(), std::size_t{2});
+      QCOMPARE(questions.Asked().size(), std::size_t{1});
+      QCOMPARE(questions.Lines(0), (QStringList{QStringLiteral("This file already exists."),
+                                                QStringLiteral("Do you wish to overwrite it?")}));
     }
     QCOMPARE(Contents(path), QByteArray("keep me"));
     {
-      ModalScript script({
-          [&](QWidget* modal) { ChooseFile(modal, path); },
-          [&](QWidget*) { p.dialogs.alertBox.YesButton()->click(); },
-      });
+      ScriptedFiles files(p.dialogs, {path});
+      ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::Yes});
       p.panel.MenuItem(QStringLiteral("mSave"))->trigger();
-      QCOMPARE(script.Taken(), std::size_t{2});
+      QCOMPARE(files.Asked().size(), std::size_t{1});
+      QCOMPARE(questions.Asked().size(), std::size_t{1});
     }
     QCOMPARE(Contents(path).left(4), QByteArray("1.41"));
     // Another result, then the saved file back.
     p.Line()->setText(QStringLiteral("1"));
     p.Key(Qt::Key_Return);
     {
-      ModalScript script({[&](QWidget* modal) { ChooseFile(modal, path); }});
+      ScriptedFiles files(p.dialogs, {path});
       p.panel.MenuItem(QStringLiteral("mLoad"))->trigger();
-      QCOMPARE(script.Taken(), std::size_t{1});
+      QCOMPARE(files.Asked().size(), std::size_t{1});
+      QVERIFY(!files.Asked()[0].request.save);
     }
     QCOMPARE(p.panel.ResultText(), QStringLiteral("42"));
     QCOMPARE(p.Text(), QStringLiteral("7*6"));
@@ -301,34 +272,30 @@ class PanelStatusTest : public QObject {
     QVERIFY(!QFileInfo::exists(folder));
     for (const char* item : {"mLoad", "mSave"}) {
       PanelFixture p;
-      QString directory;
-      QString name = QStringLiteral("(none)");
-      ModalScript script({[&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        directory = dialog->directory().absolutePath();
-        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-        dialog->reject();
-      }});
+      ScriptedFiles files(p.dialogs, {QString()});
       p.panel.MenuItem(QString::fromLatin1(item))->trigger();
-      QCOMPARE(directory, QDir(folder).absolutePath());
-      QCOMPARE(name, QString());
+      QCOMPARE(files.Asked().size(), std::size_t{1});
+      // A folder, not a file in it: the dialog starts with no name.
+      QCOMPARE(QDir(files.Asked()[0].folder).absolutePath(), QDir(folder).absolutePath());
+      QCOMPARE(files.Asked()[0].parent, &p.panel);
     }
     QVERIFY(testing::UseDataFolder(home_));
   }
 
   void TheFileDialogsOfferBothSpellingsOfTheExtension() {
     PanelFixture p;
-    QStringList filters;
-    QString title;
-    ModalScript script({[&](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      filters = dialog->nameFilters();
-      title = dialog->windowTitle();
-      dialog->reject();
-    }});
+    ScriptedFiles files(p.dialogs, {QString(), QString()});
     p.panel.MenuItem(QStringLiteral("mLoad"))->trigger();
-    QCOMPARE(title, QStringLiteral("Load Pentrovane Status"));
-    QCOMPARE(filters, QStringList{QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)")});
+    p.panel.MenuItem(QStringLiteral("mSave"))->trigger();
+    QCOMPARE(files.Asked().size(), std::size_t{2});
+    const FileRequest& load = files.Asked()[0].request;
+    QCOMPARE(load.title, QStringLiteral("Load Pentrovane Status"));
+    QCOMPARE(load.filter, QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"));
+    QCOMPARE(load.objectName, QStringLiteral("LoadStatusDialog"));
+    const FileRequest& save = files.Asked()[1].request;
+    QCOMPARE(save.title, QStringLiteral("Save Pentrovane Status"));
+    QCOMPARE(save.filter, load.filter);
+    QCOMPARE(save.suffix, QStringLiteral("pnv"));
   }
 
   void ClearAllKeepsValuesOutOfReachButTheSeedAndAngleMode() {
@@ -354,14 +321,15 @@ class PanelStatusTest : public QObject {
     QVERIFY(reseed->isEnabled());
     QString prompt;
     QString prefill;
-    ModalScript script({[&](QWidget*) {
-      prompt = p.dialogs.inBox.Prompt()->text();
-      prefill = p.dialogs.inBox.Edit()->text();
-      p.dialogs.inBox.Edit()->selectAll();
-      QTest::keyClicks(p.dialogs.inBox.Edit(), QStringLiteral("714026"));
-      QTest::keyClick(p.dialogs.inBox.Edit(), Qt::Key_Return);
-    }});
+    ModalDriver driver({{"type a seed into the input box", [&](QWidget*) {
+                           prompt = p.dialogs.inBox.Prompt()->text();
+                           prefill = p.dialogs.inBox.Edit()->text();
+                           p.dialogs.inBox.Edit()->selectAll();
+                           QTest::keyClicks(p.dialogs.inBox.Edit(), QStringLiteral("714026"));
+                           QTest::keyClick(p.dialogs.inBox.Edit(), Qt::Key_Return);
+                         }}});
     reseed->trigger();
+    QVERIFY(driver.Finished());
     QCOMPARE(prompt, QStringLiteral("Random seed:"));
     QCOMPARE(prefill, QStringLiteral("0"));
     QCOMPARE(p.session.Engines().Generator().State(), 1);

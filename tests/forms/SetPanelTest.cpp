@@ -13,7 +13,7 @@
 
 namespace pentro {
 
-using testing::ModalWatch;
+using testing::ModalDriver;
 
 namespace {
 
@@ -63,19 +63,21 @@ class SetPanelTest : public QObject {
       bool layoutFocused = false;
     } seen;
     QSignalSpy played(&sounds_, &SoundBank::played);
-    ModalWatch watch([&](QWidget*) {
-      seen.caption = dialog.windowTitle();
-      seen.layout = dialog.LayoutBox()->currentIndex();
-      seen.hints = dialog.HintsBox()->currentIndex();
-      for (int i = 0; i < dialog.LayoutBox()->count(); ++i)
-        seen.layouts << dialog.LayoutBox()->itemText(i);
-      for (const char* name : {"xScroll", "xMenuBar", "xMiniTop", "xThick", "xSound", "xWarning"}) {
-        seen.captions << Check(dialog, name)->text();
-        if (Check(dialog, name)->isChecked()) seen.checked << QString::fromLatin1(name);
-      }
-      seen.layoutFocused = dialog.focusWidget() == dialog.LayoutBox();
-      dialog.CancelButton()->click();
-    });
+    ModalDriver watch({{"change the dialog, then click Cancel", [&](QWidget*) {
+                          seen.caption = dialog.windowTitle();
+                          seen.layout = dialog.LayoutBox()->currentIndex();
+                          seen.hints = dialog.HintsBox()->currentIndex();
+                          for (int i = 0; i < dialog.LayoutBox()->count(); ++i)
+                            seen.layouts << dialog.LayoutBox()->itemText(i);
+                          for (const char* name : {"xScroll", "xMenuBar", "xMiniTop", "xThick",
+                                                   "xSound", "xWarning"}) {
+                            seen.captions << Check(dialog, name)->text();
+                            if (Check(dialog, name)->isChecked())
+                              seen.checked << QString::fromLatin1(name);
+                          }
+                          seen.layoutFocused = dialog.focusWidget() == dialog.LayoutBox();
+                          dialog.CancelButton()->click();
+                        }}});
     QVERIFY(!dialog.Execute(state));
     QCOMPARE(seen.caption, QStringLiteral(" Panel Options"));
     QCOMPARE(seen.layout, 2);
@@ -100,13 +102,14 @@ class SetPanelTest : public QObject {
   void OkWritesEveryFieldBack() {
     TSetPanel dialog;
     TPanelState state;
-    ModalWatch watch([&](QWidget*) {
-      dialog.LayoutBox()->setCurrentIndex(0);
-      dialog.HintsBox()->setCurrentIndex(0);
-      for (const char* name : {"xScroll", "xMenuBar", "xMiniTop", "xThick", "xSound", "xWarning"})
-        Check(dialog, name)->toggle();
-      dialog.OkButton()->click();
-    });
+    ModalDriver watch({{"set the dialog, then click OK", [&](QWidget*) {
+                          dialog.LayoutBox()->setCurrentIndex(0);
+                          dialog.HintsBox()->setCurrentIndex(0);
+                          for (const char* name :
+                               {"xScroll", "xMenuBar", "xMiniTop", "xThick", "xSound", "xWarning"})
+                            Check(dialog, name)->toggle();
+                          dialog.OkButton()->click();
+                        }}});
     QVERIFY(dialog.Execute(state));
     QCOMPARE(state.Layout, PanelLayout::Advanced);
     QCOMPARE(state.Hints, HintMode::None);
@@ -122,17 +125,17 @@ class SetPanelTest : public QObject {
     TSetPanel dialog;
     TPanelState state;
     {
-      ModalWatch watch([&](QWidget* modal) {
-        Check(dialog, "xWarning")->setChecked(false);
-        QTest::keyClick(modal, Qt::Key_Escape);
-      });
+      ModalDriver watch({{"press Esc", [&](QWidget* modal) {
+                            Check(dialog, "xWarning")->setChecked(false);
+                            QTest::keyClick(modal, Qt::Key_Escape);
+                          }}});
       QVERIFY(!dialog.Execute(state));
     }
     QVERIFY(state.Warnings);
-    ModalWatch watch([&](QWidget*) {
-      Check(dialog, "xWarning")->setChecked(false);
-      QTest::keyClick(dialog.OkButton(), Qt::Key_Return);
-    });
+    ModalDriver watch({{"press Enter on OK", [&](QWidget*) {
+                          Check(dialog, "xWarning")->setChecked(false);
+                          QTest::keyClick(dialog.OkButton(), Qt::Key_Return);
+                        }}});
     QVERIFY(dialog.Execute(state));
     QVERIFY(!state.Warnings);
   }
@@ -141,10 +144,10 @@ class SetPanelTest : public QObject {
     HelpWindow help;
     TSetPanel dialog;
     TPanelState state;
-    ModalWatch watch([&](QWidget* modal) {
-      QTest::keyClick(modal, Qt::Key_F1);
-      dialog.CancelButton()->click();
-    });
+    ModalDriver watch({{"change the dialog, then click Cancel", [&](QWidget* modal) {
+                          QTest::keyClick(modal, Qt::Key_F1);
+                          dialog.CancelButton()->click();
+                        }}});
     dialog.Execute(state);
     QCOMPARE(help.CurrentTopic(), QStringLiteral("Panel_Options"));
   }

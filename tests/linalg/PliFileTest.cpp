@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/SameBits.h"
 #include "../support/TempDirFixture.h"
 #include "base/Exceptions.h"
 #include "linalg/PliFile.h"
@@ -38,21 +39,16 @@ LinearAlgebra Filled(int n) {
   return la;
 }
 
-// Bit for bit equal, or both not finite.
-bool Same(Real80 x, Real80 y) {
-  return Real80ToBytes(x) == Real80ToBytes(y);
-}
-
 void ExpectSameObjects(const LinearAlgebra& x, const LinearAlgebra& y) {
   ASSERT_EQ(x.CommonSize(), y.CommonSize());
   const int n = x.CommonSize();
   for (LinObject o : kVectors)
     for (int i = 1; i <= n; ++i)
-      EXPECT_TRUE(Same(x.Vector(o).Get(i), y.Vector(o).Get(i)));
+      EXPECT_TRUE(test::SameBits(x.Vector(o).Get(i), y.Vector(o).Get(i)));
   for (LinObject o : kMatrices)
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
-        EXPECT_TRUE(Same(x.Matrix(o).Get(i, j), y.Matrix(o).Get(i, j)));
+        EXPECT_TRUE(test::SameBits(x.Matrix(o).Get(i, j), y.Matrix(o).Get(i, j)));
 }
 
 // Both within 18 significant digits of each other.
@@ -145,7 +141,7 @@ TEST(PliText, ValuesOfEveryMagnitudeAndTheMissingValueComeBack) {
     const Real80 x = values[i - 1];
     for (Real80 y : {read.Vector(LinObject::V).Get(i), read.Matrix(LinObject::B).Get(9, i)}) {
       if (IsNotFinite(x))
-        EXPECT_TRUE(Same(y, BadValue()));
+        EXPECT_TRUE(test::SameBits(y, BadValue()));
       else
         EXPECT_LE(std::fabs(y - x), 6E-18L * std::fabs(x)) << static_cast<double>(x);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "../support/SameBits.h"
 #include "StatsTestSupport.h"
 #include "base/Exceptions.h"
 #include "stats/DataBuffer.h"
@@ -14,10 +15,6 @@ namespace {
 using test::Append;
 using test::CodeOf;
 using test::MakeBuffer;
-
-bool IsBadValuePattern(Real80 x) {
-  return Real80ToBytes(x) == Real80ToBytes(BadValue());
-}
 
 TEST(DataBuffer, CapacitiesFollowTheModeAndTheStorage) {
   TDataBuffer buffer;
@@ -52,7 +49,7 @@ TEST(DataBuffer, SwitchingToPairsKeepsTheXValuesThatFit) {
   EXPECT_EQ(buffer.Count(), 3200);
   for (int i = 1; i <= 3200; ++i) {
     ASSERT_EQ(buffer.X(i), i);
-    ASSERT_TRUE(IsBadValuePattern(buffer.Y(i)));
+    ASSERT_TRUE(test::IsBadValue(buffer.Y(i)));
   }
   buffer.SetBufferMode(BufferMode::XOnly);
   EXPECT_EQ(buffer.Capacity(), 6400);
@@ -109,8 +106,8 @@ TEST(DataBuffer, APointIsBadWhenEitherValueIs) {
   EXPECT_FALSE(buffer.IsGoodPoint(3));
   EXPECT_FALSE(buffer.IsGoodPoint(4));
   // Every value that is not finite is stored as exactly the bad-value pattern.
-  EXPECT_TRUE(IsBadValuePattern(buffer.Y(1)));
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(3)));
+  EXPECT_TRUE(test::IsBadValue(buffer.Y(1)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(3)));
   buffer.PurgeBadPoints();
   EXPECT_EQ(buffer.Count(), 1);
   EXPECT_EQ(buffer.Y(1), 3);
@@ -129,8 +126,8 @@ TEST(DataBuffer, InsertDeleteAndSizeWorkInPlace) {
   EXPECT_EQ(CodeOf([&] { buffer.PutPoint(3, 0, 0); }), 64);
 
   buffer.SetPointCount(4);
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(4)));
-  EXPECT_TRUE(IsBadValuePattern(buffer.Y(3)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(4)));
+  EXPECT_TRUE(test::IsBadValue(buffer.Y(3)));
   EXPECT_EQ(CodeOf([&] { buffer.ResizeFromInput(-1); }), 32);
   EXPECT_EQ(CodeOf([&] { buffer.ResizeFromInput(3201); }), 55);
   buffer.ResizeFromInput(3200);
@@ -148,7 +145,7 @@ TEST(DataBuffer, SortPutsBadKeysLastAndCarriesThePartners) {
   EXPECT_EQ(buffer.Y(1), 300);
   EXPECT_EQ(buffer.X(2), 3);
   EXPECT_EQ(buffer.Y(2), 100);
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(3)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(3)));
   EXPECT_EQ(buffer.Y(3), 200);
   buffer.SortPoints(true);
   EXPECT_EQ(test::Series(buffer, true), (std::vector<Real80>{100, 200, 300}));
@@ -172,8 +169,8 @@ TEST(DataBuffer, SortOrdersManyValuesAscending) {
     ASSERT_LE(buffer.X(i), buffer.X(i + 1)) << i;
     ASSERT_EQ(buffer.Y(i), -buffer.X(i)) << i;
   }
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(2999)));
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(3000)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(2999)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(3000)));
 }
 
 TEST(DataBuffer, FillComputesTheBadPointsFromTheirIndex) {
@@ -203,7 +200,7 @@ TEST(DataBuffer, FillMarksThePointsWhereTheFunctionFails) {
   };
   EXPECT_FALSE(buffer.FillFromFunction(reciprocal, FillKind::AllX, nullptr));
   EXPECT_EQ(buffer.X(1), -1);
-  EXPECT_TRUE(IsBadValuePattern(buffer.X(2)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(2)));
   EXPECT_EQ(buffer.X(3), 1);
   EXPECT_EQ(buffer.X(4), 0.5L);
   EXPECT_EQ(test::Series(buffer, true), (std::vector<Real80>{7, 7, 7, 7}));

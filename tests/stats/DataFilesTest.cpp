@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "../support/CommaLocale.h"
+#include "../support/SameBits.h"
 #include "StatsTestSupport.h"
 #include "base/Bytes.h"
 #include "stats/DataFiles.h"
@@ -22,10 +23,6 @@ namespace {
 
 using test::CodeOf;
 using test::MakeBuffer;
-
-bool IsBad(Real80 x) {
-  return Real80ToBytes(x) == Real80ToBytes(BadValue());
-}
 
 int ReadText(TDataBuffer& buffer, const std::string& text) {
   std::istringstream in(text);
@@ -117,7 +114,7 @@ TEST(ReadDataText, PairsWithAWordThatIsNoNumberLoadAsBadAndAreReported) {
   EXPECT_EQ(ReadText(buffer, " 1.5 abc\n 2 3\n"), 36);
   ASSERT_EQ(buffer.Count(), 2);
   EXPECT_EQ(buffer.X(1), 1.5L);
-  EXPECT_TRUE(IsBad(buffer.Y(1)));
+  EXPECT_TRUE(test::IsBadValue(buffer.Y(1)));
   EXPECT_EQ(buffer.X(2), 2);
   EXPECT_EQ(buffer.Y(2), 3);
 }
@@ -133,12 +130,12 @@ TEST(ReadDataText, ReadsEachLineAsOnePoint) {
   EXPECT_EQ(ReadText(single, " 1.5\n 2 7\n ?\n"), 36);
   ASSERT_EQ(single.Count(), 3);
   EXPECT_EQ(single.X(2), 2);
-  EXPECT_TRUE(IsBad(single.X(3)));
+  EXPECT_TRUE(test::IsBadValue(single.X(3)));
 
   // A missing y is a value that could not be read.
   TDataBuffer missing = MakeBuffer(BufferMode::XY);
   EXPECT_EQ(ReadText(missing, "4\n"), 36);
-  EXPECT_TRUE(IsBad(missing.Y(1)));
+  EXPECT_TRUE(test::IsBadValue(missing.Y(1)));
 }
 
 TEST(ReadDataText, AppendsToThePointsAlreadyThere) {
@@ -173,11 +170,11 @@ TEST(ReadDataText, HugeAndBinaryLinesGiveBadValuesNotACrash) {
   text += std::string("\0\x01\xff 5\n", 6);
   EXPECT_EQ(ReadText(buffer, text), 36);
   ASSERT_EQ(buffer.Count(), 3);
-  EXPECT_TRUE(IsBad(buffer.X(1)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(1)));
   EXPECT_EQ(buffer.Y(1), 1);
   EXPECT_EQ(buffer.X(2), 2);
   EXPECT_EQ(buffer.Y(2), 3);
-  EXPECT_TRUE(IsBad(buffer.X(3)));
+  EXPECT_TRUE(test::IsBadValue(buffer.X(3)));
   EXPECT_EQ(buffer.Y(3), 5);
 }
 

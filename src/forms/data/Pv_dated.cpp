@@ -707,7 +707,7 @@ QString TDataEdit::ChooseDataFile(bool save) {
       save ? QStringLiteral("SaveDataDialog") : QStringLiteral("LoadDataDialog")};
   return ChooseFile(request, folder_, dialogs_.alertBox,
                     [this](const FileRequest& r, const QString& folder) {
-                      return chooser_ ? chooser_(r.save) : PickFile(this, r, folder);
+                      return chooser_ ? chooser_(r.save) : dialogs_.filePicker(this, r, folder);
                     });
 }
 

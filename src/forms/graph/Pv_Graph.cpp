@@ -505,7 +505,7 @@ void TGraphPanel::mSavePictureClick() {
   if (pictureFolder_.isEmpty()) pictureFolder_ = DocumentsFolder();
   const QString path = ChooseFile(request, pictureFolder_, dialogs_.alertBox,
                                   [this](const FileRequest& r, const QString& folder) {
-                                    return PickFile(window(), r, folder);
+                                    return dialogs_.filePicker(window(), r, folder);
                                   });
   if (path.isEmpty()) return;
   hooks_.Guard([this, &path] { SavePictureFile(path); });

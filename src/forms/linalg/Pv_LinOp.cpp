@@ -532,9 +532,10 @@ QString TLinOps::ChooseFile(bool save) {
            : QStringLiteral("Load vectors and matrices from a text file"),
       QStringLiteral("Linear Algebra Files (*.pli)"), QStringLiteral("pli"),
       save ? QStringLiteral("SavePliDialog") : QStringLiteral("LoadPliDialog")};
-  return pentro::ChooseFile(
-      request, fileFolder_, dialogs_.alertBox,
-      [this](const FileRequest& r, const QString& folder) { return PickFile(this, r, folder); });
+  return pentro::ChooseFile(request, fileFolder_, dialogs_.alertBox,
+                            [this](const FileRequest& r, const QString& folder) {
+                              return dialogs_.filePicker(this, r, folder);
+                            });
 }
 
 void TLinOps::pLoadClick() {

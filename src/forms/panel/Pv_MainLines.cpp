@@ -20,8 +20,6 @@ namespace {
 
 // The longest text that one insertion takes.
 constexpr std::size_t kInsertedLimit = 40;
-// A computation still running after this long shows the busy indicator.
-constexpr qint64 kBusyDelayMilliseconds = 500;
 
 const QColor kLineText(Qt::yellow);
 const QColor kFlashText(0, 255, 0);
@@ -148,7 +146,7 @@ bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
   if (bee.Busy()) return compute();
   // A short computation never shows it.
   BusyScope busy(bee, BusyScope::Later{});
-  calc_.SetPoll(busy.PollAfter(kBusyDelayMilliseconds, this));
+  calc_.SetPoll(busy.PollAfter(bee.StartDelay(), this));
   // The engines get their plain poll back before the indicator goes.
   const ScopeExit restore([this] { calc_.SetPoll(dialogs_.busyBee.Poll()); });
   return compute();

@@ -132,9 +132,10 @@ QString TCalPanel::ChooseStatusFile(bool save) {
       QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"), QStringLiteral("pnv"),
       save ? QStringLiteral("SaveStatusDialog") : QStringLiteral("LoadStatusDialog")};
   QString folder = DataDirectory();
-  return ChooseFile(
-      request, folder, dialogs_.alertBox,
-      [this](const FileRequest& r, const QString& start) { return PickFile(this, r, start); });
+  return ChooseFile(request, folder, dialogs_.alertBox,
+                    [this](const FileRequest& r, const QString& start) {
+                      return dialogs_.filePicker(this, r, start);
+                    });
 }
 
 void TCalPanel::mLoadClick() {

@@ -5,21 +5,19 @@
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/panel/Pv_Main.h"
-#include "support/ModalHelper.h"
+#include "expr/TokenTable.h"
+#include "support/DialogSeams.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
-#include <functional>
-#include <vector>
-
-#include <memory>
+#include <string_view>
 
 namespace pentro::testing {
 
@@ -68,69 +66,16 @@ struct PanelFixture {
   }
 };
 
-// Answers the first modal window that shows while it lives, from inside that window's event
-// loop; a window that shows after it is gone is left alone.
-class ModalWatch {
- public:
-  explicit ModalWatch(std::function<void(QWidget*)> action) : action_(std::move(action)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      timer_.stop();
-      seen_ = true;
-      action_(modal);
-    });
-    timer_.start();
-  }
-
-  // True once a modal window was answered.
-  bool Seen() const { return seen_; }
-
- private:
-  std::function<void(QWidget*)> action_;
-  QTimer timer_;
-  bool seen_ = false;
-};
-
-// Answers the modal windows that show one after another while it lives, one step each, in
-// order; a window counts again once another one has shown after it.
-class ModalScript {
- public:
-  explicit ModalScript(std::vector<std::function<void(QWidget*)>> steps)
-      : steps_(std::move(steps)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible() || modal == last_) return;
-      last_ = modal;
-      const std::size_t step = next_++;
-      if (next_ == steps_.size()) timer_.stop();
-      steps_[step](modal);
-    });
-    if (!steps_.empty()) timer_.start();
-  }
-
-  // The number of steps taken.
-  std::size_t Taken() const { return next_; }
-
- private:
-  std::vector<std::function<void(QWidget*)>> steps_;
-  QTimer timer_;
-  QPointer<QWidget> last_;
-  std::size_t next_ = 0;
-};
-
 // Runs action and returns the message of the error box that it shows (closing the box), or an
 // empty text when none showed.
 template <typename Action>
 QString ErrorShownBy(TErrBox& errBox, Action action) {
   QString shown;
-  ModalWatch watch([&](QWidget* modal) {
-    shown = modal == &errBox ? errBox.Text() : QStringLiteral("(another window)");
-    QTest::keyClick(modal, Qt::Key_Space);
-    if (modal->isVisible()) modal->close();
-  });
+  ModalDriver driver({{"read and close the error box", [&](QWidget* modal) {
+                         shown =
+                             modal == &errBox ? errBox.Text() : QStringLiteral("(another window)");
+                         QTest::keyClick(modal, Qt::Key_Space);
+                       }}});
   action();
   return shown;
 }
@@ -160,6 +105,32 @@ inline bool ChooseFromPopup(const QString& caption) {
   }
   menu->close();
   return false;
+}
+
+// The captions of the open popup's items, without "&": all of them or the enabled ones.
+inline QStringList PopupItems(bool enabledOnly) {
+  QStringList items;
+  if (QMenu* menu = OpenPopup())
+    for (QAction* action : menu->actions())
+      if (!enabledOnly || action->isEnabled()) items << action->text().remove(QLatin1Char('&'));
+  return items;
+}
+
+// Clicks the visible push button of a window with the caption; closes the window without one.
+inline void ClickButton(QWidget* window, const QString& caption) {
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->text() == caption && button->isVisible()) {
+      button->click();
+      return;
+    }
+  window->close();
+}
+
+// The token code of the variable named by a letter, 0 for none.
+inline int CodeOf(char letter) {
+  for (int code = tok::kFirstLetter; code <= tok::kLastLetter; ++code)
+    if (FixedTokenName(code) == std::string_view(&letter, 1)) return code;
+  return 0;
 }
 
 }  // namespace pentro::testing
