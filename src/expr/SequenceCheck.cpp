@@ -61,6 +61,12 @@ bool IsWellFormedTree(const TokenSequence& seq) {
       stack[static_cast<std::size_t>(top++)] = static_cast<std::uint8_t>(j);
     }
   }
+  // Brackets and commas stand outside the tree; every other record is a node of it, so one that
+  // the walk never reached is an operand that no operator takes ("2(3" would compute 3).
+  for (int k = 1; k < root; ++k)
+    if (!seen[static_cast<std::size_t>(k)] &&
+        ExpectedSlots(rec[static_cast<std::size_t>(k)].code) >= 0)
+      return false;
   return true;
 }
 

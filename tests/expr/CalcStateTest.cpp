@@ -265,7 +265,7 @@ TEST(CalcStateImage, RecordsThatAreNoTreeAreNeverWalkedForEver) {
   Compile(line, calc.State());
   line.state = LineState::Checked;
   line.seq.records[2].code = tok::kOpen;  // "2(3": checked once, no longer a tree
-  EXPECT_NE(ErrorCodeOf([&] { calc.Eval().EvaluateLine(line); }), 0);
+  EXPECT_EQ(ErrorCodeOf([&] { calc.Eval().EvaluateLine(line); }), 4);
 
   TokenSequence loop;
   loop.Clear();
