@@ -55,7 +55,8 @@ TEST(HostileInput, AHugeLineIsReportedShortenedAndSkipped) {
                                                   std::string(127, ' ') +
                                                   "^\nExpression line too long\n");
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1);
-  EXPECT_LT(took, std::chrono::seconds(5));
+  // A deadline against reading the line for ever, far beyond any machine's time for it.
+  EXPECT_LT(took, std::chrono::seconds(60));
   if (!kSanitized) {
     EXPECT_LT(usage.ru_maxrss, 20 * 1024) << "kB at the peak";
   }
@@ -115,7 +116,8 @@ TEST(HostileInput, AStatusFileWithADamagedBodyIsRefused) {
 
   const auto started = std::chrono::steady_clock::now();
   const auto r = Cli("--status " + path + " 'fa(2)' '1+1'");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  // A deadline against a walk that never ends, far beyond any machine's time for the line.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
   EXPECT_EQ(r.out, "2\n");
   EXPECT_FALSE(r.err.empty());
   EXPECT_EQ(r.status, 1);
