@@ -9,6 +9,8 @@ packages=(
   python3 python3-mpmath locales
   qt6-base-dev qt6-multimedia-dev python3-fonttools fonts-dejavu-core fonts-dseg
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  # The headers of Boost.Math, for bench/SpecialBench only (it is not built without them).
+  libboost-dev
 )
 
 missing=()
