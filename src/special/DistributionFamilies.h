@@ -13,12 +13,12 @@ void CheckPositive(Real80 v);
 
 // Gaussian: mean m, standard deviation s.
 Real80 Fgau(Real80 x, Real80 m, Real80 s);
-Real80 Pgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s);
-Real80 Qgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s);
+Real80 Pgau(Real80 x, Real80 m, Real80 s);
+Real80 Qgau(Real80 x, Real80 m, Real80 s);
 Real80 Agau(Real80 x, Real80 m, Real80 s);
-Real80 Ipgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
-Real80 Iqgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
-Real80 Iagau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
+Real80 Ipgau(Real80 p, Real80 m, Real80 s);
+Real80 Iqgau(Real80 p, Real80 m, Real80 s);
+Real80 Iagau(Real80 p, Real80 m, Real80 s);
 
 // Gamma with shape a and unit scale.
 Real80 Fgam(Real80 x, Real80 a);
