@@ -19,6 +19,9 @@ Real80 Agau(Real80 x, Real80 m, Real80 s);
 Real80 Ipgau(Real80 p, Real80 m, Real80 s);
 Real80 Iqgau(Real80 p, Real80 m, Real80 s);
 Real80 Iagau(Real80 p, Real80 m, Real80 s);
+// The standard Gaussian's z with the lower tail `lower` and the upper tail `upper` (the two
+// summing to 1, the smaller given to full accuracy).
+Real80 GaussianQuantile(Real80 lower, Real80 upper);
 
 // Gamma with shape a and unit scale.
 Real80 Fgam(Real80 x, Real80 a);

@@ -277,6 +277,10 @@ Real80 Qgau(Real80 x, Real80 m, Real80 s) {
   return 1 - UpperTail(z);
 }
 
+Real80 GaussianQuantile(Real80 lower, Real80 upper) {
+  return InverseGaussian(0, 1, lower, upper);
+}
+
 Real80 Ipgau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p > 0 && p < 1)) throw Arg_Exception();
