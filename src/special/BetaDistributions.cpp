@@ -12,6 +12,9 @@ namespace pentro {
 
 namespace {
 
+// Within this distance of an end the curvature of the beta inverse is left out, so that it cannot
+// overflow.
+constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the binomial inverse, relative to n + 1.
 constexpr Real80 kBinomialStep = 1.0E-5L;
 
@@ -26,6 +29,11 @@ class BetaInverseProblem : public InverseProblem {
     // x^(a-1) (1-x)^(b-1) / B(a, b), with ln B(a, b) computed once.
     const BetaPoint p = PointOfSides(x, 1 - x);
     return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.lnx, p.lny))));
+  }
+  // The density's logarithmic derivative, (a - 1)/x - (b - 1)/(1 - x), away from the ends.
+  Real80 Curvature(Real80 x) override {
+    if (!(x > kCurvatureFloor && 1 - x > kCurvatureFloor)) return 0;
+    return (a_ - 1) / x - (b_ - 1) / (1 - x);
   }
   bool Start(Real80 lower, Real80 upper, Real80& x) override {
     // Shapes below 1 put poles at the ends, where Newton's steps need the bracket.

@@ -14,6 +14,8 @@ namespace {
 
 // Start of the bracket of a new gamma inverse.
 constexpr Real80 kGammaBracketStart = 1.0E-8L;
+// Below this x the curvature of the gamma inverse is left out, so that it cannot overflow.
+constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the Poisson inverse, relative to lambda.
 constexpr Real80 kPoissonStep = 1.0E-5L;
 
@@ -35,6 +37,8 @@ class GammaInverseProblem : public InverseProblem {
   }
   Real80 WidenUp(Real80 x2) override { return 2 * x2; }
   Real80 WidenDown(Real80 x1) override { return x1 / 2; }
+  // The density's logarithmic derivative, (a - 1)/x - 1 (0 where it would leave the range).
+  Real80 Curvature(Real80 x) override { return x > kCurvatureFloor ? (a_ - 1) / x - 1 : 0; }
   bool Start(Real80 lower, Real80 upper, Real80& x) override {
     // Wilson and Hilferty: (x/a)^(1/3) is nearly Gaussian with mean 1 - 1/(9a) and variance
     // 1/(9a).

@@ -24,6 +24,15 @@ constexpr int kPolishSteps = 12;
 // A step is taken only where it stays inside the extended range.
 constexpr Real80 kTinyRatio = 1E-4900L;
 
+// Halley's step from Newton's step newton, given f''/f' = curvature: newton / (1 - newton
+// curvature / 2), which from 24 correct bits gives more than 64; Newton's step itself where the
+// factor would be far from 1.
+Real80 HalleyStep(Real80 newton, Real80 curvature) {
+  const Real80 h = newton * curvature / 2;
+  if (!(std::fabs(h) < 0.5L)) return newton;
+  return newton / (1 - h);
+}
+
 // x rounded to 24 significant bits. Solutions of one equation reached from different starts agree
 // to far better than that, so they round alike (the power of two between two binades belongs to
 // both grids).
@@ -57,7 +66,8 @@ Real80 Polish(InverseProblem& problem, const Deviation& deviation, Real80 x0, Re
     dx = 0;
     if (!logs) {
       const Real80 r = deviation(t);
-      if (std::isfinite(slope) && std::fabs(slope) > std::fabs(r) * kTinyRatio) dx = r / slope;
+      if (std::isfinite(slope) && std::fabs(slope) > std::fabs(r) * kTinyRatio)
+        dx = HalleyStep(r / slope, problem.Curvature(at));
       return r;
     }
     ExtendedPair ln;
@@ -124,7 +134,7 @@ bool NewtonFromStart(SpecialFunctions& sf, InverseProblem& problem, const Deviat
       const Real80 ln = std::log(side / target);
       dx = (onLower ? ln : -ln) * (side / slope);
     } else {
-      dx = r / slope;
+      dx = HalleyStep(r / slope, problem.Curvature(x));
     }
     Real80 next = x - dx;
     if (!std::isfinite(next)) return false;

@@ -81,6 +81,11 @@ class InverseProblem {
   // The next upper end when the root lies above x2, and the next lower end below x1.
   virtual Real80 WidenUp(Real80 x2) = 0;
   virtual Real80 WidenDown(Real80 x1) = 0;
+  // The second derivative of the lower tail at x over its first, for Halley's steps (0: Newton's).
+  virtual Real80 Curvature(Real80 x) {
+    (void)x;
+    return 0;
+  }
   // The upper end of the variable's range, where the lower tail reaches 1.
   virtual Real80 UpperEnd() { return HUGE_VALL; }
   // A close first guess of the root for the tails `lower` and `upper` (a few digits), from which
