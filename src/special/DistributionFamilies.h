@@ -19,6 +19,9 @@ Real80 Agau(Real80 x, Real80 m, Real80 s);
 Real80 Ipgau(Real80 p, Real80 m, Real80 s);
 Real80 Iqgau(Real80 p, Real80 m, Real80 s);
 Real80 Iagau(Real80 p, Real80 m, Real80 s);
+// The upper tail Q(z) of the standard Gaussian at z = sqrt(2t), for t >= 0 given as a pair: half
+// the complementary error function of sqrt t, to the accuracy of the tail at an exact z.
+Real80 GaussianTailAtSquare(ExtendedPair t);
 // The standard Gaussian's z with the lower tail `lower` and the upper tail `upper` (the two
 // summing to 1, the smaller given to full accuracy).
 Real80 GaussianQuantile(Real80 lower, Real80 upper);

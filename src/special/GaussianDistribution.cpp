@@ -277,6 +277,16 @@ Real80 Qgau(Real80 x, Real80 m, Real80 s) {
   return 1 - UpperTail(z);
 }
 
+Real80 GaussianTailAtSquare(ExtendedPair t) {
+  if (!(t.hi > 0)) return 0.5L;
+  // z = sqrt(2t) as a pair: the rounded root and what its square leaves of 2t.
+  const Real80 z = std::sqrt(2 * t.hi);
+  const ExtendedPair square = TwoProduct(z, z);
+  const Real80 lo = (((2 * t.hi - square.hi) - square.lo) + 2 * t.lo) / (2 * z);
+  const TailAt at = UpperTailAt(z);
+  return PairValue(PairAdd(at.tail, -at.density * lo));
+}
+
 Real80 GaussianQuantile(Real80 lower, Real80 upper) {
   return InverseGaussian(0, 1, lower, upper);
 }

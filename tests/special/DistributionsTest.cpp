@@ -160,6 +160,10 @@ TEST(Distribution, HugeShapesAndDegreesOfFreedomKeepEveryDigit) {
       {C::Qstu, 5, 1E9L, 0, 2.866516201975814215426671E-7L, kFewUlps},
       {C::Pstu, -3, 1E6L, 0, 0.001349931270710898529350441L, kFewUlps},
       {C::Pgam, 1.000001E10L, 1E10L, 0, 0.5398291472201169697617944L, kFewUlps},
+      // The uniform expansion at the ends of its range, where its Gaussian part is a far tail.
+      {C::Pgam, 70, 100, 0, 4.303725949798908584663E-4L, kFewUlps},
+      {C::Qgam, 130, 100, 0, 2.750408367306526276986E-3L, kFewUlps},
+      {C::Qgam, 1290, 1000, 0, 1.889481031134783827269E-17L, kFewUlps},
       {C::Qgam, 1.000001E10L, 1E10L, 0, 0.4601708527798830302382056L, kFewUlps},
       {C::Pgam, 9.99E5L, 1E6L, 0, 0.1586552135743036524630327L, kFewUlps},
       {C::Pbet, 0.5L, 1E5L, 1E5L, 0.5L, kFewUlps},
