@@ -21,8 +21,8 @@ constexpr Real80 kBinomialStep = 1.0E-5L;
 // x with I_x(a, b) = p, bracketed around the mean and widened towards 0 and 1.
 class BetaInverseProblem : public InverseProblem {
  public:
-  BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b)
-      : sf_(sf), a_(a), b_(b), shape_(BetaShape(a, b)) {}
+  BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b, Real80 start)
+      : sf_(sf), a_(a), b_(b), start_(start), shape_(BetaShape(a, b)) {}
   Tails At(Real80 x) override { return sf_.BetaPair(a_, b_, x, 1 - x); }
   Real80 Slope(Real80 x, const Tails&) override {
     if (!(x > 0 && x < 1)) return 0;
@@ -36,6 +36,11 @@ class BetaInverseProblem : public InverseProblem {
     return (a_ - 1) / x - (b_ - 1) / (1 - x);
   }
   bool Start(Real80 lower, Real80 upper, Real80& x) override {
+    // A guess of the caller's.
+    if (start_ > 0 && start_ < 1) {
+      x = start_;
+      return true;
+    }
     // Shapes below 1 put poles at the ends, where Newton's steps need the bracket.
     if (a_ < 1 || b_ < 1) return false;
     // The Gaussian of the mean and variance with the first term of Cornish and Fisher's skew.
@@ -88,6 +93,7 @@ class BetaInverseProblem : public InverseProblem {
   SpecialFunctions& sf_;
   Real80 a_;
   Real80 b_;
+  Real80 start_;
   BetaShapeTerm shape_;
 };
 
@@ -137,10 +143,11 @@ Real80 InverseBinomial(SpecialFunctions& sf, Real80 n, Real80 p, Real80 lower, R
 
 }  // namespace
 
-Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper) {
+Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper,
+                   Real80 start) {
   if (lower == 0) return 0;
   if (upper == 0) return 1;
-  BetaInverseProblem problem(sf, a, b);
+  BetaInverseProblem problem(sf, a, b, start);
   return SolveInverse(sf, sf.Memos().beta, a, b, problem, lower, upper, 0);
 }
 

@@ -55,8 +55,10 @@ Real80 Pbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b);
 Real80 Qbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b);
 Real80 Ipbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b);
 Real80 Iqbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b);
-// The x at which I_x(a, b) = lower and its complement is upper.
-Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper);
+// The x at which I_x(a, b) = lower and its complement is upper; start, where positive, is a close
+// first guess.
+Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper,
+                   Real80 start = 0);
 
 // Snedecor F with d1 and d2 degrees of freedom.
 Real80 Fsne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2);
@@ -66,8 +68,10 @@ Real80 Ipsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 Real80 Iqsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 // Both tails of the Snedecor distribution at the point where d1 x / d2 = rx.
 Tails SnedecorTails(SpecialFunctions& sf, ExtendedPair rx, Real80 d1, Real80 d2);
-// The x with the lower tail `lower` and the upper tail `upper`.
-Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper);
+// The x with the lower tail `lower` and the upper tail `upper`; start, where positive, is a close
+// first guess.
+Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper,
+                       Real80 start = 0);
 
 // Student t with n degrees of freedom.
 Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n);

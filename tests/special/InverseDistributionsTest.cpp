@@ -144,7 +144,8 @@ struct Case {
 };
 
 // Inverses that start from a close first guess (Wilson and Hilferty's for the gamma, the
-// Gaussian with Cornish and Fisher's skew or the power law of a far tail for the beta) and reach
+// Gaussian with Cornish and Fisher's skew or the power law of a far tail for the beta, Cornish
+// and Fisher's expansion for Student's t) and reach
 // the root by Newton's steps, within a few units in the last place (mpmath at the extended values
 // of the probabilities).
 TEST(InverseDistribution, FirstGuessesSettleOnTheRootInFarTailsAndForLargeShapes) {
@@ -157,6 +158,13 @@ TEST(InverseDistribution, FirstGuessesSettleOnTheRootInFarTailsAndForLargeShapes
       {C::Iqbet, 1E-30L, 5, 2, 9.999999999999997418011E-1L},
       {C::Ipbet, 0.3L, 1000, 1000, 4.941364927279814922055E-1L},
       {C::Iqbet, 1E-20L, 300, 1000, 3.490303106478126166403E-1L},
+      // Student: exact starts for 1 and 2 degrees of freedom, Cornish and Fisher's expansion and
+      // the power law of the far tail for more.
+      {C::Ipstu, 0.3L, 1, 0, -7.265425280053608858434E-1L},
+      {C::Ipstu, 1E-10L, 2, 0, -7.071067810804815072119E+4L},
+      {C::Ipstu, 0.3L, 5, 0, -5.594296444693607501143E-1L},
+      {C::Ipstu, 1E-4L, 5, 0, -9.677566300882591300576L},
+      {C::Ipstu, 0.99L, 30, 0, 2.45726154240059137284L},
   };
   SpecialFunctions sf;
   for (const Case& c : cases) {
