@@ -26,6 +26,8 @@ constexpr Real80 kFarDistance = 1E9L;
 constexpr Real80 kCentralInverse = 0.0625L;
 // A Newton step below this fraction of z leaves an error far below the rounding of z.
 constexpr Real80 kSettledStep = 1E-9L;
+// Below this tail the inverse follows the logarithm of the tail (the tail is subnormal near it).
+constexpr Real80 kDeepTail = 0x1p-16300L;
 // More Newton steps than any start needs.
 constexpr int kMaxGaussSteps = 60;
 
@@ -212,7 +214,22 @@ Real80 InverseDistance(Real80 q, ExtendedPair c) {
   if (c.hi == 0) return 0;
   if (q >= kCentralInverse) return CentralDistance(c);
   Real80 z = StartOfInverse(q);
+  const Real80 lnq = std::log(q);
   for (int step = 0; step < kMaxGaussSteps; ++step) {
+    if (q < kDeepTail && z >= kFarTail) {
+      // Below the normal range the tail itself loses bits: the steps follow ln Q =
+      // ln(g(u) / (z sqrt(2 pi))) - z^2/2 instead, with the Mills ratio Q/phi = g(u)/z.
+      const ExtendedPair square = TwoProduct(z, z);
+      const Real80 g = PairValue(TablePolynomial(
+          kFarMillsTable, static_cast<int>(std::size(kFarMillsTable)), 128 / square.hi - 1));
+      ExtendedPair ln = TwoSum(-square.hi / 2, -lnq);
+      ln = PairAdd(ln, -square.lo / 2);
+      ln = PairAdd(ln, std::log(g / z) - kLnSqrt2Pi);
+      const Real80 dz = PairValue(ln) * (g / z);
+      z += dz;
+      if (!(std::fabs(dz) > kSettledStep * z)) return z;
+      continue;
+    }
     // The Newton step, and Halley's factor 1/(1 - z step/2) near the root (d Q/dz = -phi,
     // d^2 Q/dz^2 = z phi).
     const TailAt at = UpperTailAt(z);

@@ -110,6 +110,9 @@ TEST(Distribution, GaussianFunctionsKeepNearlyEveryDigitOnEveryPieceOfTheirTable
       {C::Iqgau, 0x1p-100L, 0, 1, 1.148454043497303780722E+1L, kFewUlps},
       {C::Iqgau, 0x1p-1500L, 0, 1, 4.549689452518629127797E+1L, kFewUlps},
       {C::Iqgau, 0x1p-16000L, 0, 1, 1.48892126610250525479E+2L, kFewUlps},
+      // Subnormal tails, which keep only some of their bits.
+      {C::Iqgau, 0x1p-16420L, 0, 1, 1.508346216111968812317E+2L, kFewUlps},
+      {C::Iqgau, 0x1p-16440L, 0, 1, 1.509264978261121555326E+2L, kFewUlps},
       {C::Iagau, 0.1875L, 0, 1, 2.372021093287876911197E-1L, kFewUlps},
       {C::Iagau, 0.8671875L, 0, 1, 1.503102943129273870754L, kFewUlps},
       {C::Iagau, 0.890625L, 0, 1, 1.601008664886075726747L, kFewUlps},
