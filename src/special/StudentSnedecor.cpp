@@ -66,7 +66,15 @@ Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower,
   const Real80 h1 = d1 / 2;
   const Real80 h2 = d2 / 2;
   // The solved variable is whichever of y and 1 - y is below 1/2, so that it keeps its digits.
-  const Real80 half = sf.BetaPair(h1, h2, 0.5L, 0.5L).lower;
+  SnedecorHalfMemo& memo = sf.Memos().snedecorHalf;
+  if (!memo.valid || memo.keyD1 != d1 || memo.keyD2 != d2) {
+    memo.valid = false;
+    memo.half = sf.BetaPair(h1, h2, 0.5L, 0.5L).lower;
+    memo.keyD1 = d1;
+    memo.keyD2 = d2;
+    memo.valid = true;
+  }
+  const Real80 half = memo.half;
   if (lower <= half) {
     const Real80 y =
         InverseBeta(sf, h1, h2, lower, upper, start > 0 ? d1 * start / (d1 * start + d2) : 0);
