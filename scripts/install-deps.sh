@@ -11,6 +11,8 @@ packages=(
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
   # For bench/NumericBench only (GSL's QAGS and Brent as the peers of the numeric methods).
   libgsl-dev
+  # The headers of Boost.Math, for bench/SpecialBench only (it is not built without them).
+  libboost-dev
 )
 
 missing=()

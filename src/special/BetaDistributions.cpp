@@ -12,16 +12,54 @@ namespace pentro {
 
 namespace {
 
+// Within this distance of an end the curvature of the beta inverse is left out, so that it cannot
+// overflow.
+constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the binomial inverse, relative to n + 1.
 constexpr Real80 kBinomialStep = 1.0E-5L;
 
 // x with I_x(a, b) = p, bracketed around the mean and widened towards 0 and 1.
 class BetaInverseProblem : public InverseProblem {
  public:
-  BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b) : sf_(sf), a_(a), b_(b) {}
+  BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b, Real80 start)
+      : sf_(sf), a_(a), b_(b), start_(start), shape_(BetaShape(a, b)) {}
   Tails At(Real80 x) override { return sf_.BetaPair(a_, b_, x, 1 - x); }
   Real80 Slope(Real80 x, const Tails&) override {
-    return x > 0 && x < 1 ? BetaDensity(a_, b_, PointOfSides(x, 1 - x)) : 0;
+    if (!(x > 0 && x < 1)) return 0;
+    // x^(a-1) (1-x)^(b-1) / B(a, b), with ln B(a, b) computed once.
+    const BetaPoint p = PointOfSides(x, 1 - x);
+    return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.lnx, p.lny))));
+  }
+  // The density's logarithmic derivative, (a - 1)/x - (b - 1)/(1 - x), away from the ends.
+  Real80 Curvature(Real80 x) override {
+    if (!(x > kCurvatureFloor && 1 - x > kCurvatureFloor)) return 0;
+    return (a_ - 1) / x - (b_ - 1) / (1 - x);
+  }
+  bool Start(Real80 lower, Real80 upper, Real80& x) override {
+    // A guess of the caller's.
+    if (start_ > 0 && start_ < 1) {
+      x = start_;
+      return true;
+    }
+    // Shapes below 1 put poles at the ends, where Newton's steps need the bracket.
+    if (a_ < 1 || b_ < 1) return false;
+    // The Gaussian of the mean and variance with the first term of Cornish and Fisher's skew.
+    const Real80 n = a_ + b_;
+    const Real80 mean = a_ / n;
+    const Real80 spread = std::sqrt(a_ * b_ / (n * n * (n + 1)));
+    const Real80 skew = 2 * (b_ - a_) * std::sqrt(n + 1) / ((n + 2) * std::sqrt(a_ * b_));
+    const Real80 z = GaussianQuantile(lower, upper);
+    x = mean + spread * (z + skew * (z * z - 1) / 6);
+    // In a far tail I ~ x^a / (a B(a, b)), 1 - I ~ (1-x)^b / (b B(a, b)).
+    const Real80 lnBeta = PairValue(shape_.lnBeta);
+    if (lower <= upper) {
+      const Real80 small = std::exp((std::log(lower) + std::log(a_) + lnBeta) / a_);
+      if (!(x > 0) || small < mean / 4) x = small;
+    } else {
+      const Real80 small = std::exp((std::log(upper) + std::log(b_) + lnBeta) / b_);
+      if (!(x < 1) || small < (1 - mean) / 4) x = 1 - small;
+    }
+    return x > 0 && x < 1;
   }
   void StartBracket(Real80 p, Real80& x1, Real80& x2, Real80& x) override {
     const Real80 m = a_ / (a_ + b_);
@@ -55,6 +93,8 @@ class BetaInverseProblem : public InverseProblem {
   SpecialFunctions& sf_;
   Real80 a_;
   Real80 b_;
+  Real80 start_;
+  BetaShapeTerm shape_;
 };
 
 // s = k + 1 with pbin(k) = 1 - I_p(s, N - s) = P, N = n + 1.
@@ -103,10 +143,11 @@ Real80 InverseBinomial(SpecialFunctions& sf, Real80 n, Real80 p, Real80 lower, R
 
 }  // namespace
 
-Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper) {
+Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper,
+                   Real80 start) {
   if (lower == 0) return 0;
   if (upper == 0) return 1;
-  BetaInverseProblem problem(sf, a, b);
+  BetaInverseProblem problem(sf, a, b, start);
   return SolveInverse(sf, sf.Memos().beta, a, b, problem, lower, upper, 0);
 }
 

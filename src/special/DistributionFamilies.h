@@ -13,12 +13,18 @@ void CheckPositive(Real80 v);
 
 // Gaussian: mean m, standard deviation s.
 Real80 Fgau(Real80 x, Real80 m, Real80 s);
-Real80 Pgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s);
-Real80 Qgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s);
+Real80 Pgau(Real80 x, Real80 m, Real80 s);
+Real80 Qgau(Real80 x, Real80 m, Real80 s);
 Real80 Agau(Real80 x, Real80 m, Real80 s);
-Real80 Ipgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
-Real80 Iqgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
-Real80 Iagau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s);
+Real80 Ipgau(Real80 p, Real80 m, Real80 s);
+Real80 Iqgau(Real80 p, Real80 m, Real80 s);
+Real80 Iagau(Real80 p, Real80 m, Real80 s);
+// The upper tail Q(z) of the standard Gaussian at z = sqrt(2t), for t >= 0 given as a pair: half
+// the complementary error function of sqrt t, to the accuracy of the tail at an exact z.
+Real80 GaussianTailAtSquare(ExtendedPair t);
+// The standard Gaussian's z with the lower tail `lower` and the upper tail `upper` (the two
+// summing to 1, the smaller given to full accuracy).
+Real80 GaussianQuantile(Real80 lower, Real80 upper);
 
 // Gamma with shape a and unit scale.
 Real80 Fgam(Real80 x, Real80 a);
@@ -49,8 +55,10 @@ Real80 Pbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b);
 Real80 Qbet(SpecialFunctions& sf, Real80 x, Real80 a, Real80 b);
 Real80 Ipbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b);
 Real80 Iqbet(SpecialFunctions& sf, Real80 p, Real80 a, Real80 b);
-// The x at which I_x(a, b) = lower and its complement is upper.
-Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper);
+// The x at which I_x(a, b) = lower and its complement is upper; start, where positive, is a close
+// first guess.
+Real80 InverseBeta(SpecialFunctions& sf, Real80 a, Real80 b, Real80 lower, Real80 upper,
+                   Real80 start = 0);
 
 // Snedecor F with d1 and d2 degrees of freedom.
 Real80 Fsne(SpecialFunctions& sf, Real80 x, Real80 d1, Real80 d2);
@@ -60,8 +68,10 @@ Real80 Ipsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 Real80 Iqsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2);
 // Both tails of the Snedecor distribution at the point where d1 x / d2 = rx.
 Tails SnedecorTails(SpecialFunctions& sf, ExtendedPair rx, Real80 d1, Real80 d2);
-// The x with the lower tail `lower` and the upper tail `upper`.
-Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper);
+// The x with the lower tail `lower` and the upper tail `upper`; start, where positive, is a close
+// first guess.
+Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper,
+                       Real80 start = 0);
 
 // Student t with n degrees of freedom.
 Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n);

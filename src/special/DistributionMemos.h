@@ -25,6 +25,15 @@ struct SnedecorDensityMemo {
   BetaShapeTerm shape;
 };
 
+// The Snedecor distribution's lower tail at the point where y = 1/2, remembered for the last d1,
+// d2.
+struct SnedecorHalfMemo {
+  bool valid = false;
+  Real80 keyD1 = 0;
+  Real80 keyD2 = 0;
+  Real80 half = 0;
+};
+
 // The last bracket and result of an inverse distribution, for one or two shape parameters.
 // The key is valid only after a call has finished without error.
 struct InverseMemo {
@@ -42,6 +51,7 @@ struct InverseMemo {
 struct DistributionMemos {
   StudentDensityMemo student;
   SnedecorDensityMemo snedecor;
+  SnedecorHalfMemo snedecorHalf;
   InverseMemo gamma;     // key a
   InverseMemo beta;      // key a, b
   InverseMemo poisson;   // key lambda

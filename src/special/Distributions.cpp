@@ -69,7 +69,7 @@ Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 
     case C::Pgam:
       return Pgam(sf, x, p1);
     case C::Pgau:
-      return Pgau(sf, x, p1, p2);
+      return Pgau(x, p1, p2);
     case C::Ppoi:
       return Ppoi(sf, x, p1);
     case C::Psne:
@@ -85,7 +85,7 @@ Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 
     case C::Qgam:
       return Qgam(sf, x, p1);
     case C::Qgau:
-      return Qgau(sf, x, p1, p2);
+      return Qgau(x, p1, p2);
     case C::Qpoi:
       return Qpoi(sf, x, p1);
     case C::Qsne:
@@ -105,7 +105,7 @@ Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 
     case C::Ipgam:
       return Ipgam(sf, x, p1);
     case C::Ipgau:
-      return Ipgau(sf, x, p1, p2);
+      return Ipgau(x, p1, p2);
     case C::Ippoi:
       return Ippoi(sf, x, p1);
     case C::Ipsne:
@@ -121,7 +121,7 @@ Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 
     case C::Iqgam:
       return Iqgam(sf, x, p1);
     case C::Iqgau:
-      return Iqgau(sf, x, p1, p2);
+      return Iqgau(x, p1, p2);
     case C::Iqpoi:
       return Iqpoi(sf, x, p1);
     case C::Iqsne:
@@ -129,7 +129,7 @@ Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 
     case C::Iqstu:
       return Iqstu(sf, x, p1);
     case C::Iagau:
-      return Iagau(sf, x, p1, p2);
+      return Iagau(x, p1, p2);
     case C::Iastu:
       return Iastu(sf, x, p1);
   }

@@ -14,15 +14,22 @@ namespace {
 
 // Start of the bracket of a new gamma inverse.
 constexpr Real80 kGammaBracketStart = 1.0E-8L;
+// Below this x the curvature of the gamma inverse is left out, so that it cannot overflow.
+constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the Poisson inverse, relative to lambda.
 constexpr Real80 kPoissonStep = 1.0E-5L;
 
 // x with P(a, x) = p: x grows from the bracket [1E-8, a/4] by doubling and halving.
 class GammaInverseProblem : public InverseProblem {
  public:
-  GammaInverseProblem(SpecialFunctions& sf, Real80 a) : sf_(sf), a_(a) {}
+  GammaInverseProblem(SpecialFunctions& sf, Real80 a) : sf_(sf), a_(a), shape_(GammaShape(a)) {}
   Tails At(Real80 x) override { return sf_.GammaPQ(a_, x); }
-  Real80 Slope(Real80 x, const Tails&) override { return x > 0 ? GammaDensity(a_, x) : 0; }
+  Real80 Slope(Real80 x, const Tails&) override {
+    if (!(x > 0)) return 0;
+    // x^(a-1) e^-x / gamma(a), with ln gamma(a) computed once.
+    const ExtendedPair lnx = PairLog(x);
+    return PairExp(PairAdd(LnGammaPrefix(shape_, a_, x, lnx), PairNeg(lnx)));
+  }
   void StartBracket(Real80, Real80& x1, Real80& x2, Real80& x) override {
     x1 = kGammaBracketStart;
     x2 = a_ / 4;
@@ -30,6 +37,26 @@ class GammaInverseProblem : public InverseProblem {
   }
   Real80 WidenUp(Real80 x2) override { return 2 * x2; }
   Real80 WidenDown(Real80 x1) override { return x1 / 2; }
+  // The density's logarithmic derivative, (a - 1)/x - 1 (0 where it would leave the range).
+  Real80 Curvature(Real80 x) override { return x > kCurvatureFloor ? (a_ - 1) / x - 1 : 0; }
+  bool Start(Real80 lower, Real80 upper, Real80& x) override {
+    // Wilson and Hilferty: (x/a)^(1/3) is nearly Gaussian with mean 1 - 1/(9a) and variance
+    // 1/(9a).
+    const Real80 s = 1 / (9 * a_);
+    const Real80 w = 1 - s + GaussianQuantile(lower, upper) * std::sqrt(s);
+    x = w > 0 ? a_ * w * w * w : 0;
+    if (lower <= upper) {
+      // Far in the lower tail P ~ x^a / gamma(a + 1), which puts a lower bound on the root.
+      const Real80 small = std::exp((std::log(lower) + LnGamma(a_ + 1)) / a_);
+      if (!(x > 0) || small < 0.2L * (a_ + 1)) x = small;
+    } else if (a_ < 1 && upper < 0.05L) {
+      // Far in the upper tail of a small shape Q ~ x^(a-1) e^-x / gamma(a).
+      const Real80 l = -std::log(upper);
+      const Real80 far = l + (a_ - 1) * std::log(l) - LnGamma(a_);
+      if (far > 0) x = far;
+    }
+    return x > 0 && std::isfinite(x);
+  }
   bool LnLower(Real80 x, ExtendedPair& ln) override {
     // For a < 1 and x < 1, P = x^a / gamma(1 + a) (1 + a S), S = sum over n >= 1 of
     // (-x)^n / (n! (a + n)): ln P = a ln x - ln gamma(1 + a) + log1p(a S), each part to its own
@@ -50,6 +77,7 @@ class GammaInverseProblem : public InverseProblem {
  private:
   SpecialFunctions& sf_;
   Real80 a_;
+  GammaShapeTerm shape_;
 };
 
 // s = k + 1 with ppoi(k) = Q(s, lambda) = p; the lower tail of the Poisson variable is the upper

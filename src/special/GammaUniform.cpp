@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
 #include "special/SpecialFunctions.h"
 
@@ -163,13 +164,8 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx) 
   }
   const Real80 et = PairExp(PairNeg(t));
   const Real80 r = et * kInvSqrt2Pi / std::sqrt(a) * sum;
-  // erfc(sqrt t) / 2 = Q(1/2, t) / 2, with the trailing part of t through dQ/dt =
-  // -e^-t / sqrt(pi t).
-  Real80 half = 0.5L;
-  if (tv > 0) {
-    const Real80 q = GammaQ(0.5L, t.hi);
-    half = (q - t.lo * et / std::sqrt(kPi * tv)) / 2;
-  }
+  // erfc(sqrt t) / 2, the Gaussian tail at sqrt(2t), with t as a pair.
+  const Real80 half = GaussianTailAtSquare(t);
   if (x >= a) {
     const Real80 upper = half + r;
     return {1 - upper, upper};

@@ -1,70 +1,264 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Exceptions.h"
 #include "numlib/ExtendedPair.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
+#include "special/GaussTables.h"
 
 namespace pentro {
 
 namespace {
 
-// 1 / sqrt(2 pi).
-constexpr Real80 kInvSqrt2Pi = 0.398942280401432677939946059934381868L;
-// Half a unit in the last place of a value near 1.
-constexpr Real80 kHalfUlp = 1.0L / 18446744073709551616.0L;
+// 1 / sqrt(2 pi) as a pair (mpmath, 40 digits: 0.3989422804014326779399460599343818684759).
+constexpr ExtendedPair kInvSqrt2Pi = {0xCC42299EA1B28468p-65L, -0xB7998C71DF4A4D8Fp-131L};
 // From this distance on the central integral is taken as exactly 1.
 constexpr Real80 kCentralLimit = 9;
-// Below this distance the small tail is (1 - central) / 2, which loses at most a bit there.
-constexpr Real80 kTailSeriesLimit = 1;
+// Below this distance the central integral is its own series; above it 1 - 2 Q.
+constexpr Real80 kCentralSeriesLimit = 1.41421356237309504880L;
+// From this distance on the tail is e^(-z^2/2) times the far form of G.
+constexpr Real80 kFarTail = 8;
 // Beyond this distance the density and the tails are 0 in the extended range.
 constexpr Real80 kFarDistance = 1E9L;
+// From this tail on the inverse is the inverse of the central integral from its tables.
+constexpr Real80 kCentralInverse = 0.0625L;
+// A Newton step below this fraction of z leaves an error far below the rounding of z.
+constexpr Real80 kSettledStep = 1E-9L;
+// Below this tail the inverse follows the logarithm of the tail (the tail is subnormal near it).
+constexpr Real80 kDeepTail = 0x1p-16300L;
+// More Newton steps than any start needs.
+constexpr int kMaxGaussSteps = 60;
 
-// The central integral P(|Z| <= z) of the standard Gaussian, z >= 0: the series
-// 2 phi(z) (z + z^3/3 + z^5/(3 5) + ...) of positive terms.
-Real80 Central(Real80 z) {
-  // A value that is no number would never end the series.
-  if (std::isnan(z)) throw Arg_Exception();
-  if (z >= kCentralLimit) return 1;
-  if (z == 0) return 0;
-  // z^2 exactly, e^(-z^2/2) with the rounding of the square put back, and the terms and their sum
-  // in pairs: the series has up to 200 terms, whose roundings would add up to several ulps.
-  const ExtendedPair z2 = TwoProduct(z, z);
-  const Real80 e = std::exp(-z2.hi / 2);
-  ExtendedPair term = PairMul(PairMul(ExtendedPair{e, -e * z2.lo / 2}, kInvSqrt2Pi), 2 * z);
-  ExtendedPair sum = term;
-  // Once k + 2 > z^2 the terms fall at least geometrically; stop when the rest is below a
-  // thirty-second of an ulp of the sum.
-  for (Real80 k = 1;;) {
-    k += 2;
-    term = PairDiv(PairMul(term, z2), ExtendedPair{k, 0});
-    sum = PairAdd(sum, term);
-    if (k + 2 > z2.hi && term.hi * z2.hi < kHalfUlp / 16 * sum.hi * (k + 2 - z2.hi)) break;
+// A table polynomial at t (constant, its rest, then the higher coefficients; n in all), as a
+// pair. The part beyond the constant, r(t) = c2 + c3 t + ..., is summed as E(t^2) + t O(t^2) by
+// two Horner chains that run side by side; the last step c0 + t r is summed exactly but for the
+// rounding of t r, which the tables keep below a fifth of c0, so that the value is within about a
+// tenth of an ulp.
+[[gnu::always_inline]] inline ExtendedPair TablePolynomial(const Real80* c, int n, Real80 t) {
+  const Real80 t2 = t * t;
+  // The highest power of r is t^(n - 3); the chains start at its coefficient and the one below.
+  int k = n - 1;
+  Real80 high = c[k];
+  Real80 low = c[k - 1];
+  for (k -= 2; k >= 3; k -= 2) {
+    high = high * t2 + c[k];
+    low = low * t2 + c[k - 1];
   }
-  return PairValue(sum);
+  // With an odd count of terms in r the chain of the highest power holds the even powers.
+  const bool evenTop = ((n - 3) % 2) == 0;
+  Real80 r = 0;
+  if (k == 2) {
+    // One term left, c2, for the chain that ends at the constant of r.
+    if (evenTop) {
+      r = (high * t2 + c[2]) + t * low;
+    } else {
+      r = (low * t2 + c[2]) + t * high;
+    }
+  } else {
+    r = evenTop ? high + t * low : low + t * high;
+  }
+  const ExtendedPair s = FastTwoSum(c[0], r * t);
+  return FastTwoSum(s.hi, s.lo + c[1]);
 }
 
-// The upper tail P(Z > z) of the standard Gaussian, z >= 0, computed directly: it is
-// Q(1/2, z^2/2) / 2, with z^2 split into its rounded value and the rounding error so that a large
-// z keeps the digits of its square.
-Real80 UpperTail(SpecialFunctions& sf, Real80 z) {
-  if (z < kTailSeriesLimit) return (1 - Central(z)) / 2;
-  if (z > kFarDistance) return 0;
-  const Real80 square = z * z;
-  const Real80 error = std::fma(z, z, -square);
-  const Real80 x = square / 2;
-  const Real80 q = sf.GammaQ(0.5L, x);
-  // dQ/dx = -e^-x / sqrt(pi x) carries the rounding error of the square.
-  const Real80 correction = (error / 2) * std::exp(-x) / std::sqrt(kPi * x);
-  return (q - correction) / 2;
+// A Gaussian tail as a pair and the density at its point: both come from the same e^(-z^2/2).
+struct TailAt {
+  ExtendedPair tail;   // Q(z) or the central integral
+  Real80 density = 0;  // e^(-z^2/2) / sqrt(2 pi)
+};
+
+// Q(z) = P(Z > z) of the standard Gaussian, z >= 0, relative to its own size: e^(-z^2/2), with the
+// rounding of the square put back, times G(z) from its table.
+TailAt UpperTailAt(Real80 z) {
+  if (std::isnan(z)) throw ArithmeticFault();
+  if (z > kFarDistance) return {};
+  // The mean splits the distribution in halves exactly.
+  if (z == 0) return {{0.5L, 0}, kInvSqrt2Pi.hi};
+  const ExtendedPair square = TwoProduct(z, z);
+  const Real80 e = std::exp(-square.hi / 2);
+  const Real80 correction = -square.lo / 2;
+  const ExtendedPair d = PairMul(kInvSqrt2Pi, e);
+  const Real80 density = PairValue(d) * (1 + correction);
+  ExtendedPair q;
+  if (z < kFarTail) {
+    const int k = static_cast<int>(2 * z);
+    const ExtendedPair g = TablePolynomial(kMillsTable[k], kMillsTerms[k], 4 * z - (2 * k + 1));
+    q = PairMul(g, e);
+  } else {
+    // G(z) = g(u) / (z sqrt(2 pi)), u = 64/z^2.
+    const ExtendedPair g = TablePolynomial(
+        kFarMillsTable, static_cast<int>(std::size(kFarMillsTable)), 128 / square.hi - 1);
+    q = PairDiv(PairMul(d, g), ExtendedPair{z, 0});
+  }
+  return {FastTwoSum(q.hi, q.lo + q.hi * correction), density};
+}
+
+Real80 UpperTail(Real80 z) {
+  return PairValue(UpperTailAt(z).tail);
+}
+
+// The central integral P(|Z| <= z) of the standard Gaussian, z >= 0: z H(z^2) from its table
+// near 0, 1 - 2 Q(z) beyond.
+TailAt CentralAt(Real80 z) {
+  // A value that is no number has no central integral.
+  if (std::isnan(z)) throw Arg_Exception();
+  if (z >= kCentralLimit) return {{1, 0}, 0};
+  if (z >= kCentralSeriesLimit) {
+    const TailAt q = UpperTailAt(z);
+    return {PairAdd(PairMul(q.tail, -2), 1), q.density};
+  }
+  const ExtendedPair square = TwoProduct(z, z);
+  const ExtendedPair h = TablePolynomial(kCentralTable, static_cast<int>(std::size(kCentralTable)),
+                                         (square.hi - 1) + square.lo);
+  const Real80 e = std::exp(-square.hi / 2);
+  const Real80 density = PairValue(PairMul(kInvSqrt2Pi, e)) * (1 - square.lo / 2);
+  return {PairMul(h, z), density};
+}
+
+Real80 Central(Real80 z) {
+  return PairValue(CentralAt(z).tail);
+}
+
+// Wichura's rational approximation of the Gaussian quantile in the tails (AS 241, PPND16: about
+// 16 digits) as the start of the inverse: z >= 0 with Q(z) = q, q < 0.075.
+Real80 StartOfInverse(Real80 q) {
+  const Real80 r = std::sqrt(-std::log(q));
+  if (r <= 5) {
+    const Real80 s = r - 1.6L;
+    const Real80 num = (((((((7.74545014278341407640e-4L * s + 2.27238449892691845833e-2L) * s +
+                             2.41780725177450611770e-1L) *
+                                s +
+                            1.27045825245236838258e0L) *
+                               s +
+                           3.64784832476320460504e0L) *
+                              s +
+                          5.76949722146069140550e0L) *
+                             s +
+                         4.63033784615654529590e0L) *
+                            s +
+                        1.42343711074968357734e0L);
+    const Real80 den = (((((((1.05075007164441684324e-9L * s + 5.47593808499534494600e-4L) * s +
+                             1.51986665636164571966e-2L) *
+                                s +
+                            1.48103976427480074590e-1L) *
+                               s +
+                           6.89767334985100004550e-1L) *
+                              s +
+                          1.67638483018380384940e0L) *
+                             s +
+                         2.05319162663775882187e0L) *
+                            s +
+                        1);
+    return num / den;
+  }
+  if (r <= 27) {
+    const Real80 s = r - 5;
+    const Real80 num = (((((((2.01033439929228813265e-7L * s + 2.71155556874348757815e-5L) * s +
+                             1.24266094738807843860e-3L) *
+                                s +
+                            2.65321895265761230930e-2L) *
+                               s +
+                           2.96560571828504891230e-1L) *
+                              s +
+                          1.78482653991729133580e0L) *
+                             s +
+                         5.46378491116411436990e0L) *
+                            s +
+                        6.65790464350110377720e0L);
+    const Real80 den = (((((((2.04426310338993978564e-15L * s + 1.42151175831644588870e-7L) * s +
+                             1.84631831751005468180e-5L) *
+                                s +
+                            7.86869131145613259100e-4L) *
+                               s +
+                           1.48753612908506148525e-2L) *
+                              s +
+                          1.36929880922735805310e-1L) *
+                             s +
+                         5.99832206555887937690e-1L) *
+                            s +
+                        1);
+    return num / den;
+  }
+  // Beyond the approximation's range: z^2 = 2 L - ln(2 pi (2 L)) from Q ~ phi(z)/z, L = -ln q.
+  const Real80 l = r * r;
+  return std::sqrt(2 * l - std::log(4 * kPi * l));
+}
+
+// The distance z >= 0 whose central integral is c <= 7/8, given as a pair: z(c) from its tables,
+// and the trailing part of c through dz/dc = 1/(2 phi(z)).
+[[gnu::always_inline]] inline Real80 CentralDistance(ExtendedPair c) {
+  ExtendedPair z;
+  if (c.hi < 0.25L) {
+    const ExtendedPair square = TwoProduct(c.hi, c.hi);
+    const ExtendedPair k =
+        TablePolynomial(kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)),
+                        (32 * square.hi - 1) + 32 * square.lo);
+    z = PairMul(k, c.hi);
+  } else {
+    const int k = std::min(static_cast<int>(32 * c.hi - 8), 19);
+    z = TablePolynomial(kInverseTable[k], kInverseTerms[k], 64 * c.hi - (2 * k + 17));
+  }
+  if (c.lo == 0) return PairValue(z);
+  // The slope is needed to a few digits only: the double exponential gives it.
+  const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
+  return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
+}
+
+// The distance z >= 0 at which the upper tail is q and the central integral c = 1 - 2q, the
+// smaller of q and c given to full accuracy (c as a pair): from the tables of the inverse of the
+// central integral up to c = 7/8, and in the tails by Halley's steps on Q from Wichura's start,
+// on the logarithm of the tail while it is far from q.
+Real80 InverseDistance(Real80 q, ExtendedPair c) {
+  if (c.hi == 0) return 0;
+  if (q >= kCentralInverse) return CentralDistance(c);
+  Real80 z = StartOfInverse(q);
+  const Real80 lnq = std::log(q);
+  for (int step = 0; step < kMaxGaussSteps; ++step) {
+    if (q < kDeepTail && z >= kFarTail) {
+      // Below the normal range the tail itself loses bits: the steps follow ln Q =
+      // ln(g(u) / (z sqrt(2 pi))) - z^2/2 instead, with the Mills ratio Q/phi = g(u)/z.
+      const ExtendedPair square = TwoProduct(z, z);
+      const Real80 g = PairValue(TablePolynomial(
+          kFarMillsTable, static_cast<int>(std::size(kFarMillsTable)), 128 / square.hi - 1));
+      ExtendedPair ln = TwoSum(-square.hi / 2, -lnq);
+      ln = PairAdd(ln, -square.lo / 2);
+      ln = PairAdd(ln, std::log(g / z) - kLnSqrt2Pi);
+      const Real80 dz = PairValue(ln) * (g / z);
+      z += dz;
+      if (!(std::fabs(dz) > kSettledStep * z)) return z;
+      continue;
+    }
+    // The Newton step, and Halley's factor 1/(1 - z step/2) near the root (d Q/dz = -phi,
+    // d^2 Q/dz^2 = z phi).
+    const TailAt at = UpperTailAt(z);
+    const Real80 tail = PairValue(at.tail);
+    Real80 dz = 0;
+    // Far from q the tail is followed on its logarithm: d ln Q/dz = -phi/Q.
+    if (tail > 2 * q || tail < q / 2 || at.density == 0) {
+      if (!(tail > 0) || !(at.density > 0)) {
+        z = z / 2;
+        continue;
+      }
+      // ln Q is concave: from either side the first step lands at or beyond the root, and the
+      // next ones approach it from there.
+      dz = std::log(tail / q) * (tail / at.density);
+    } else {
+      const Real80 newton = PairValue(PairAdd(at.tail, -q)) / at.density;
+      dz = newton / (1 - z * newton / 2);
+    }
+    z += dz;
+    if (!(std::fabs(dz) > kSettledStep * z)) return z;
+  }
+  throw ArithmeticFault();
 }
 
 // The x with lower tail `lower` and upper tail `upper`: the smaller tail fixes the distance from
-// the mean through the inverse of Q(1/2, .).
-Real80 InverseGaussian(SpecialFunctions& sf, Real80 m, Real80 s, Real80 lower, Real80 upper) {
-  const Real80 twoTails = 2 * (lower <= upper ? lower : upper);
-  const Real80 central = 1 - twoTails;
-  const Real80 z = std::sqrt(2 * InverseGamma(sf, 0.5L, central, twoTails));
+// the mean.
+Real80 InverseGaussian(Real80 m, Real80 s, Real80 lower, Real80 upper) {
+  const Real80 tail = lower <= upper ? lower : upper;
+  const Real80 z = InverseDistance(tail, TwoSum(1, -2 * tail));
   return lower < upper ? m - s * z : m + s * z;
 }
 
@@ -86,36 +280,51 @@ Real80 Agau(Real80 x, Real80 m, Real80 s) {
   return Central(std::fabs(x - m) / s);
 }
 
-Real80 Pgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s) {
+Real80 Pgau(Real80 x, Real80 m, Real80 s) {
   CheckPositive(s);
   const Real80 z = std::fabs(x - m) / s;
-  if (x > m) return (1 + Central(z)) / 2;
-  return UpperTail(sf, z);
+  if (x > m) return 1 - UpperTail(z);
+  return UpperTail(z);
 }
 
-Real80 Qgau(SpecialFunctions& sf, Real80 x, Real80 m, Real80 s) {
+Real80 Qgau(Real80 x, Real80 m, Real80 s) {
   CheckPositive(s);
   const Real80 z = std::fabs(x - m) / s;
-  if (x > m) return UpperTail(sf, z);
-  return (1 + Central(z)) / 2;
+  if (x > m) return UpperTail(z);
+  return 1 - UpperTail(z);
 }
 
-Real80 Ipgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s) {
+Real80 GaussianTailAtSquare(ExtendedPair t) {
+  if (!(t.hi > 0)) return 0.5L;
+  // z = sqrt(2t) as a pair: the rounded root and what its square leaves of 2t.
+  const Real80 z = std::sqrt(2 * t.hi);
+  const ExtendedPair square = TwoProduct(z, z);
+  const Real80 lo = (((2 * t.hi - square.hi) - square.lo) + 2 * t.lo) / (2 * z);
+  const TailAt at = UpperTailAt(z);
+  return PairValue(PairAdd(at.tail, -at.density * lo));
+}
+
+Real80 GaussianQuantile(Real80 lower, Real80 upper) {
+  return InverseGaussian(0, 1, lower, upper);
+}
+
+Real80 Ipgau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p > 0 && p < 1)) throw Arg_Exception();
-  return InverseGaussian(sf, m, s, p, 1 - p);
+  return InverseGaussian(m, s, p, 1 - p);
 }
 
-Real80 Iqgau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s) {
+Real80 Iqgau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p > 0 && p < 1)) throw Arg_Exception();
-  return InverseGaussian(sf, m, s, 1 - p, p);
+  return InverseGaussian(m, s, 1 - p, p);
 }
 
-Real80 Iagau(SpecialFunctions& sf, Real80 p, Real80 m, Real80 s) {
+Real80 Iagau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p >= 0 && p < 1)) throw Arg_Exception();
-  return m + s * std::sqrt(2 * InverseGamma(sf, 0.5L, p, 1 - p));
+  // The tail beyond the distance is half of 1 - p, exact from p = 1/2 on.
+  return m + s * InverseDistance((1 - p) / 2, ExtendedPair{p, 0});
 }
 
 }  // namespace pentro

@@ -24,6 +24,15 @@ constexpr int kPolishSteps = 12;
 // A step is taken only where it stays inside the extended range.
 constexpr Real80 kTinyRatio = 1E-4900L;
 
+// Halley's step from Newton's step newton, given f''/f' = curvature: newton / (1 - newton
+// curvature / 2), which from 24 correct bits gives more than 64; Newton's step itself where the
+// factor would be far from 1.
+Real80 HalleyStep(Real80 newton, Real80 curvature) {
+  const Real80 h = newton * curvature / 2;
+  if (!(std::fabs(h) < 0.5L)) return newton;
+  return newton / (1 - h);
+}
+
 // x rounded to 24 significant bits. Solutions of one equation reached from different starts agree
 // to far better than that, so they round alike (the power of two between two binades belongs to
 // both grids).
@@ -57,7 +66,8 @@ Real80 Polish(InverseProblem& problem, const Deviation& deviation, Real80 x0, Re
     dx = 0;
     if (!logs) {
       const Real80 r = deviation(t);
-      if (std::isfinite(slope) && std::fabs(slope) > std::fabs(r) * kTinyRatio) dx = r / slope;
+      if (std::isfinite(slope) && std::fabs(slope) > std::fabs(r) * kTinyRatio)
+        dx = HalleyStep(r / slope, problem.Curvature(at));
       return r;
     }
     ExtendedPair ln;
@@ -96,6 +106,47 @@ Real80 Polish(InverseProblem& problem, const Deviation& deviation, Real80 x0, Re
   return best;
 }
 
+// The steps from a first guess: at most this many, each kept within this factor of the last x.
+constexpr int kMaxStartSteps = 40;
+constexpr Real80 kStartStepFactor = 8;
+// They have come close enough for the last steps, which start from 24 bits, once a step is below
+// this fraction of x: the one after it would be below its square.
+constexpr Real80 kStartSettled = 0x1p-16L;
+
+// Newton's steps from the first guess x on the smaller tail (its target `target`), on the
+// logarithm of the tail while it is more than a factor 2 from the target; true when a step has
+// fallen below 2^-16 of x, false when the steps leave the variable's range or do not settle.
+template <class Deviation>
+bool NewtonFromStart(SpecialFunctions& sf, InverseProblem& problem, const Deviation& deviation,
+                     bool onLower, Real80 target, Real80& x) {
+  for (int step = 0; step < kMaxStartSteps; ++step) {
+    sf.Tick();
+    const Tails t = Checked(problem.At(x));
+    const Real80 side = onLower ? t.lower : t.upper;
+    const Real80 slope = problem.Slope(x, t);
+    if (!(side > 0) || !(slope > 0) || !std::isfinite(slope)) return false;
+    const Real80 r = deviation(t);
+    if (r == 0) return true;
+    // The deviation and the logarithm of the side, signed alike, both increase with x; the slope
+    // of the side's logarithm is slope / side.
+    Real80 dx = 0;
+    if (side > 2 * target || side < target / 2) {
+      const Real80 ln = std::log(side / target);
+      dx = (onLower ? ln : -ln) * (side / slope);
+    } else {
+      dx = HalleyStep(r / slope, problem.Curvature(x));
+    }
+    Real80 next = x - dx;
+    if (!std::isfinite(next)) return false;
+    next = std::fmin(std::fmax(next, x / kStartStepFactor), x * kStartStepFactor);
+    if (next >= problem.UpperEnd()) next = (x + problem.UpperEnd()) / 2;
+    const bool settled = std::fabs(dx) <= kStartSettled * std::fabs(x);
+    x = next;
+    if (settled) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Real80 ForwardDifference(InverseProblem& problem, Real80 x, const Tails& at, Real80 h) {
@@ -116,6 +167,12 @@ Real80 SolveInverse(SpecialFunctions& sf, InverseMemo& memo, Real80 key1, Real80
   };
 
   Real80 x = 0;
+  // A close first guess: Newton's steps from it, then the last steps in a bracket around it that
+  // they cannot leave.
+  if (problem.Start(lower, upper, x) && x > 0 && x < problem.UpperEnd() &&
+      NewtonFromStart(sf, problem, deviation, onLower, onLower ? lower : upper, x))
+    return Polish(problem, deviation, x, x / 2, std::fmin(2 * x, problem.UpperEnd()), onLower,
+                  lower, upper);
   Real80 x1 = 0;
   Real80 x2 = 0;
   Tails t1;

@@ -81,8 +81,21 @@ class InverseProblem {
   // The next upper end when the root lies above x2, and the next lower end below x1.
   virtual Real80 WidenUp(Real80 x2) = 0;
   virtual Real80 WidenDown(Real80 x1) = 0;
+  // The second derivative of the lower tail at x over its first, for Halley's steps (0: Newton's).
+  virtual Real80 Curvature(Real80 x) {
+    (void)x;
+    return 0;
+  }
   // The upper end of the variable's range, where the lower tail reaches 1.
   virtual Real80 UpperEnd() { return HUGE_VALL; }
+  // A close first guess of the root for the tails `lower` and `upper` (a few digits), from which
+  // Newton's steps settle without a bracket; false where the problem has none.
+  virtual bool Start(Real80 lower, Real80 upper, Real80& x) {
+    (void)lower;
+    (void)upper;
+    (void)x;
+    return false;
+  }
   // The logarithm of the lower tail at x as a pair, where it can be found to better than the
   // rounding of the tail itself; false elsewhere. An inverse whose variable grows like a high
   // power of the probability (a gamma or beta shape far below 1) needs it for its last digits.
@@ -95,8 +108,10 @@ class InverseProblem {
 
 // The variable at which the lower tail is `lower` and the upper tail `upper` (the two summing to 1,
 // the smaller given to full accuracy). The equation is solved on the smaller tail, so that a tail
-// probability far below the rounding of 1 keeps its digits. memo (keyed by key1, key2) gives the
-// bracket and start when the keys repeat; it is valid again only when the solution succeeded.
+// probability far below the rounding of 1 keeps its digits. Where the problem gives a first guess,
+// Newton's steps from it come close to the root; otherwise, or where they do not settle, a bracket
+// is searched: memo (keyed by key1, key2) gives the bracket and start when the keys repeat; it is
+// valid again only when the solution succeeded.
 // floor is the floor of the stopping test (0: relative to the variable). The memo only shortens
 // the search: the last steps start from the solution rounded to 24 bits and run until the step
 // vanishes, so the result does not depend on what was solved before.

@@ -52,6 +52,14 @@ ExtendedPair Guarded(ExtendedPair d) {
 
 constexpr ExtendedPair kOne = {1, 0};
 
+// a / b to about 2^-126 relative, for the loops: two quotients, the second from the remainder
+// of the first. (PairDiv's third quotient refines what is far below their tolerance.)
+ExtendedPair LoopDiv(ExtendedPair a, ExtendedPair b) {
+  const Real80 q1 = a.hi / b.hi;
+  const ExtendedPair r = PairAdd(a, PairNeg(PairMul(b, q1)));
+  return FastTwoSum(q1, r.hi / b.hi);
+}
+
 // Raises the arithmetic fault of a loop that would never converge.
 void CountIteration(long& n) {
   if (++n > kMaxIterations) throw ArithmeticFault();
@@ -161,11 +169,11 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     // Series of P; its terms fall steadily once ap > x, so the rest after a term del is below
     // del x / (ap + 1 - x).
     ExtendedPair ap{a, 0};
-    ExtendedPair del = PairDiv(kOne, ap);
+    ExtendedPair del = LoopDiv(kOne, ap);
     ExtendedPair sum = del;
     for (;;) {
       ap = PairAdd(ap, 1);
-      del = PairDiv(PairMul(del, x), ap);
+      del = LoopDiv(PairMul(del, x), ap);
       sum = PairAdd(sum, del);
       Tick();
       if (std::fabs(del.hi) * x < kPairTolerance * std::fabs(sum.hi) * (ap.hi + 1 - x)) break;
@@ -179,14 +187,14 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   // Continued fraction of Q in Lentz's form: b_i = x + 2i + 1 - a, a_i = -i (i - a).
   ExtendedPair b = PairAdd(TwoSum(x, -a), 1);
   ExtendedPair c{1 / kTiny, 0};
-  ExtendedPair d = PairDiv(kOne, Guarded(b));
+  ExtendedPair d = LoopDiv(kOne, Guarded(b));
   ExtendedPair h = d;
   ConvergenceTest test;
   for (Real80 i = 1;; ++i) {
     const ExtendedPair an = PairMul(TwoSum(i, -a), -i);
     b = PairAdd(b, 2);
-    d = PairDiv(kOne, Guarded(PairAdd(PairMul(an, d), b)));
-    c = Guarded(PairAdd(b, PairDiv(an, c)));
+    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(an, d), b)));
+    c = Guarded(PairAdd(b, LoopDiv(an, c)));
     const ExtendedPair factor = PairMul(d, c);
     h = PairMul(h, factor);
     Tick();
@@ -240,21 +248,21 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   const ExtendedPair qap = TwoSum(a, 1);
   const ExtendedPair qam = TwoSum(a, -1);
   ExtendedPair c = kOne;
-  ExtendedPair d = PairDiv(kOne, Guarded(PairAdd(kOne, PairNeg(PairDiv(PairMul(qab, p.x), qap)))));
+  ExtendedPair d = LoopDiv(kOne, Guarded(PairAdd(kOne, PairNeg(LoopDiv(PairMul(qab, p.x), qap)))));
   ExtendedPair h = d;
   ConvergenceTest test;
   long n = 0;
   for (Real80 m = 1;; ++m) {
     const Real80 m2 = 2 * m;
     const ExtendedPair even =
-        PairDiv(PairMul(PairMul(p.x, TwoSum(b, -m)), m), PairMul(PairAdd(qam, m2), TwoSum(a, m2)));
-    d = PairDiv(kOne, Guarded(PairAdd(PairMul(even, d), 1)));
-    c = Guarded(PairAdd(PairDiv(even, c), 1));
+        LoopDiv(PairMul(PairMul(p.x, TwoSum(b, -m)), m), PairMul(PairAdd(qam, m2), TwoSum(a, m2)));
+    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(even, d), 1)));
+    c = Guarded(PairAdd(LoopDiv(even, c), 1));
     h = PairMul(h, PairMul(d, c));
-    const ExtendedPair odd = PairNeg(PairDiv(PairMul(PairMul(p.x, TwoSum(a, m)), PairAdd(qab, m)),
+    const ExtendedPair odd = PairNeg(LoopDiv(PairMul(PairMul(p.x, TwoSum(a, m)), PairAdd(qab, m)),
                                              PairMul(TwoSum(a, m2), PairAdd(qap, m2))));
-    d = PairDiv(kOne, Guarded(PairAdd(PairMul(odd, d), 1)));
-    c = Guarded(PairAdd(PairDiv(odd, c), 1));
+    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(odd, d), 1)));
+    c = Guarded(PairAdd(LoopDiv(odd, c), 1));
     const ExtendedPair factor = PairMul(d, c);
     h = PairMul(h, factor);
     Tick();

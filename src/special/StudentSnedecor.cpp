@@ -59,18 +59,28 @@ Tails SnedecorTails(SpecialFunctions& sf, ExtendedPair rx, Real80 d1, Real80 d2)
   return sf.BetaPairAt(d1 / 2, d2 / 2, PointAtRatio(rx));
 }
 
-Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper) {
+Real80 InverseSnedecor(SpecialFunctions& sf, Real80 d1, Real80 d2, Real80 lower, Real80 upper,
+                       Real80 start) {
   if (lower == 0) return 0;
   if (upper == 0) throw Arg_Exception();
   const Real80 h1 = d1 / 2;
   const Real80 h2 = d2 / 2;
   // The solved variable is whichever of y and 1 - y is below 1/2, so that it keeps its digits.
-  const Real80 half = sf.BetaPair(h1, h2, 0.5L, 0.5L).lower;
+  SnedecorHalfMemo& memo = sf.Memos().snedecorHalf;
+  if (!memo.valid || memo.keyD1 != d1 || memo.keyD2 != d2) {
+    memo.valid = false;
+    memo.half = sf.BetaPair(h1, h2, 0.5L, 0.5L).lower;
+    memo.keyD1 = d1;
+    memo.keyD2 = d2;
+    memo.valid = true;
+  }
+  const Real80 half = memo.half;
   if (lower <= half) {
-    const Real80 y = InverseBeta(sf, h1, h2, lower, upper);
+    const Real80 y =
+        InverseBeta(sf, h1, h2, lower, upper, start > 0 ? d1 * start / (d1 * start + d2) : 0);
     return d2 * y / (d1 * (1 - y));
   }
-  const Real80 w = InverseBeta(sf, h2, h1, upper, lower);
+  const Real80 w = InverseBeta(sf, h2, h1, upper, lower, start > 0 ? d2 / (d1 * start + d2) : 0);
   return d2 * (1 - w) / (d1 * w);
 }
 
@@ -140,10 +150,35 @@ Tails StudentTails(SpecialFunctions& sf, Real80 t, Real80 n) {
   return SnedecorTails(sf, RatioPair(t, t, n), 1, n);
 }
 
+// A first guess of t > 0 with P(T > t) = tail: exact for 1 and 2 degrees of freedom; otherwise
+// the expansion of Cornish and Fisher in powers of 1/n (Abramowitz and Stegun 26.7.5), or far in
+// the tail the power law P(T > t) ~ c n^((n-1)/2) / t^n.
+Real80 StudentStart(Real80 n, Real80 tail) {
+  if (n == 1) return std::tan(kPi * (0.5L - tail));
+  if (n == 2) return (1 - 2 * tail) / std::sqrt(2 * tail * (1 - tail));
+  const Real80 z = -GaussianQuantile(tail, 1 - tail);
+  const Real80 z2 = z * z;
+  const Real80 g1 = (z2 + 1) * z / 4;
+  const Real80 g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
+  const Real80 g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
+  const Real80 g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
+  const Real80 t = z + (g1 + (g2 + (g3 + g4 / n) / n) / n) / n;
+  const Real80 lnC = LnGamma((n + 1) / 2) - LnGamma(n / 2) - std::log(kPi * n) / 2;
+  const Real80 far = std::exp((lnC + (n - 1) / 2 * std::log(n) - std::log(tail)) / n);
+  // The power law holds only where t^2 is far above n.
+  return far > 4 * std::sqrt(n) && !(t > far) ? far : t;
+}
+
 // The t with lower tail `lower` and upper tail `upper`.
 Real80 InverseStudent(SpecialFunctions& sf, Real80 n, Real80 lower, Real80 upper) {
-  const Real80 twoTails = 2 * (lower <= upper ? lower : upper);
-  const Real80 t = std::sqrt(InverseSnedecor(sf, 1, n, 1 - twoTails, twoTails));
+  const Real80 tail = lower <= upper ? lower : upper;
+  const Real80 twoTails = 2 * tail;
+  Real80 start = 0;
+  if (n >= 1 && tail > 0 && tail < 0.5L) {
+    const Real80 t0 = StudentStart(n, tail);
+    if (t0 > 0 && std::isfinite(t0)) start = t0 * t0;
+  }
+  const Real80 t = std::sqrt(InverseSnedecor(sf, 1, n, 1 - twoTails, twoTails, start));
   return lower < upper ? -t : t;
 }
 

@@ -403,14 +403,24 @@ class BooksTest : public QObject {
 
   void ALongLineShowsTheBusyIndicatorAndItsInterruptionStoresNothing() {
     CalcState& state = p_->panel.Calc().State();
-    // A function of many inverse beta integrals at large shapes, each starting afresh.
+    // A function of many inverse beta integrals at large shapes, each starting afresh, and two
+    // that call the one before four times, so that the line stays long however fast each
+    // integral is.
     state.SetUserFunctionName(tok::kFirstUser, "sl");
     p_->Line()->setText(
         QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1E7,t)+ipbet(.3,t-2E7,t)+ipbet(.3,t-3E7,t)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser);
+    state.SetUserFunctionName(tok::kFirstUser + 1, "sm");
+    p_->Line()->setText(QStringLiteral("sl(t)+sl(t-4E7)+sl(t-8E7)+sl(t-1.2E8)"));
+    p_->panel.StoreEdit();
+    state.DefineUserFunction(tok::kFirstUser + 1);
+    state.SetUserFunctionName(tok::kFirstUser + 2, "sn");
+    p_->Line()->setText(QStringLiteral("sm(t)+sm(t-2E8)+sm(t-4E8)+sm(t-6E8)"));
+    p_->panel.StoreEdit();
+    state.DefineUserFunction(tok::kFirstUser + 2);
     InterruptLongLine(QStringLiteral(
-        "sl(1E10)+sl(9.9E9)+sl(9.8E9)+sl(9.7E9)+sl(9.6E9)+sl(9.5E9)+sl(9.4E9)+sl(9.3E9)"));
+        "sn(1E10)+sn(9.9E9)+sn(9.8E9)+sn(9.7E9)+sn(9.6E9)+sn(9.5E9)+sn(9.4E9)+sn(9.3E9)"));
   }
 
   void ALongLineOfUserFunctionsAloneIsInterruptedToo() {

@@ -73,6 +73,58 @@ TEST(Distribution, DensitiesAndIntegralsMatchReferenceValues) {
   }
 }
 
+// Three units of the last place: what is left once the logarithms, the loops and the point are
+// kept in pairs.
+constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
+
+// The Gaussian functions come from polynomial tables whose errors are below 2E-22: a wrong
+// coefficient or a wrongly chosen piece shows here.
+TEST(Distribution, GaussianFunctionsKeepNearlyEveryDigitOnEveryPieceOfTheirTables) {
+  const Case cases[] = {
+      {C::Qgau, 0.125L, 0, 1, 4.502617751698871070207E-1L, kFewUlps},
+      {C::Qgau, 0.75L, 0, 1, 2.266273523768681993271E-1L, kFewUlps},
+      {C::Qgau, 1.375L, 0, 1, 8.45657223513357199464E-2L, kFewUlps},
+      {C::Qgau, 3.5L, 0, 1, 2.326290790355250363499E-4L, kFewUlps},
+      {C::Qgau, 7.9375L, 0, 1, 1.031485225336216994729E-15L, kFewUlps},
+      // The far form from 8 on, to the end of the extended range.
+      {C::Qgau, 8, 0, 1, 6.220960574271784123516E-16L, kFewUlps},
+      {C::Qgau, 8.5L, 0, 1, 9.479534822203318354151E-18L, kFewUlps},
+      {C::Qgau, 12.25L, 0, 1, 8.399796063633417658919E-35L, kFewUlps},
+      {C::Qgau, 40, 0, 1, 3.655893540915029703749E-350L, kFewUlps},
+      {C::Qgau, 100.5L, 0, 1, 2.276567830401919923862E-2196L, kFewUlps},
+      {C::Qgau, 150, 0, 1, 4.091457980903002399033E-4889L, kFewUlps},
+      {C::Pgau, 0.375L, 0, 1, 6.461697666727237943732E-1L, kFewUlps},
+      {C::Pgau, -0.0078125L, 0, 1, 4.968832951391574195493E-1L, kFewUlps},
+      // The central integral: its own table below sqrt 2, 1 - 2 Q beyond.
+      {C::Agau, 0x1p-30L, 0, 1, 7.430879034128648748291E-10L, kFewUlps},
+      {C::Agau, 0.6875L, 0, 1, 5.08232299239477092343E-1L, kFewUlps},
+      {C::Agau, 1.40625L, 0, 1, 8.403500983571895308443E-1L, kFewUlps},
+      {C::Agau, 1.5L, 0, 1, 8.66385597462283867991E-1L, kFewUlps},
+      {C::Agau, 4.25L, 0, 1, 9.999786229484501311591E-1L, kFewUlps},
+      // The inverses: the tables of the central inverse down to a tail of 1/16, Halley's steps
+      // on the tail below it, on to tails beyond Wichura's start (2^-16000).
+      {C::Ipgau, 0.5L - 0x1p-20L, 0, 1, -2.390507006295574061282E-6L, kFewUlps},
+      {C::Ipgau, 0.3125L, 0, 1, -4.887764111146694989109E-1L, kFewUlps},
+      {C::Ipgau, 0.0625L + 0x1p-10L, 0, 1, -1.526227869648385325006L, kFewUlps},
+      {C::Ipgau, 0.0625L - 0x1p-10L, 0, 1, -1.542109960136498597745L, kFewUlps},
+      {C::Iqgau, 0x1p-100L, 0, 1, 1.148454043497303780722E+1L, kFewUlps},
+      {C::Iqgau, 0x1p-1500L, 0, 1, 4.549689452518629127797E+1L, kFewUlps},
+      {C::Iqgau, 0x1p-16000L, 0, 1, 1.48892126610250525479E+2L, kFewUlps},
+      // Subnormal tails, which keep only some of their bits.
+      {C::Iqgau, 0x1p-16420L, 0, 1, 1.508346216111968812317E+2L, kFewUlps},
+      {C::Iqgau, 0x1p-16440L, 0, 1, 1.509264978261121555326E+2L, kFewUlps},
+      {C::Iagau, 0.1875L, 0, 1, 2.372021093287876911197E-1L, kFewUlps},
+      {C::Iagau, 0.8671875L, 0, 1, 1.503102943129273870754L, kFewUlps},
+      {C::Iagau, 0.890625L, 0, 1, 1.601008664886075726747L, kFewUlps},
+      {C::Iagau, 1 - 0x1p-40L, 0, 1, 7.143552034352189333106L, kFewUlps},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
 TEST(Distribution, SmallTailsAreComputedDirectlyNotAsOneMinusTheOtherSide) {
   const Case cases[] = {
       {C::Qgam, 50, 1, 0, 1.928749847963917783017E-22L, kTolerance},
@@ -102,10 +154,6 @@ TEST(Distribution, SmallTailsAreComputedDirectlyNotAsOneMinusTheOtherSide) {
   }
 }
 
-// Three units of the last place: what is left once the logarithms, the loops and the point are
-// kept in pairs.
-constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
-
 TEST(Distribution, HugeShapesAndDegreesOfFreedomKeepEveryDigit) {
   const Case cases[] = {
       // Student with 1E9 degrees of freedom left 11 digits, with 1E6 fourteen; gamma and beta
@@ -115,6 +163,10 @@ TEST(Distribution, HugeShapesAndDegreesOfFreedomKeepEveryDigit) {
       {C::Qstu, 5, 1E9L, 0, 2.866516201975814215426671E-7L, kFewUlps},
       {C::Pstu, -3, 1E6L, 0, 0.001349931270710898529350441L, kFewUlps},
       {C::Pgam, 1.000001E10L, 1E10L, 0, 0.5398291472201169697617944L, kFewUlps},
+      // The uniform expansion at the ends of its range, where its Gaussian part is a far tail.
+      {C::Pgam, 70, 100, 0, 4.303725949798908584663E-4L, kFewUlps},
+      {C::Qgam, 130, 100, 0, 2.750408367306526276986E-3L, kFewUlps},
+      {C::Qgam, 1290, 1000, 0, 1.889481031134783827269E-17L, kFewUlps},
       {C::Qgam, 1.000001E10L, 1E10L, 0, 0.4601708527798830302382056L, kFewUlps},
       {C::Pgam, 9.99E5L, 1E6L, 0, 0.1586552135743036524630327L, kFewUlps},
       {C::Pbet, 0.5L, 1E5L, 1E5L, 0.5L, kFewUlps},

@@ -143,6 +143,36 @@ struct Case {
   Real80 expected;  // mpmath, 22 digits, solved on the smaller tail
 };
 
+// Inverses that start from a close first guess (Wilson and Hilferty's for the gamma, the
+// Gaussian with Cornish and Fisher's skew or the power law of a far tail for the beta, Cornish
+// and Fisher's expansion for Student's t) and reach
+// the root by Newton's steps, within a few units in the last place (mpmath at the extended values
+// of the probabilities).
+TEST(InverseDistribution, FirstGuessesSettleOnTheRootInFarTailsAndForLargeShapes) {
+  const Case cases[] = {
+      {C::Ipgam, 1E-300L, 3, 0, 1.81712059283213965887E-100L},
+      {C::Iqgam, 1E-300L, 0.5L, 0, 6.869363156111970685717E+2L},
+      {C::Ipgam, 0.999L, 3, 0, 1.12288722424126626056E+1L},
+      {C::Iqgam, 1E-20L, 250, 0, 4.258898913487489308187E+2L},
+      {C::Ipbet, 1E-30L, 2, 5, 2.581988897471612145716E-16L},
+      {C::Iqbet, 1E-30L, 5, 2, 9.999999999999997418011E-1L},
+      {C::Ipbet, 0.3L, 1000, 1000, 4.941364927279814922055E-1L},
+      {C::Iqbet, 1E-20L, 300, 1000, 3.490303106478126166403E-1L},
+      // Student: exact starts for 1 and 2 degrees of freedom, Cornish and Fisher's expansion and
+      // the power law of the far tail for more.
+      {C::Ipstu, 0.3L, 1, 0, -7.265425280053608858434E-1L},
+      {C::Ipstu, 1E-10L, 2, 0, -7.071067810804815072119E+4L},
+      {C::Ipstu, 0.3L, 5, 0, -5.594296444693607501143E-1L},
+      {C::Ipstu, 1E-4L, 5, 0, -9.677566300882591300576L},
+      {C::Ipstu, 0.99L, 30, 0, 2.45726154240059137284L},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, 3.3E-19L))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
 TEST(InverseDistribution, MatchReferenceValuesDownToTinyTails) {
   const Case cases[] = {
       {C::Ipgau, 0.975L, 0, 1, 1.959963984540054235896L},
