@@ -59,13 +59,13 @@ TEST(CalcState, UserFunctionNamesMustBeLegalAndUnused) {
   struct NameCase {
     const char* name;
     int code;
-  } cases[] = {{"sin2", -1}, {"Sin", 25}, {"s", 25},  {"sinus1", 25},
-               {"2ab", 25},  {"sin", 27}, {"mx", 27}, {"a_b", 25}};
+  } cases[] = {{"sin2", 0}, {"Sin", 25}, {"s", 25},  {"sinus1", 25},
+               {"2ab", 25}, {"sin", 27}, {"mx", 27}, {"a_b", 25}};
   for (const NameCase& c : cases)
     EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF2, c.name); }), c.code) << c.name;
   s.SetUserFunctionName(kF1, "fx");
   EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF2, "fx"); }), 27);
-  EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF1, "fx"); }), -1);  // its own name again
+  EXPECT_EQ(ErrorCodeOf([&] { s.SetUserFunctionName(kF1, "fx"); }), 0);  // its own name again
 }
 
 TEST(CalcState, UserFunctionsAreDefinedShownAndCalled) {

@@ -10,7 +10,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
 using test::TestGraph;
 
 TGraphRange Range(Real80 lo, Real80 hi) {
@@ -113,9 +112,9 @@ TEST(GraphDocument, ARefusedRangeOrHistogramChangesNothing) {
   c.AddCurve();
   const std::vector<CanvasOp> picture = c.canvas.Ops();
   const TGraphContext context = c.context;
-  EXPECT_EQ(CodeOf([&] { c.document.BeginNewGraph(Range(1, 1.0000001L)); }), 45);
+  EXPECT_EQ(ErrorCodeOf([&] { c.document.BeginNewGraph(Range(1, 1.0000001L)); }), 45);
   const std::vector<std::uint16_t> empty = {0, 0};
-  EXPECT_EQ(CodeOf([&] { c.document.DrawHistogram(0, 1, 0.5L, empty); }), 38);
+  EXPECT_EQ(ErrorCodeOf([&] { c.document.DrawHistogram(0, 1, 0.5L, empty); }), 38);
   EXPECT_EQ(c.canvas.Ops(), picture);
   EXPECT_EQ(c.context, context);
   EXPECT_TRUE(c.graphPresent);

@@ -10,7 +10,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
 using test::TestGraph;
 using Kind = CanvasOp::Kind;
 
@@ -224,7 +223,7 @@ TEST(SetGraphRange, ARefusedRangeChangesNothing) {
     r.YMax = c.yMax;
     r.LogX = c.logX;
     r.LogY = c.logY;
-    EXPECT_EQ(CodeOf([&] { g.engine.SetGraphRange(r, g.canvas); }), c.code);
+    EXPECT_EQ(ErrorCodeOf([&] { g.engine.SetGraphRange(r, g.canvas); }), c.code);
     if (c.code != 0) {
       EXPECT_EQ(g.context, before);
     }
@@ -262,7 +261,7 @@ TEST(SetGraphRange, ACanvasTooSmallForAPlotIsRefused) {
   r.YMin = 0;
   r.YMax = 1;
   const TGraphContext before = g.context;
-  EXPECT_EQ(CodeOf([&] { g.engine.SetGraphRange(r, g.canvas); }), 45);
+  EXPECT_EQ(ErrorCodeOf([&] { g.engine.SetGraphRange(r, g.canvas); }), 45);
   EXPECT_EQ(g.context, before);
 }
 

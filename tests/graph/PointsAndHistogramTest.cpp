@@ -9,7 +9,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
 using test::TestGraph;
 using Kind = CanvasOp::Kind;
 
@@ -151,12 +150,12 @@ TEST(DrawHistogram, AnEmptyBinIsAFlatBarAndNoCountsAtAllIsAnError) {
   // Without a counted value the y range would be 0 .. 0: refused before anything changes.
   const TGraphContext before = g.context;
   const std::size_t ops = g.canvas.Ops().size();
-  EXPECT_EQ(CodeOf([&] { Draw(g, 0, 4, {0, 0, 0, 0}); }), 38);
-  EXPECT_EQ(CodeOf([&] { Draw(g, 0, 4, {}); }), 38);
+  EXPECT_EQ(ErrorCodeOf([&] { Draw(g, 0, 4, {0, 0, 0, 0}); }), 38);
+  EXPECT_EQ(ErrorCodeOf([&] { Draw(g, 0, 4, {}); }), 38);
   EXPECT_EQ(g.context, before);
   EXPECT_EQ(g.canvas.Ops().size(), ops);
   // Limits too close together are refused by the range.
-  EXPECT_EQ(CodeOf([&] { Draw(g, 1, 1.0000001L, {1, 1}); }), 45);
+  EXPECT_EQ(ErrorCodeOf([&] { Draw(g, 1, 1.0000001L, {1, 1}); }), 45);
   EXPECT_EQ(g.context, before);
 }
 

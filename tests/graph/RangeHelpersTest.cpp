@@ -10,8 +10,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
-
 // Draws of a generator, as the program's graphs take them from the expression language's.
 UniformDraw DrawsOf(RandomGenerator& random) {
   return [&random] { return random.Uniform(); };
@@ -150,7 +148,7 @@ TEST(FindFunctionRange, LogarithmicSamplingAndFailingSamples) {
   EXPECT_GE(p.min, 0);
   EXPECT_LE(p.max, 0.99L);
 
-  EXPECT_EQ(CodeOf([&] { FindFunctionRange(identity, true, 0, 1, DrawsOf(random)); }), 41);
+  EXPECT_EQ(ErrorCodeOf([&] { FindFunctionRange(identity, true, 0, 1, DrawsOf(random)); }), 41);
 }
 
 TEST(FindFunctionRange, AnInterruptionPassesOn) {

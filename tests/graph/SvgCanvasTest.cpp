@@ -13,8 +13,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
-
 constexpr Rgb kRed{0xFF, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};
 
@@ -160,7 +158,7 @@ TEST_F(SvgFile, IsWrittenWholeOrRefusedWithTheCatalogueMessage) {
   const std::filesystem::path path = dir_ / "graph.svg";
   SaveSvgFile(path, svg);
   EXPECT_EQ(Contents(path), svg.Document());
-  EXPECT_EQ(CodeOf([&] { SaveSvgFile(dir_ / "missing" / "graph.svg", svg); }), 57);
+  EXPECT_EQ(ErrorCodeOf([&] { SaveSvgFile(dir_ / "missing" / "graph.svg", svg); }), 57);
   EXPECT_EQ(EntriesInDir(), 1);
 }
 

@@ -12,8 +12,6 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
-
 struct LimitsCase {
   LimitsMode mode;
   Real80 w1, w2, w3;
@@ -44,15 +42,15 @@ TEST(CheckLimitsInput, AppliesTheChecksOfEachDialogMode) {
       {LimitsMode::Zero, 0, 2, 0, 42},
   };
   for (const LimitsCase& c : cases) {
-    EXPECT_EQ(CodeOf([&] { CheckLimitsInput(c.mode, c.w1, c.w2, c.w3); }), c.code)
+    EXPECT_EQ(ErrorCodeOf([&] { CheckLimitsInput(c.mode, c.w1, c.w2, c.w3); }), c.code)
         << static_cast<int>(c.mode) << ": " << c.w1 << ", " << c.w2 << ", " << c.w3;
   }
 }
 
 TEST(CheckDerivativeInput, RefusesAStepThatIsNotPositive) {
-  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(0.001L); }), 0);
-  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(0); }), 42);
-  EXPECT_EQ(CodeOf([] { CheckDerivativeInput(-0.001L); }), 42);
+  EXPECT_EQ(ErrorCodeOf([] { CheckDerivativeInput(0.001L); }), 0);
+  EXPECT_EQ(ErrorCodeOf([] { CheckDerivativeInput(0); }), 42);
+  EXPECT_EQ(ErrorCodeOf([] { CheckDerivativeInput(-0.001L); }), 42);
 }
 
 TEST(ComputeNumeric, RunsEachOperationOnTheDialogValues) {
@@ -73,10 +71,16 @@ TEST(ComputeNumeric, RefusesWhatTheDialogRefusesBeforeEvaluating) {
     ++evaluations;
     return t;
   };
-  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Sum, f, nullptr, {1, 1, 1}); }), 42);
-  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Integral, f, nullptr, {1, 1, 1}); }), 42);
-  EXPECT_EQ(CodeOf([&] { ComputeNumeric(NumericOperation::Zero, f, nullptr, {0, 1, 0}); }), 42);
-  EXPECT_EQ(CodeOf([&] {
+  EXPECT_EQ(ErrorCodeOf([&] { ComputeNumeric(NumericOperation::Sum, f, nullptr, {1, 1, 1}); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] {
+              ComputeNumeric(NumericOperation::Integral, f, nullptr, {1, 1, 1});
+            }),
+            42);
+  EXPECT_EQ(ErrorCodeOf([&] {
+              ComputeNumeric(NumericOperation::Zero, f, nullptr, {0, 1, 0});
+            }),
+            42);
+  EXPECT_EQ(ErrorCodeOf([&] {
               ComputeNumeric(NumericOperation::Derivative, f, nullptr, {1, 0, 0});
             }),
             42);
@@ -119,7 +123,7 @@ TEST(ComputeNumeric, TheMethodsOnLinesOfTheEvaluatorGiveTheirResultsAndTheirErro
     calc.PrepareLineAsFunction(edit);
     const RealFunction f = [&calc](Real80 t) { return calc.EvalAtT(t); };
     Real80 value = 0;
-    EXPECT_EQ(CodeOf([&] { value = ComputeNumeric(c.op, f, nullptr, c.values); }), c.code)
+    EXPECT_EQ(ErrorCodeOf([&] { value = ComputeNumeric(c.op, f, nullptr, c.values); }), c.code)
         << c.line;
     if (c.code == 0) {
       EXPECT_LE(std::fabs(value - c.expected), 2E-15L * (std::fabs(c.expected) + 1))

@@ -27,8 +27,6 @@ struct Counted {
   PollCallback poll = [this] { ++polls; };
 };
 
-using test::CodeOf;
-
 constexpr Real80 kPi = std::numbers::pi_v<Real80>;
 
 // ---- Romberg integral ----
@@ -81,8 +79,8 @@ TEST(RombergIntegral, SwappedLimitsGiveTheNegativeIntegral) {
 
 TEST(RombergIntegral, RefusesAnAccuracyThatIsNotPositive) {
   const Fn f = [](Real80 t) { return t; };
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(f, nullptr, 0, 1, 0); }), 22);
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(f, nullptr, 0, 1, -1E-10L); }), 22);
+  EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(f, nullptr, 0, 1, 0); }), 22);
+  EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(f, nullptr, 0, 1, -1E-10L); }), 22);
 }
 
 // Evaluations of the trapezoids when every level fails the accuracy test.
@@ -195,7 +193,7 @@ TEST(RombergIntegral, AnIntegralThatDoesNotConvergeSaysSoInsteadOfBlamingTheAccu
   for (const DivergentCase& c : cases) {
     for (const Real80 eps : {1E-15L, 1E-6L}) {
       Counted counted(c.f);
-      EXPECT_EQ(CodeOf([&] { RombergIntegral(counted.f, counted.poll, c.a, c.b, eps); }), 24)
+      EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(counted.f, counted.poll, c.a, c.b, eps); }), 24)
           << c.name << ", " << eps;
       EXPECT_LE(counted.evaluations, 10 * c.qags) << c.name << ", " << eps;
     }
@@ -208,9 +206,9 @@ TEST(RombergIntegral, AnIntegrandThatFailsInsideTheRangeFailsTheIntegral) {
     if (t <= 0) FailsHere();
     return std::log(t);
   };
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(ln, nullptr, -1, 1, 1E-10L); }), 1);
+  EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(ln, nullptr, -1, 1, 1E-10L); }), 1);
   const Fn undefined = [](Real80) -> Real80 { throw Error(ErrorCode::UndefinedVariable); };
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(undefined, nullptr, 0, 1, 1E-10L); }), 3);
+  EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(undefined, nullptr, 0, 1, 1E-10L); }), 3);
 }
 
 TEST(RombergIntegral, AnAccuracyBelowTheRoundingOfTheAbscissasIsAnErrorNotAResult) {
@@ -262,7 +260,7 @@ TEST(RombergIntegral, AnAccuracyTheAbscissasNearASingularityCannotReachIsAnError
        0, 1, 1E-10L, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CodeOf([&] { RombergIntegral(c.f, nullptr, c.a, c.b, c.eps); }), 22) << c.name;
+    EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(c.f, nullptr, c.a, c.b, c.eps); }), 22) << c.name;
     if (c.coarse > 0) {
       const Real80 value = RombergIntegral(c.f, nullptr, c.a, c.b, c.coarse);
       EXPECT_LE(std::fabs(value - c.exact), c.coarse * (std::fabs(c.exact) + 1)) << c.name;
@@ -273,7 +271,7 @@ TEST(RombergIntegral, AnAccuracyTheAbscissasNearASingularityCannotReachIsAnError
 TEST(RombergIntegral, AnIntegralThatDoesNotSettleIsAnErrorWithinTheBudget) {
   // A sawtooth of period 1E-6: a million jumps, far more than the pieces can isolate.
   Counted counted([](Real80 t) { return std::fmod(t * 1E6L, 1) * 1E6L; });
-  const int code = CodeOf([&] { RombergIntegral(counted.f, counted.poll, 0, 1, 1E-18L); });
+  const int code = ErrorCodeOf([&] { RombergIntegral(counted.f, counted.poll, 0, 1, 1E-18L); });
   EXPECT_TRUE(code == 22 || code == 24) << code;
   EXPECT_LE(counted.evaluations, kRombergEvaluations + kAdaptiveEvaluations);
   EXPECT_EQ(counted.polls, counted.evaluations);
@@ -297,7 +295,8 @@ TEST(RombergIntegral, ThePollAndTheErrorsOfFReachTheRulesAfterTheTrapezoids) {
       if (++calls > stage.strike) throw Error(ErrorCode::IllegalValue);
       return stage.f(t);
     };
-    EXPECT_EQ(CodeOf([&] { RombergIntegral(failing, nullptr, -1, 1, 1E-15L); }), 17) << stage.name;
+    EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(failing, nullptr, -1, 1, 1E-15L); }), 17)
+        << stage.name;
     long long polls = 0;
     const PollCallback abort = [&] {
       if (++polls > stage.strike) throw SilentAbort();
@@ -311,7 +310,7 @@ TEST(RombergIntegral, ErrorsOfTheFunctionAndThePollPassThrough) {
     if (t > 0.5L) throw Error(ErrorCode::IllegalValue);
     return t;
   };
-  EXPECT_EQ(CodeOf([&] { RombergIntegral(failing, nullptr, 0, 1, 1E-10L); }), 17);
+  EXPECT_EQ(ErrorCodeOf([&] { RombergIntegral(failing, nullptr, 0, 1, 1E-10L); }), 17);
   int polls = 0;
   const PollCallback abort = [&] {
     if (++polls == 5) throw SilentAbort();
@@ -379,13 +378,13 @@ TEST(IndexedSum, SeriesAgainstReference) {
 
 TEST(IndexedSum, RefusesCountsItCannotReach) {
   const Fn f = [](Real80 t) { return t; };
-  EXPECT_EQ(CodeOf([&] { IndexedSum(f, nullptr, 1, 10, 0); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 1, 10, 0); }), 42);
   // Adding 1 to 1E20 changes nothing: the last index would never come.
-  EXPECT_EQ(CodeOf([&] { IndexedSum(f, nullptr, 1E20L, 1E20L + 1E5L, 1); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 1E20L, 1E20L + 1E5L, 1); }), 42);
   // More steps than can be counted.
-  EXPECT_EQ(CodeOf([&] { IndexedSum(f, nullptr, 0, 1, 1E-19L); }), 42);
-  EXPECT_EQ(CodeOf([&] { IndexedSum(f, nullptr, 0, 1E4000L, 1E-4000L); }), 42);
-  EXPECT_EQ(CodeOf([&] { IndexedSum(f, nullptr, 0, INFINITY, 1); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, 1, 1E-19L); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, 1E4000L, 1E-4000L); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, INFINITY, 1); }), 42);
 }
 
 TEST(IndexedSum, TheArgumentIsAccumulatedByAddingTheStep) {
@@ -451,7 +450,7 @@ TEST(BisectZero, ABracketThatNarrowsOntoAPoleIsNoZero) {
   };
   for (const PoleCase& c : cases) {
     Counted counted(c.f);
-    EXPECT_EQ(CodeOf([&] { BisectZero(counted.f, counted.poll, c.x1, c.x2, c.eps); }), 24)
+    EXPECT_EQ(ErrorCodeOf([&] { BisectZero(counted.f, counted.poll, c.x1, c.x2, c.eps); }), 24)
         << c.name;
   }
 }
@@ -488,12 +487,12 @@ TEST(BisectZero, ZerosWhereFIsSteepFlatOrJumpsAreStillZeros) {
 
 TEST(BisectZero, ChecksAccuracyEndsAndSigns) {
   const Fn f = [](Real80 t) { return t * t - 2; };
-  EXPECT_EQ(CodeOf([&] { BisectZero(f, nullptr, 2, 3, 1E-12L); }), 23);
-  EXPECT_EQ(CodeOf([&] { BisectZero(f, nullptr, 0, 2, 0); }), 22);
-  EXPECT_EQ(CodeOf([&] { BisectZero(f, nullptr, 0, NAN, 1E-12L); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { BisectZero(f, nullptr, 2, 3, 1E-12L); }), 23);
+  EXPECT_EQ(ErrorCodeOf([&] { BisectZero(f, nullptr, 0, 2, 0); }), 22);
+  EXPECT_EQ(ErrorCodeOf([&] { BisectZero(f, nullptr, 0, NAN, 1E-12L); }), 42);
   // Values so small that their product underflows still have a sign.
   const Fn tiny = [](Real80 t) { return t * 1E-3000L + 1E-3000L; };
-  EXPECT_EQ(CodeOf([&] { BisectZero(tiny, nullptr, 1, 2, 1E-12L); }), 23);
+  EXPECT_EQ(ErrorCodeOf([&] { BisectZero(tiny, nullptr, 1, 2, 1E-12L); }), 23);
 }
 
 // ---- Ridders' derivative ----
@@ -571,14 +570,14 @@ TEST(RidderDerivative, StepsThatCrossTheTroubleShrinkUntilTheTableauSettles) {
 TEST(RidderDerivative, ADerivativeThatNeverSettlesIsAnError) {
   // A jump at the argument: the differences grow as the step shrinks.
   Counted sign([](Real80 t) { return t > 0 ? Real80{1} : Real80{-1}; });
-  EXPECT_EQ(CodeOf([&] { RidderDerivative(sign.f, sign.poll, 0, 0.001L); }), 24);
+  EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(sign.f, sign.poll, 0, 0.001L); }), 24);
   EXPECT_LE(sign.evaluations, kTableauEvaluations * (kRidderRestarts + 1));
   // An oscillation whose period near the argument (6E-18) no step resolves.
   const Fn wild = [](Real80 t) { return std::sin(1 / t); };
-  EXPECT_EQ(CodeOf([&] { RidderDerivative(wild, nullptr, 1E-9L, 0.001L); }), 24);
+  EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(wild, nullptr, 1E-9L, 0.001L); }), 24);
   // A step that the arguments near 1E6 cannot tell apart from 0.
   const Fn line = [](Real80 t) { return 2 * t; };
-  EXPECT_EQ(CodeOf([&] { RidderDerivative(line, nullptr, 1E6L, 1E-30L); }), 24);
+  EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(line, nullptr, 1E6L, 1E-30L); }), 24);
 }
 
 TEST(RidderDerivative, ABendAtTheArgumentIsAnErrorNotTheMeanOfItsSlopes) {
@@ -597,7 +596,7 @@ TEST(RidderDerivative, ABendAtTheArgumentIsAnErrorNotTheMeanOfItsSlopes) {
   };
   for (const BendCase& c : cases) {
     Counted counted(c.f);
-    EXPECT_EQ(CodeOf([&] { RidderDerivative(counted.f, counted.poll, c.x, 0.001L); }), 24)
+    EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(counted.f, counted.poll, c.x, 0.001L); }), 24)
         << c.name;
     EXPECT_LE(counted.evaluations, kTableauEvaluations * (kRidderRestarts + 1)) << c.name;
   }
@@ -636,8 +635,8 @@ TEST(RidderDerivative, AFunctionUndefinedBesideTheArgumentFails) {
     return std::log(t);
   };
   // hh = 0.001 * (1 + 0.0005) reaches below 0.
-  EXPECT_EQ(CodeOf([&] { RidderDerivative(ln, nullptr, 0.0005L, 0.001L); }), 1);
-  EXPECT_EQ(CodeOf([&] { RidderDerivative(ln, nullptr, 1, 0); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(ln, nullptr, 0.0005L, 0.001L); }), 1);
+  EXPECT_EQ(ErrorCodeOf([&] { RidderDerivative(ln, nullptr, 1, 0); }), 42);
 }
 
 }  // namespace

@@ -244,10 +244,10 @@ TEST(SolveCubic, DoubleRootsNearTheBranchBoundaryDoNotFail) {
 
 TEST(SolvePolynomial, AZeroLeadingCoefficientIsIllegal) {
   std::array<Real80, 4> roots{};
-  EXPECT_EQ(test::CodeOf([&] { SolveLinear(0, 1, roots); }), 43);
-  EXPECT_EQ(test::CodeOf([&] { SolveQuadratic(0, 1, 1, roots); }), 43);
-  EXPECT_EQ(test::CodeOf([&] { SolveCubic(0, 1, 1, 1, roots); }), 43);
-  EXPECT_EQ(test::CodeOf([&] { SolveQuartic(0, 1, 1, 1, 1, roots); }), 43);
+  EXPECT_EQ(ErrorCodeOf([&] { SolveLinear(0, 1, roots); }), 43);
+  EXPECT_EQ(ErrorCodeOf([&] { SolveQuadratic(0, 1, 1, roots); }), 43);
+  EXPECT_EQ(ErrorCodeOf([&] { SolveCubic(0, 1, 1, 1, roots); }), 43);
+  EXPECT_EQ(ErrorCodeOf([&] { SolveQuartic(0, 1, 1, 1, 1, roots); }), 43);
 }
 
 TEST(SolvePolynomial, DegreesOutsideOneToFourWriteNothing) {

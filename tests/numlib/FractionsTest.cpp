@@ -54,7 +54,7 @@ TEST(FractionOf, ValuesTooLargeForTheSearchRaiseError14) {
   EXPECT_EQ(ErrorCodeOf([] { FractionText(-1E300L); }), 14);
   // Every q * x of the search fits 32 bits, but the rounded thousandths do not.
   EXPECT_EQ(ErrorCodeOf([] { FractionOf(2148000.0001234L); }), 14);
-  EXPECT_EQ(ErrorCodeOf([] { FractionOf(2147483.6L); }), -1);
+  EXPECT_EQ(ErrorCodeOf([] { FractionOf(2147483.6L); }), 0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace pentro {
 namespace {
 
 using test::Append;
-using test::CodeOf;
 using test::MakeBuffer;
 
 std::vector<std::uint8_t> ImageOf(const TDataBuffer& buffer) {
@@ -96,7 +95,7 @@ TEST(BufferImage, MorePointsThanTheModeHoldsEmptyTheBuffer) {
     bytes.push_back(0);
   TDataBuffer target = MakeBuffer(BufferMode::XY);
   Append(target, {1, 2}, {3, 4});
-  EXPECT_EQ(CodeOf([&] { ReadImage(target, bytes); }), 56);
+  EXPECT_EQ(ErrorCodeOf([&] { ReadImage(target, bytes); }), 56);
   EXPECT_EQ(target.Count(), 0);
 }
 
@@ -120,7 +119,7 @@ TEST(BufferImage, ADamagedBlockLeavesTheBufferAsItWas) {
     Append(target, {9, 8});
     target.ComputeSums();
     const std::vector<std::uint8_t> before = ImageOf(target);
-    EXPECT_EQ(CodeOf([&] { ReadImage(target, damaged[i]); }), 58) << i;
+    EXPECT_EQ(ErrorCodeOf([&] { ReadImage(target, damaged[i]); }), 58) << i;
     EXPECT_EQ(ImageOf(target), before) << i;
   }
 }

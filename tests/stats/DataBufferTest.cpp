@@ -13,7 +13,6 @@ namespace pentro {
 namespace {
 
 using test::Append;
-using test::CodeOf;
 using test::MakeBuffer;
 
 TEST(DataBuffer, CapacitiesFollowTheModeAndTheStorage) {
@@ -86,7 +85,7 @@ TEST(DataBuffer, BadPointsStopTheSumsUntilPurged) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   Append(buffer, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   buffer.PutPoint(4, BadValue(), 0);
-  EXPECT_EQ(CodeOf([&] { buffer.ComputeSums(); }), 36);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.ComputeSums(); }), 36);
   EXPECT_FALSE(buffer.SumsValid());
   buffer.PurgeBadPoints();
   EXPECT_EQ(test::Series(buffer), (std::vector<Real80>{1, 2, 3, 5, 6, 7, 8, 9, 10}));
@@ -122,14 +121,14 @@ TEST(DataBuffer, InsertDeleteAndSizeWorkInPlace) {
   buffer.DeletePoint(1);
   buffer.DeletePoint(7);  // no such point
   EXPECT_EQ(test::Series(buffer, true), (std::vector<Real80>{20, 30}));
-  EXPECT_EQ(CodeOf([&] { buffer.InsertPoint(4, 0, 0); }), 64);
-  EXPECT_EQ(CodeOf([&] { buffer.PutPoint(3, 0, 0); }), 64);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.InsertPoint(4, 0, 0); }), 64);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.PutPoint(3, 0, 0); }), 64);
 
   buffer.SetPointCount(4);
   EXPECT_TRUE(test::IsBadValue(buffer.X(4)));
   EXPECT_TRUE(test::IsBadValue(buffer.Y(3)));
-  EXPECT_EQ(CodeOf([&] { buffer.ResizeFromInput(-1); }), 32);
-  EXPECT_EQ(CodeOf([&] { buffer.ResizeFromInput(3201); }), 55);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.ResizeFromInput(-1); }), 32);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.ResizeFromInput(3201); }), 55);
   buffer.ResizeFromInput(3200);
   EXPECT_EQ(buffer.Count(), 3200);
   EXPECT_FALSE(buffer.InsertPoint(1, 0, 0));  // full
@@ -226,10 +225,11 @@ TEST(DataBuffer, ACancelledFillStoresNothing) {
 TEST(DataBuffer, TheYSeriesExistsOnlyInPairMode) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   Append(buffer, {5, 6, 7});
-  EXPECT_EQ(
-      CodeOf([&] { buffer.FillFromFunction([](Real80 t) { return t; }, FillKind::AllY, nullptr); }),
-      35);
-  EXPECT_EQ(CodeOf([&] { buffer.FetchY(1); }), 35);
+  EXPECT_EQ(ErrorCodeOf([&] {
+              buffer.FillFromFunction([](Real80 t) { return t; }, FillKind::AllY, nullptr);
+            }),
+            35);
+  EXPECT_EQ(ErrorCodeOf([&] { buffer.FetchY(1); }), 35);
   EXPECT_FALSE(buffer.IsXY());
 }
 

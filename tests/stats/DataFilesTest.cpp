@@ -21,12 +21,11 @@
 namespace pentro {
 namespace {
 
-using test::CodeOf;
 using test::MakeBuffer;
 
 int ReadText(TDataBuffer& buffer, const std::string& text) {
   std::istringstream in(text);
-  return CodeOf([&] { ReadDataText(buffer, in); });
+  return ErrorCodeOf([&] { ReadDataText(buffer, in); });
 }
 
 std::string FileText(const std::filesystem::path& path) {
@@ -202,7 +201,7 @@ TEST_F(DataFilesOnDisk, EveryValueReadsBackExactly) {
   WriteDataFile(source, path);
 
   TDataBuffer target = MakeBuffer(BufferMode::XY);
-  EXPECT_EQ(CodeOf([&] { ReadDataFile(target, path); }), 36);  // the "?" values
+  EXPECT_EQ(ErrorCodeOf([&] { ReadDataFile(target, path); }), 36);  // the "?" values
   ASSERT_EQ(target.Count(), 3200);
   for (int i = 1; i <= 3200; ++i) {
     ASSERT_EQ(Real80ToBytes(target.X(i)), Real80ToBytes(source.X(i))) << i;
@@ -238,8 +237,8 @@ TEST_F(DataFilesOnDisk, TheDecimalPointStaysAPointInAnyLocale) {
 
 TEST_F(DataFilesOnDisk, AFileThatCannotBeOpenedIsReported) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
-  EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, PathOf("missing.x")); }), 54);
-  EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, directory_.string()); }), 54);
+  EXPECT_EQ(ErrorCodeOf([&] { ReadDataFile(buffer, PathOf("missing.x")); }), 54);
+  EXPECT_EQ(ErrorCodeOf([&] { ReadDataFile(buffer, directory_.string()); }), 54);
   EXPECT_EQ(buffer.Count(), 0);
 }
 
@@ -259,11 +258,11 @@ TEST_F(DataFilesOnDisk, OnlyRegularFilesOfADataFilesSizeAreRead) {
   for (const std::string& path : {fifo, zero, huge}) {
     TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
     test::Append(buffer, {7});
-    EXPECT_EQ(CodeOf([&] { ReadDataFile(buffer, path); }), 54) << path;
+    EXPECT_EQ(ErrorCodeOf([&] { ReadDataFile(buffer, path); }), 54) << path;
     EXPECT_EQ(buffer.Count(), 1) << path;
     // Nor is a save ever made over the pipe or through the link to the device.
     if (path != huge) {
-      EXPECT_EQ(CodeOf([&] { WriteDataFile(buffer, path); }), 57) << path;
+      EXPECT_EQ(ErrorCodeOf([&] { WriteDataFile(buffer, path); }), 57) << path;
     }
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -288,7 +287,7 @@ TEST_F(DataFilesOnDisk, AFailedWriteKeepsThePreviousFile) {
   rlimit limited = saved;
   limited.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const int code = CodeOf([&] { WriteDataFile(large, path); });
+  const int code = ErrorCodeOf([&] { WriteDataFile(large, path); });
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -300,9 +299,9 @@ TEST_F(DataFilesOnDisk, AFailedWriteKeepsThePreviousFile) {
 TEST_F(DataFilesOnDisk, AFileThatCannotBeCreatedIsAWriteError) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   test::Append(buffer, {1});
-  EXPECT_EQ(CodeOf([&] { WriteDataFile(buffer, PathOf("no/such/dir/a.x")); }), 57);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteDataFile(buffer, PathOf("no/such/dir/a.x")); }), 57);
   std::filesystem::create_directory(directory_ / "taken.x");
-  EXPECT_EQ(CodeOf([&] { WriteDataFile(buffer, PathOf("taken.x")); }), 57);
+  EXPECT_EQ(ErrorCodeOf([&] { WriteDataFile(buffer, PathOf("taken.x")); }), 57);
   EXPECT_TRUE(std::filesystem::is_directory(directory_ / "taken.x"));
   EXPECT_EQ(FilesInDirectory(), 1u);
 }

@@ -7,7 +7,6 @@ namespace pentro {
 namespace {
 
 using test::Append;
-using test::CodeOf;
 using test::MakeBuffer;
 
 TEST(Histogram, CountsValuesInHalfOpenBins) {
@@ -31,20 +30,20 @@ TEST(Histogram, AValueJustBelowTheUpperLimitGoesIntoTheLastBin) {
 TEST(Histogram, ChecksLimitsBinsAndPoints) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   Append(buffer, {1, 2, 3});
-  EXPECT_EQ(CodeOf([&] { BuildHistogram(buffer, 2, 2, 5); }), 39);
-  EXPECT_EQ(CodeOf([&] { BuildHistogram(buffer, 3, 2, 5); }), 39);
-  EXPECT_EQ(CodeOf([&] { BuildHistogram(buffer, 0, 2, 1); }), 39);
-  EXPECT_EQ(CodeOf([&] { BuildHistogram(buffer, 0, 2, 51); }), 39);
+  EXPECT_EQ(ErrorCodeOf([&] { BuildHistogram(buffer, 2, 2, 5); }), 39);
+  EXPECT_EQ(ErrorCodeOf([&] { BuildHistogram(buffer, 3, 2, 5); }), 39);
+  EXPECT_EQ(ErrorCodeOf([&] { BuildHistogram(buffer, 0, 2, 1); }), 39);
+  EXPECT_EQ(ErrorCodeOf([&] { BuildHistogram(buffer, 0, 2, 51); }), 39);
   buffer.PutPoint(2, BadValue(), 0);
-  EXPECT_EQ(CodeOf([&] { BuildHistogram(buffer, 0, 4, 5); }), 36);
+  EXPECT_EQ(ErrorCodeOf([&] { BuildHistogram(buffer, 0, 4, 5); }), 36);
 }
 
 TEST(Histogram, TheBinCountIsRoundedAfterTheCheck) {
   EXPECT_EQ(RoundBins(2.4L), 2);
   EXPECT_EQ(RoundBins(2.5L), 2);
   EXPECT_EQ(RoundBins(49.5L), 50);
-  EXPECT_EQ(CodeOf([] { RoundBins(1.6L); }), 39);
-  EXPECT_EQ(CodeOf([] { RoundBins(50.2L); }), 39);
+  EXPECT_EQ(ErrorCodeOf([] { RoundBins(1.6L); }), 39);
+  EXPECT_EQ(ErrorCodeOf([] { RoundBins(50.2L); }), 39);
 }
 
 TEST(Histogram, FindProposesTheRangeAndABinCountForThePoints) {
@@ -68,7 +67,7 @@ TEST(Histogram, FindProposesTheRangeAndABinCountForThePoints) {
   EXPECT_EQ(p.lower, -2);
   EXPECT_EQ(p.upper, 9);
   buffer.PutPoint(1, BadValue(), 0);
-  EXPECT_EQ(CodeOf([&] { FindHistogramLimits(buffer); }), 36);
+  EXPECT_EQ(ErrorCodeOf([&] { FindHistogramLimits(buffer); }), 36);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace pentro {
 namespace {
 
 using test::Append;
-using test::CodeOf;
 using test::MakeBuffer;
 
 TEST(PolynomialRegression, ThreePointsOnALine) {
@@ -93,27 +92,27 @@ TEST(PolynomialRegression, MatchesALeastSquaresFitOfScatteredData) {
 TEST(PolynomialRegression, PointsThatDoNotDetermineThePolynomialAreSingular) {
   TDataBuffer same = MakeBuffer(BufferMode::XY);
   Append(same, {2, 2, 2}, {1, 2, 3});
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(same, 1); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(same, 1); }), 61);
   TDataBuffer zeros = MakeBuffer(BufferMode::XY);
   Append(zeros, {0, 0, 0}, {1, 2, 3});
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(zeros, 1); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(zeros, 1); }), 61);
   TDataBuffer two = MakeBuffer(BufferMode::XY);
   for (int i = 1; i <= 3200; ++i)
     two.InsertPoint(i, i % 2 ? 0.1L : 0.3L, i);
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(two, 2); }), 61);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(two, 2); }), 61);
   EXPECT_EQ(PolynomialRegression(two, 1).size(), 2u);
 }
 
 TEST(PolynomialRegression, RefusesWhatItCannotFit) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XY);
   Append(buffer, {1, 2, 3}, {1, 4, 9});
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(buffer, 0); }), 42);
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(buffer, 10); }), 42);
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(buffer, 3); }), 34);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(buffer, 0); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(buffer, 10); }), 42);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(buffer, 3); }), 34);
   buffer.PutPoint(2, 2, BadValue());
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(buffer, 1); }), 36);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(buffer, 1); }), 36);
   buffer.SetBufferMode(BufferMode::XOnly);
-  EXPECT_EQ(CodeOf([&] { PolynomialRegression(buffer, 1); }), 35);
+  EXPECT_EQ(ErrorCodeOf([&] { PolynomialRegression(buffer, 1); }), 35);
 }
 
 TEST(PolynomialRegression, HugeAbscissasStayInRange) {

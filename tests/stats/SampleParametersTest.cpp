@@ -10,7 +10,6 @@ namespace pentro {
 namespace {
 
 using test::Append;
-using test::CodeOf;
 using test::MakeBuffer;
 
 std::map<int, Real80> Stored(const SampleParameters& p) {
@@ -72,11 +71,11 @@ TEST(SampleParameters, EqualValuesNeverGiveANegativeVariance) {
 TEST(SampleParameters, BadPointsAndTooFewPointsAreRefused) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XY);
   Append(buffer, {1, 2}, {3, BadValue()});
-  EXPECT_EQ(CodeOf([&] { ComputeParameters(buffer); }), 36);
+  EXPECT_EQ(ErrorCodeOf([&] { ComputeParameters(buffer); }), 36);
   buffer.DeletePoint(2);
-  EXPECT_EQ(CodeOf([&] { ComputeParameters(buffer); }), 34);
+  EXPECT_EQ(ErrorCodeOf([&] { ComputeParameters(buffer); }), 34);
   buffer.DeletePoint(1);
-  EXPECT_EQ(CodeOf([&] { ComputeParameters(buffer); }), 34);
+  EXPECT_EQ(ErrorCodeOf([&] { ComputeParameters(buffer); }), 34);
 }
 
 TEST(SampleParameters, VariableNamesFollowTheTokenCodes) {

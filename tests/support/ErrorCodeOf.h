@@ -4,7 +4,8 @@
 
 namespace pentro {
 
-// The catalogue code of the Error that f throws, or -1 when it throws none.
+// The catalogue code of the Error that f throws, or 0 (no code of the catalogue) when it throws
+// none.
 template <class F>
 int ErrorCodeOf(F&& f) {
   try {
@@ -12,7 +13,7 @@ int ErrorCodeOf(F&& f) {
   } catch (const Error& e) {
     return e.Code();
   }
-  return -1;
+  return 0;
 }
 
 }  // namespace pentro
