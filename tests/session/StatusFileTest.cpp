@@ -558,6 +558,37 @@ TEST(StatusFile, SavingThroughALinkWritesItsTargetAndKeepsPermissions) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Through a link that points at no file yet the file is made where it points and the link
+// stays; a link that loops or leads into a missing folder is refused with the system's message
+// and nothing in the folder changes.
+TEST(StatusFile, SavingThroughABrokenLinkMakesItsTargetOrIsRefusedWithTheSystemMessage) {
+  ScratchDir dir;
+  Program p;
+  RecordingHost host;
+  std::filesystem::create_symlink("target.pnv", dir / "link.pnv");
+  ASSERT_TRUE(SaveStatus(dir / "link.pnv", p.blocks, host).Ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.pnv"));
+  EXPECT_EQ(ReadBytes(dir / "target.pnv"), SaveToBytes(p));
+
+  struct Case {
+    const char* name;
+    const char* pointsAt;
+    const char* message;
+  } cases[] = {
+      {"self.pnv", "self.pnv", "Too many levels of symbolic links"},
+      {"astray.pnv", "missing/target.pnv", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_symlink(c.pointsAt, dir / c.name);
+    const std::vector<std::string> before = dir.Names();
+    const StatusReport report = SaveStatus(dir / c.name, p.blocks, host);
+    ASSERT_EQ(report.errors.size(), 1u) << c.name;
+    EXPECT_EQ(report.errors[0], c.message) << c.name;
+    EXPECT_EQ(dir.Names(), before) << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(dir / c.name), c.pointsAt) << c.name;
+  }
+}
+
 TEST(StatusFile, ARefusedFileIsKeptBesideTheNextSave) {
   ScratchDir dir;
   const auto path = dir / "pentro.pnv";
