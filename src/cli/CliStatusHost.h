@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,10 @@ class CliStatusHost : public StatusHost {
  public:
   explicit CliStatusHost(std::ostream& err) : err_(err) {}
 
-  // Keeps the bytes of a BMP file; false when it is missing or not a BMP file.
-  bool ReadPicture(const std::filesystem::path& path) override;
-  // Writes the kept bytes; Error 57 "Write error, file not saved" when there are none or the
-  // write fails.
-  void WritePicture(const std::filesystem::path& path) override;
+  // Keeps the bytes of the picture.
+  bool ShowPicture(std::span<const std::uint8_t> picture) override;
+  // The kept bytes; Error 57 "Write error, file not saved" when there are none.
+  std::optional<std::vector<std::uint8_t>> PictureImage() override;
   // Drops the kept picture with the canvas.
   void ClearPanels() override { picture_.reset(); }
   // Writes the message to standard error.

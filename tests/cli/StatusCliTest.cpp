@@ -147,12 +147,25 @@ TEST_F(StatusCli, ThePictureOfAStatusFileIsCarriedToTheNextSave) {
   EXPECT_EQ(missing.err, "Error reading .BMP file\n");
   EXPECT_EQ(Text("nopic.pnv")[5 + 195], 0);
   EXPECT_FALSE(Exists("nopic.bmp"));
-  const std::string picture = "BM" + std::string(60, 'x');
+  // A picture without a mark in its header (bytes 6 to 9) goes with any status file; the copy
+  // carries the mark of the file it was saved with, and loads with it.
+  const std::string picture =
+      "BM" + std::string(4, 'x') + std::string(4, '\0') + std::string(52, 'x');
   WriteText("pic.bmp", picture);
   const Run carried = Cli("':load pic.pnv' ':save copy.pnv'");
   EXPECT_EQ(carried.err, "");
-  EXPECT_EQ(Text("copy.bmp"), picture);
+  const std::string copy = Text("copy.bmp");
+  ASSERT_EQ(copy.size(), picture.size());
+  EXPECT_EQ(copy.substr(0, 6) + copy.substr(10), picture.substr(0, 6) + picture.substr(10));
+  EXPECT_NE(copy.substr(6, 4), std::string(4, '\0'));
   EXPECT_EQ(Text("copy.pnv")[5 + 195], 1);
+  EXPECT_EQ(Cli("':load copy.pnv'").err, "");
+  // Beside another status file the copy is a picture of another state.
+  std::string other = Text("copy.pnv");
+  other[5 + 208] = 7;  // the main panel's left edge
+  WriteText("other.pnv", other);
+  WriteText("other.bmp", copy);
+  EXPECT_EQ(Cli("':load other.pnv'").err, "Error reading .BMP file\n");
 }
 
 TEST_F(StatusCli, TheGeneratorsSeedAndTheEnginesObjectsSurviveTheStatusFile) {
