@@ -710,9 +710,9 @@ TEST(StatusFile, SavingThroughALinkWritesItsTargetAndKeepsPermissions) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// Through a link that points at no file yet the file is made where it points and the link
-// stays; a link that loops or leads into a missing folder is refused with the system's message
-// and nothing in the folder changes.
+// Through a link that points at no file yet the file (or the picture) is made where it points and
+// the link stays; a link that loops or leads into a missing folder is refused with the system's
+// message and nothing in the folder changes.
 TEST(StatusFile, SavingThroughABrokenLinkMakesItsTargetOrIsRefusedWithTheSystemMessage) {
   ScratchDir dir;
   Program p;
@@ -730,6 +730,18 @@ TEST(StatusFile, SavingThroughABrokenLinkMakesItsTargetOrIsRefusedWithTheSystemM
       {"self.pnv", "self.pnv", "Too many levels of symbolic links"},
       {"astray.pnv", "missing/target.pnv", "No such file or directory"},
   };
+  // The picture goes through its own link the same way, and loads back through it.
+  auto drawn = UsedProgram(true);
+  std::filesystem::create_symlink("pictures/shown.bmp", dir / "drawn.bmp");
+  std::filesystem::create_directory(dir / "pictures");
+  ASSERT_TRUE(SaveStatus(dir / "drawn.pnv", drawn->blocks, host).Ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "drawn.bmp"));
+  EXPECT_EQ(BodyOf(ReadBytes(dir / "pictures" / "shown.bmp")), "canvas");
+  Program loaded;
+  RecordingHost loadHost;
+  EXPECT_TRUE(LoadStatus(dir / "drawn.pnv", loaded.blocks, loadHost).Ok());
+  EXPECT_TRUE(loadHost.pictureShown);
+
   for (const Case& c : cases) {
     std::filesystem::create_symlink(c.pointsAt, dir / c.name);
     const std::vector<std::string> before = dir.Names();
