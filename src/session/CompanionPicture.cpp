@@ -9,9 +9,6 @@ namespace {
 // The extension with its dot: ".pnv".
 constexpr std::size_t kExtensionChars = 4;
 
-// The BMP file header: "BM", the file size (4 bytes), two reserved 16-bit fields, the offset of
-// the pixels (4 bytes).
-constexpr std::size_t kBmpFileHeaderBytes = 14;
 constexpr std::size_t kMarkAt = 6;
 constexpr int kMarkBytes = 4;
 
@@ -20,7 +17,7 @@ constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashPrime = 16777619u;
 
 bool IsBmp(std::span<const std::uint8_t> picture) {
-  return picture.size() >= kBmpFileHeaderBytes && picture[0] == 'B' && picture[1] == 'M';
+  return picture.size() >= kPictureHeaderBytes && picture[0] == 'B' && picture[1] == 'M';
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace pentro {
 
 // The most bytes a companion picture may have; a larger file is no picture the canvas made.
 inline constexpr std::size_t kMaxPictureBytes = 64u << 20;
+// The BMP file header, which holds the mark: "BM", the file size (4 bytes), the two reserved
+// 16-bit fields, the offset of the pixels (4 bytes).
+inline constexpr std::size_t kPictureHeaderBytes = 14;
 
 // The name of the picture that goes with a status file, in the same directory: the file's name
 // with its three-character extension replaced by "bmp" (pentro.pnv goes with pentro.bmp), or

@@ -191,6 +191,8 @@ void MarkUnmarkedPicture(const std::filesystem::path& status, const std::filesys
   std::vector<std::uint8_t> bytes;
   std::vector<std::uint8_t> old;
   try {
+    // Its header first: most pictures have their mark.
+    if (PictureMark(ReadFileBytes(picture, kPictureHeaderBytes - 1)) != 0u) return;
     bytes = ReadFileBytes(picture, kMaxPictureBytes);
     if (bytes.size() > kMaxPictureBytes || PictureMark(bytes) != 0u) return;
     old = ReadFileBytes(status, kMaxStatusFileBytes);
