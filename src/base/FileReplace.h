@@ -8,7 +8,8 @@
 #include <span>
 #include <vector>
 
-// Whole-file reading and writing for the status file. A file is never written in place: the new
+// Whole-file reading and writing for every file the programs save (the status file and its
+// picture, .pli, .x/.xy, the graph's pictures). A file is never written in place: the new
 // contents go to a temporary file in the same directory, which is flushed to the disk and then
 // renamed over the old one, so that a full disk or a failing write leaves the old file as it was.
 namespace pentro {
