@@ -68,6 +68,10 @@ struct Scene {
     image = pentro::StatusImage(program->blocks);
     Write(status, image);
   }
+  ~Scene() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
 };
 
 // What a reader of BMP files makes of the header, found here without the program's routines: a
