@@ -1,6 +1,7 @@
 #include "base/FileReplace.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,13 +22,31 @@ namespace {
 constexpr int kNameAttempts = 100;
 // Bytes read from a file at a time.
 constexpr std::size_t kReadChunk = 65536;
+// Symbolic links followed in a row before a chain counts as a loop, as the system counts them.
+constexpr int kMostLinks = 40;
 
-// The file a write to path lands in: the target of a symbolic link, else path itself.
-std::filesystem::path WriteTarget(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target;
+// The file a write to path lands in: path itself, or the end of its chain of symbolic links,
+// also when that end does not exist yet (the write then makes it, as editors do). Only the last
+// name is followed here: a link replaced by rename would stop being a link, while links among
+// the folders lead the rename where they point. Nothing, with errno ELOOP, for a chain that
+// leads back into itself or is longer than the system follows.
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    struct stat info;
+    // A name that cannot be looked at (missing, or in a missing folder) is the target: making
+    // the temporary beside it then fails with the system's reason.
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    // The system follows no link whose text is PATH_MAX long or longer.
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n < 0 || n >= PATH_MAX) return current;
+    link.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(link);
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  errno = ELOOP;
+  return std::nullopt;
 }
 
 // The start of the names of the temporaries of path: path + ".tmp" + a process id + "-" + n.
@@ -127,9 +146,15 @@ FileSystemError FileSystemError::FromErrno(int error) {
 }
 
 std::optional<FileWriteFault> ReplaceFileContents(const std::filesystem::path& path,
-                                                  std::span<const std::uint8_t> bytes) {
+                                                  std::span<const std::uint8_t> bytes,
+                                                  const ReplaceStepHook& beforeStep) {
   using Stage = FileWriteFault::Stage;
-  const std::filesystem::path target = WriteTarget(path);
+  const auto step = [&](ReplaceStep s) {
+    if (beforeStep) beforeStep(s);
+  };
+  const std::optional<std::filesystem::path> followed = WriteTarget(path);
+  if (!followed) return FileWriteFault{Stage::Create, errno};
+  const std::filesystem::path& target = *followed;
   struct stat existing;
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A device, a pipe or a socket would be replaced by a regular file: never.
@@ -137,6 +162,7 @@ std::optional<FileWriteFault> ReplaceFileContents(const std::filesystem::path& p
   if (exists && !S_ISREG(existing.st_mode)) return FileWriteFault{Stage::NotAFile, 0};
   RemoveStaleTemporaries(target);
   std::string temporary;
+  step(ReplaceStep::Create);
   const int fd = CreateBeside(target, temporary);
   if (fd < 0) return FileWriteFault{Stage::Create, errno};
   const auto fail = [&](Stage stage, int error) {
@@ -148,24 +174,32 @@ std::optional<FileWriteFault> ReplaceFileContents(const std::filesystem::path& p
     ::close(fd);
     return fail(Stage::Create, error);
   }
+  step(ReplaceStep::Write);
   if (!WriteAll(fd, bytes)) {
     const int error = errno;
     ::close(fd);
     return fail(Stage::Write, error);
   }
+  step(ReplaceStep::Flush);
   if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     return fail(Stage::Flush, error);
   }
-  if (temporary.empty() && !NameTemporary(fd, target, temporary)) {
-    const int error = errno;
-    ::close(fd);
-    return fail(Stage::Create, error);
+  if (temporary.empty()) {
+    step(ReplaceStep::Name);
+    if (!NameTemporary(fd, target, temporary)) {
+      const int error = errno;
+      ::close(fd);
+      return fail(Stage::Create, error);
+    }
   }
+  step(ReplaceStep::Close);
   // close reports late write errors of some file systems (NFS): it counts like a write.
   if (::close(fd) != 0) return fail(Stage::Flush, errno);
+  step(ReplaceStep::Rename);
   if (std::rename(temporary.c_str(), target.c_str()) != 0) return fail(Stage::Replace, errno);
+  step(ReplaceStep::FlushDirectory);
   FlushDirectory(target);
   return std::nullopt;
 }

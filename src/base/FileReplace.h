@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
-// Whole-file reading and writing for the status file. A file is never written in place: the new
+// Whole-file reading and writing for every file the programs save (the status file and its
+// picture, .pli, .x/.xy, the graph's pictures). A file is never written in place: the new
 // contents go to a temporary file in the same directory, which is flushed to the disk and then
 // renamed over the old one, so that a full disk or a failing write leaves the old file as it was.
 namespace pentro {
@@ -25,12 +27,31 @@ struct FileWriteFault {
   int error = 0;
 };
 
-// Writes bytes as the file at path (through a symbolic link, its target); a replaced file keeps
-// its permissions. Only a regular file (or none) is replaced: a device, a pipe or a socket at
-// path, or behind its link, is left alone (NotAFile). On a fault path is unchanged and the
-// temporary file is gone; temporaries that killed saves left beside path are removed.
+// The steps of a replacing write, in the order they are taken.
+enum class ReplaceStep {
+  Create,          // the temporary file is made
+  Write,           // the bytes go into it
+  Flush,           // they are flushed to the disk
+  Name,            // a temporary made without a name gets one beside the file
+  Close,           // the temporary is closed
+  Rename,          // the temporary takes the file's place
+  FlushDirectory,  // the new name is flushed to the disk
+};
+
+// Told of each step of a replacing write before it is taken (a test ends the process there, as
+// a kill would).
+using ReplaceStepHook = std::function<void(ReplaceStep)>;
+
+// Writes bytes as the file at path; a replaced file keeps its permissions. Through a symbolic
+// link (or a chain of them) the file at its end is written, and made when it does not exist,
+// the links staying as they are; a chain that leads back into itself is refused (ELOOP), as is
+// one that ends in a missing folder (ENOENT). Only a regular file (or none) is replaced: a
+// device, a pipe or a socket at path, or behind its link, is left alone (NotAFile). On a fault
+// path is unchanged and the temporary file is gone; temporaries that killed saves left beside
+// path are removed.
 std::optional<FileWriteFault> ReplaceFileContents(const std::filesystem::path& path,
-                                                  std::span<const std::uint8_t> bytes);
+                                                  std::span<const std::uint8_t> bytes,
+                                                  const ReplaceStepHook& beforeStep = {});
 
 // Reads at most limit + 1 bytes of the file at path (so that a longer file shows as one); throws
 // FileSystemError when it cannot be opened or read, and Error 54 "Error opening file" for a

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "session/StatusHost.h"
@@ -14,11 +15,10 @@ namespace pentro {
 // failures of lines are.
 class CliStatusHost : public StatusHost {
  public:
-  // Keeps the bytes of a BMP file; false when it is missing or not a BMP file.
-  bool ReadPicture(const std::filesystem::path& path) override;
-  // Writes the kept bytes; Error 57 "Write error, file not saved" when there are none or the
-  // write fails.
-  void WritePicture(const std::filesystem::path& path) override;
+  // Keeps the bytes of the picture.
+  bool ShowPicture(std::span<const std::uint8_t> picture) override;
+  // The kept bytes; Error 57 "Write error, file not saved" when there are none.
+  std::optional<std::vector<std::uint8_t>> PictureImage() override;
   // Drops the kept picture with the canvas.
   void ClearPanels() override { picture_.reset(); }
 

@@ -5,9 +5,12 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QToolButton;
@@ -54,10 +57,10 @@ enum class VariableMode : int {
 class GraphKeeper {
  public:
   virtual ~GraphKeeper() = default;
-  // Writes the picture as a BMP file; throws a BaseException with the message to show.
-  virtual void WritePicture(const std::filesystem::path& path) = 0;
-  // Reads a BMP file into the picture; false when it is missing or unreadable.
-  virtual bool ReadPicture(const std::filesystem::path& path) = 0;
+  // The picture as the bytes of a BMP file; throws a BaseException with the message to show.
+  virtual std::vector<std::uint8_t> PictureImage() = 0;
+  // Shows the bytes of a BMP file as the picture; false when they are no picture it takes.
+  virtual bool ShowPicture(std::span<const std::uint8_t> picture) = 0;
   // Clear all: the picture filled with its background, no graph and nothing to undo.
   virtual void ClearPicture() = 0;
   // Enter on the expression line while the canvas is shown: the canvas is hidden.

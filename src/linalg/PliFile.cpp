@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +23,10 @@ constexpr LinObject kMatrices[] = {LinObject::A, LinObject::B, LinObject::C};
 // Digits of a written value, and the longest text of a value.
 constexpr int kValueDigits = 18;
 constexpr std::size_t kValueTextLength = 32;
+// The compact text has an exponent from this magnitude on.
+constexpr Real80 kExponentFrom = 10000;
+// The largest number of 18 digits below the largest extended value, 1.18973149535723176502E4932.
+constexpr char kLargestValueText[] = "1.18973149535723176E4932";
 
 // Six objects of size 16 written in full take about 25 kB; anything much larger is no such file.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
@@ -32,12 +37,27 @@ void AppendInteger(std::string& out, int n) {
   out.append(digits, end);
 }
 
+// The compact text of x with 18 digits, chosen so that the text read back writes the same text
+// again: its form follows the value the digits stand for (a value just below 10000 whose digits
+// round up to 10000 is written as 10000 is, "1E4"), and digits that round beyond the extended
+// range are written as the largest 18-digit number within it.
+std::string ValueText(Real80 x) {
+  std::string text = CompactText(x, kValueDigits);
+  const std::string_view digits = std::string_view(text).substr(x < 0 ? 1 : 0);
+  if (digits == "10000") {
+    text = CompactText(std::copysign(kExponentFrom, x), kValueDigits);
+  } else if (!ConvertDecimal(digits)) {
+    text = std::string(x < 0 ? "-" : "") + kLargestValueText;
+  }
+  return text.substr(0, kValueTextLength);
+}
+
 void AppendValue(std::string& out, Real80 x) {
   out += ' ';
   if (IsNotFinite(x))
     out += '?';
   else
-    out += CompactText(x, kValueDigits).substr(0, kValueTextLength);
+    out += ValueText(x);
 }
 
 bool IsBlank(char c) {

@@ -65,15 +65,26 @@ class Load {
       return;
     }
     Read(image);
-    if (stateRead_) LoadPicture(CompanionPictureName(path));
+    if (stateRead_) LoadPicture(CompanionPictureName(path), image);
   }
 
   // The picture goes with everything read before the data buffer, so a failure in the buffer
   // does not drop it: its flag would otherwise stay set over an empty canvas, and the next save
-  // would write that canvas over the picture.
-  void LoadPicture(const std::optional<std::filesystem::path>& picture) {
+  // would write that canvas over the picture. A picture marked for another status file (a save
+  // that ended between the two files, or a later one that failed to write its picture) is
+  // refused as a missing one is.
+  void LoadPicture(const std::optional<std::filesystem::path>& picture,
+                   std::span<const std::uint8_t> status) {
     if (!blocks_.panel.GraphPresent) return;
-    if (!picture || !host_.ReadPicture(*picture)) {
+    bool shown = false;
+    if (picture) {
+      try {
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(*picture, kMaxPictureBytes);
+        shown = PictureBelongsTo(bytes, status) && host_.ShowPicture(bytes);
+      } catch (const BaseException&) {
+      }
+    }
+    if (!shown) {
       blocks_.panel.GraphPresent = false;
       Fail(CatalogueMessage(ErrorCode::ErrorReadingBmp));
     }
@@ -166,6 +177,32 @@ class Load {
   bool stateRead_ = false;
 };
 
+// Tells the host of each step of writing file.
+ReplaceStepHook StepsOf(StatusHost& host, const std::filesystem::path& file) {
+  return [&host, file](ReplaceStep step) { host.BeforeWriteStep(file, step); };
+}
+
+// A picture without a mark beside a status file (an older version saved it) would pass for the
+// picture of the file about to replace that one, were the save to end between the two files. It
+// first gets the mark of the status file now there, with which it still loads (when there is
+// none, the mark of no file). A picture that cannot be read or marked is left as it is.
+void MarkUnmarkedPicture(const std::filesystem::path& status, const std::filesystem::path& picture,
+                         StatusHost& host) {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> old;
+  try {
+    // Its header first: most pictures have their mark.
+    if (PictureMark(ReadFileBytes(picture, kPictureHeaderBytes - 1)) != 0u) return;
+    bytes = ReadFileBytes(picture, kMaxPictureBytes);
+    if (bytes.size() > kMaxPictureBytes || PictureMark(bytes) != 0u) return;
+    old = ReadFileBytes(status, kMaxStatusFileBytes);
+  } catch (const BaseException&) {
+    if (bytes.empty()) return;
+  }
+  MarkPicture(bytes, StatusMark(old));
+  ReplaceFileContents(picture, bytes, StepsOf(host, picture));
+}
+
 // The message of a failed status file write.
 std::string WriteFaultMessage(const FileWriteFault& fault) {
   if (fault.stage == FileWriteFault::Stage::Write)
@@ -206,18 +243,26 @@ StatusReport SaveStatus(const std::filesystem::path& path, StatusBlocks& blocks,
     fail(e.Message());
   }
   host.CollectSettings(blocks.panel);
-  if (const auto fault = ReplaceFileContents(path, StatusImage(blocks))) {
+  // The status file is replaced first, then the picture, which carries the new file's mark: a
+  // save that ends between the two leaves the new file with a picture marked for another, which
+  // the next load refuses, and a failing status file write leaves the old pair as it was.
+  const std::vector<std::uint8_t> image = StatusImage(blocks);
+  const std::optional<std::filesystem::path> picture = CompanionPictureName(path);
+  if (blocks.panel.GraphPresent && picture) MarkUnmarkedPicture(path, *picture, host);
+  if (const auto fault = ReplaceFileContents(path, image, StepsOf(host, path))) {
     fail(WriteFaultMessage(*fault));
     return report;
   }
   if (!blocks.panel.GraphPresent) return report;
-  const std::optional<std::filesystem::path> picture = CompanionPictureName(path);
   if (!picture) {
     fail(CatalogueMessage(ErrorCode::WriteError));
     return report;
   }
   try {
-    host.WritePicture(*picture);
+    std::optional<std::vector<std::uint8_t>> bytes = host.PictureImage();
+    if (bytes && (!MarkPicture(*bytes, StatusMark(image)) ||
+                  ReplaceFileContents(*picture, *bytes, StepsOf(host, *picture))))
+      throw Error(ErrorCode::WriteError);
   } catch (const BaseException& e) {
     fail(e.Message());
   }
@@ -236,7 +281,7 @@ StatusReport LoadStatusImage(std::span<const std::uint8_t> image, StatusBlocks& 
   Load load(blocks, host);
   load.Start();
   load.Read(image);
-  if (load.StateRead()) load.LoadPicture(std::nullopt);
+  if (load.StateRead()) load.LoadPicture(std::nullopt, image);
   return load.Finish();
 }
 

@@ -68,9 +68,11 @@ struct StatusReport {
 std::vector<std::uint8_t> StatusImage(StatusBlocks& blocks);
 
 // Saves the status file: the edit box into its line, the settings collected, the file written
-// through a temporary file that replaces it only once complete, then the companion picture when
-// GraphPresent is set. Never raises: a failure is shown in the error box and reported; a failed
-// status file write leaves an earlier file at path as it was.
+// through a temporary file that replaces it only once complete, then, when GraphPresent is set,
+// the companion picture the same way, marked as the picture of the file just written. Never
+// raises: a failure is shown in the error box and reported; a failed status file write leaves
+// an earlier file at path and its picture as they were. A save that ends at any point leaves
+// the old file with its picture, or the new file with its picture or with none that loads.
 StatusReport SaveStatus(const std::filesystem::path& path, StatusBlocks& blocks, StatusHost& host);
 
 // Loads a status file: resets everything, reads the file if it exists, then applies the
@@ -78,8 +80,8 @@ StatusReport SaveStatus(const std::filesystem::path& path, StatusBlocks& blocks,
 // failure before the data buffer leaves the state reset ("Incompatible .PNV file" for a damaged
 // file, the system's message for one that cannot be read or ends early), a failure in the data
 // buffer empties the buffer and keeps the rest. When GraphPresent is set the companion picture
-// is loaded; without it GraphPresent is cleared and "Error reading .BMP file" shown. Never
-// raises.
+// is loaded when it carries the file's mark or none; without such a picture GraphPresent is
+// cleared and "Error reading .BMP file" shown. Never raises.
 StatusReport LoadStatus(const std::filesystem::path& path, StatusBlocks& blocks, StatusHost& host);
 
 // LoadStatus on the bytes of a file already read, without a companion picture (GraphPresent,

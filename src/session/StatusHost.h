@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "base/FileReplace.h"
 #include "state/PanelState.h"
 
 namespace pentro {
@@ -38,11 +43,14 @@ class StatusHost {
   virtual void ClearPanels() {}
   // A part of the working state was replaced as a whole, so that the windows showing it follow.
   virtual void Changed(SessionChange /*change*/) {}
-  // Writes the graph canvas as a BMP picture to path; throws a BaseException with the message
-  // to show when it cannot.
-  virtual void WritePicture(const std::filesystem::path& /*path*/) {}
-  // Loads the BMP picture at path into the graph canvas; false when it is missing or unreadable.
-  virtual bool ReadPicture(const std::filesystem::path& /*path*/) { return false; }
+  // The graph canvas as the bytes of a BMP file; throws a BaseException with the message to
+  // show when it cannot be made; nothing when there is no canvas.
+  virtual std::optional<std::vector<std::uint8_t>> PictureImage() { return std::nullopt; }
+  // Shows the bytes of a BMP file in the graph canvas; false when they are no picture it takes.
+  virtual bool ShowPicture(std::span<const std::uint8_t> /*picture*/) { return false; }
+  // Told before each step of writing a file of a save (a test ends the process there, as a kill
+  // would).
+  virtual void BeforeWriteStep(const std::filesystem::path& /*file*/, ReplaceStep /*step*/) {}
   // Shows a message in the error box.
   virtual void ShowError(const std::string& /*message*/) {}
 };

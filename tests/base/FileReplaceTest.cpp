@@ -2,9 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/ErrorCodeOf.h"
@@ -84,6 +87,72 @@ TEST_F(FileReplaceTest, AReplacedFileKeepsItsPermissionsAndNoTemporaryStays) {
   EXPECT_EQ(info.st_mode & 0777, 0604u);
   EXPECT_EQ(Contents(file), "second");
   EXPECT_EQ(Names(), std::vector<std::string>{"work.pnv"});
+}
+
+// A save through a symbolic link writes the file at the end of its chain, making it when it does
+// not exist yet, and leaves every link as it was.
+TEST_F(FileReplaceTest, ASaveThroughLinksWritesTheFileAtTheirEndAndKeepsThem) {
+  fs::create_directories(dir_ / "sub");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it points at
+    const char* written;                                     // where the bytes land
+  } cases[] = {
+      {"dangling, relative", {{"link.pnv", "target.pnv"}}, "target.pnv"},
+      {"dangling, into a folder", {{"link.pnv", "sub/target.pnv"}}, "sub/target.pnv"},
+      {"dangling, absolute", {{"link.pnv", (dir_ / "abs.pnv").string()}}, "abs.pnv"},
+      {"a chain", {{"link.pnv", "sub/mid.pnv"}, {"sub/mid.pnv", "../end.pnv"}}, "end.pnv"},
+      {"to an existing file", {{"link.pnv", "old.pnv"}}, "old.pnv"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "old.pnv") << "old";
+    for (const auto& [name, to] : c.links)
+      fs::create_symlink(to, dir_ / name);
+    ASSERT_FALSE(ReplaceFileContents(dir_ / "link.pnv", Bytes("new"))) << c.what;
+    EXPECT_EQ(Contents(dir_ / c.written), "new") << c.what;
+    for (const auto& [name, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir_ / name)) << c.what << ": " << name;
+      EXPECT_EQ(fs::read_symlink(dir_ / name), to) << c.what << ": " << name;
+    }
+    EXPECT_EQ(Contents(dir_ / "link.pnv"), "new") << c.what;
+    for (const auto& [name, to] : c.links)
+      fs::remove(dir_ / name);
+    fs::remove(dir_ / c.written);
+  }
+}
+
+// A link that leads back into itself, or into a folder that does not exist, cannot be written
+// through: the save is refused with the system's reason and nothing in the folder changes.
+TEST_F(FileReplaceTest, ALinkLoopOrALinkIntoAMissingFolderIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;
+    int error;
+  } cases[] = {
+      {"to itself", {{"link.pnv", "link.pnv"}}, ELOOP},
+      {"two in a ring", {{"link.pnv", "other.pnv"}, {"other.pnv", "link.pnv"}}, ELOOP},
+      {"into a missing folder", {{"link.pnv", "missing/target.pnv"}}, ENOENT},
+      {"through a chain into a missing folder",
+       {{"link.pnv", "mid.pnv"}, {"mid.pnv", (dir_ / "gone" / "x.pnv").string()}},
+       ENOENT},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, to] : c.links)
+      fs::create_symlink(to, dir_ / name);
+    const std::vector<std::string> before = Names();
+    const auto fault = ReplaceFileContents(dir_ / "link.pnv", Bytes("new"));
+    ASSERT_TRUE(fault) << c.what;
+    EXPECT_EQ(fault->error, c.error) << c.what;
+    EXPECT_EQ(FileSystemError::FromErrno(fault->error).Message(),
+              c.error == ELOOP ? "Too many levels of symbolic links" : "No such file or directory")
+        << c.what;
+    EXPECT_EQ(Names(), before) << c.what;
+    for (const auto& [name, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir_ / name)) << c.what;
+      EXPECT_EQ(fs::read_symlink(dir_ / name), to) << c.what;
+      fs::remove(dir_ / name);
+    }
+  }
 }
 
 }  // namespace

@@ -147,12 +147,25 @@ TEST_F(StatusCli, ThePictureOfAStatusFileIsCarriedToTheNextSave) {
   EXPECT_EQ(missing.err, "Error reading .BMP file\n");
   EXPECT_EQ(Text("nopic.pnv")[5 + 195], 0);
   EXPECT_FALSE(Exists("nopic.bmp"));
-  const std::string picture = "BM" + std::string(60, 'x');
+  // A picture without a mark in its header (bytes 6 to 9) goes with any status file; the copy
+  // carries the mark of the file it was saved with, and loads with it.
+  const std::string picture =
+      "BM" + std::string(4, 'x') + std::string(4, '\0') + std::string(52, 'x');
   WriteText("pic.bmp", picture);
   const Run carried = Cli("':load pic.pnv' ':save copy.pnv'");
   EXPECT_EQ(carried.err, "");
-  EXPECT_EQ(Text("copy.bmp"), picture);
+  const std::string copy = Text("copy.bmp");
+  ASSERT_EQ(copy.size(), picture.size());
+  EXPECT_EQ(copy.substr(0, 6) + copy.substr(10), picture.substr(0, 6) + picture.substr(10));
+  EXPECT_NE(copy.substr(6, 4), std::string(4, '\0'));
   EXPECT_EQ(Text("copy.pnv")[5 + 195], 1);
+  EXPECT_EQ(Cli("':load copy.pnv'").err, "");
+  // Beside another status file the copy is a picture of another state.
+  std::string other = Text("copy.pnv");
+  other[5 + 208] = 7;  // the main panel's left edge
+  WriteText("other.pnv", other);
+  WriteText("other.bmp", copy);
+  EXPECT_EQ(Cli("':load other.pnv'").err, "Error reading .BMP file\n");
 }
 
 TEST_F(StatusCli, TheGeneratorsSeedAndTheEnginesObjectsSurviveTheStatusFile) {
@@ -160,6 +173,50 @@ TEST_F(StatusCli, TheGeneratorsSeedAndTheEnginesObjectsSurviveTheStatusFile) {
   const std::string expected = Cli("':reseed 42' 'ran 1'").out;
   EXPECT_EQ(Cli("--status seed.pnv 'ran 1' 't*0+3' ':data eval bad-x' 'x#3'").out,
             expected + "3\n3\n");
+}
+
+// Every file the program writes goes through a symbolic link to its target, made when it does
+// not exist yet, and keeps the link; a link to itself or into a missing folder fails the command
+// and leaves the link as it was.
+TEST_F(StatusCli, EveryWriterSavesThroughALinkAndRefusesABrokenOne) {
+  struct Case {
+    const char* link;
+    const char* target;
+    const char* lines;  // the lines that write through the link named @
+  } cases[] = {
+      {"link.pnv", "target.pnv", "1 ':save @'"},
+      {"link.x", "target.x", "':data size 3' ':data save @'"},
+      {"link.pli", "target.pli", "':mat save @'"},
+      {"link.svg", "target.svg", "'2' ':plot @ -1 1'"},
+  };
+  for (const Case& c : cases) {
+    std::string lines = c.lines;
+    const auto at = lines.find('@');
+    auto with = [&](const std::string& name) {
+      return lines.substr(0, at) + name + lines.substr(at + 1);
+    };
+    fs::create_symlink(c.target, dir_ / c.link);
+    const Run made = Cli(with(c.link));
+    EXPECT_EQ(made.err, "") << c.link;
+    EXPECT_TRUE(fs::is_symlink(dir_ / c.link)) << c.link;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / c.target)) << c.link;
+    EXPECT_GT(fs::file_size(dir_ / c.target), 0u) << c.link;
+
+    for (const std::string& broken :
+         {std::string("self-") + c.link, std::string("astray-") + c.link}) {
+      fs::create_symlink(broken.starts_with("self") ? broken : "missing/" + broken, dir_ / broken);
+      EXPECT_EQ(Cli(with(broken)).status, 1) << broken;
+      EXPECT_TRUE(fs::is_symlink(dir_ / broken)) << broken;
+    }
+  }
+  // The status file's messages are the system's.
+  EXPECT_EQ(Cli("1 ':save self-link.pnv'").err, "Too many levels of symbolic links\n");
+  EXPECT_EQ(Cli("1 ':save astray-link.pnv'").err, "No such file or directory\n");
+  // Nothing but the links and their targets is left.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
+    ++entries;
+  EXPECT_EQ(entries, 16u);
 }
 
 }  // namespace

@@ -148,6 +148,43 @@ TEST(PliText, ValuesOfEveryMagnitudeAndTheMissingValueComeBack) {
   }
 }
 
+// Write, read, write gives the same text: every value's text is chosen from the value it reads
+// back as. The first row is an input the .pli fuzz target kept (its twice-equals-once check
+// trapped): 9999.999999999999999 rounds to 10000 at 18 digits and was written "10000", which
+// reads back as 10000 and was then written "1E4".
+TEST(PliText, WhatWasWrittenReadsBackToTheSameText) {
+  struct Case {
+    const char* value;  // the value of u's first element, as a file holds it
+    const char* text;   // how it is written
+  } cases[] = {
+      {"9999.999999999999999", "1E4"},
+      {"-9999.9999999999999999", "-1E4"},
+      {"9999.99999999999999", "9999.99999999999999"},
+      {"10000", "1E4"},
+      {".00009999999999999999999", ".0001"},
+      {".00009999999999999999", "9.999999999999999E-5"},
+      {"99999999999999999999", "1E20"},
+      // The largest extended value: its 18 digits round beyond the range.
+      {"1.18973149535723176502E4932", "1.18973149535723176E4932"},
+      {"-1.18973149535723176502E4932", "-1.18973149535723176E4932"},
+      {"1.18973149535723176E4932", "1.18973149535723176E4932"},
+      // The smallest.
+      {"3.6451995318824746E-4951", "3.6451995318824746E-4951"},
+  };
+  for (const Case& c : cases) {
+    const std::string input = "2\n2\n " + std::string(c.value) +
+                              " 0\n2\n 0 0\n2\n 0 0\n2\n 0 0\n 0 0\n2\n 0 0\n 0 0\n2\n 0 0\n 0 0\n";
+    LinearAlgebra once;
+    ReadPliText(input, once);
+    const std::string written = PliText(once);
+    EXPECT_EQ(written.substr(5, written.find(' ', 5) - 5), c.text) << c.value;
+    LinearAlgebra twice;
+    ReadPliText(written, twice);
+    EXPECT_EQ(PliText(twice), written) << c.value;
+    ExpectEighteenDigits(twice, once);
+  }
+}
+
 TEST(PliText, LinesMayEndWithCarriageReturnAndLineFeed) {
   LinearAlgebra la;
   ReadPliText(TextOfSize(2, 2, "\r\n"), la);
@@ -313,6 +350,27 @@ TEST_F(PliFile, AFileThatCannotBeReadOrIsFarTooLargeIsRefused) {
   EXPECT_EQ(codeOf(dir_ / "pipe.pli"), 54);
   EXPECT_EQ(codeOf(dir_ / "zero.pli"), 54);
   ExpectSameObjects(la, Filled(3));
+}
+
+// Through a symbolic link the file at its end is written, made when it does not exist; a link
+// that loops or leads into a missing folder is a write error and nothing changes.
+TEST_F(PliFile, SavingThroughALinkWritesItsTargetAndABrokenChainChangesNothing) {
+  fs::create_symlink("target.pli", dir_ / "link.pli");
+  WritePliFile(dir_ / "link.pli", Filled(2));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.pli"));
+  EXPECT_EQ(Contents(dir_ / "target.pli"), PliText(Filled(2)));
+  fs::create_symlink("loop.pli", dir_ / "loop.pli");
+  fs::create_symlink("missing/objects.pli", dir_ / "astray.pli");
+  for (const char* name : {"loop.pli", "astray.pli"}) {
+    try {
+      WritePliFile(dir_ / name, Filled(2));
+      FAIL() << name;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Code(), 57) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / name)) << name;
+  }
+  EXPECT_EQ(EntriesInDir(), 4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -14,6 +16,8 @@
 namespace pentro {
 namespace {
 
+using test::BmpOf;
+using test::BodyOf;
 using test::DrawnContext;
 using test::Patch;
 using test::Program;
@@ -164,7 +168,9 @@ TEST(StatusFile, SaveThenLoadRestoresEverythingAndSavesTheSameBytesAgain) {
   RecordingHost loadHost;
   const StatusReport report = LoadStatus(path, loaded.blocks, loadHost);
   EXPECT_TRUE(report.Ok());
-  EXPECT_EQ(loadHost.pictureRead, dir / "work.bmp");  // GraphPresent is set in the settings
+  // GraphPresent is set in the settings.
+  ASSERT_TRUE(loadHost.pictureShown);
+  EXPECT_EQ(BodyOf(*loadHost.pictureShown), "canvas");
   EXPECT_EQ(seed, 31337);
 
   CalcState& s = loaded.calc.State();
@@ -342,24 +348,65 @@ TEST(StatusFile, ABufferBlockWithMorePointsThanTheBufferHoldsEmptiesOnlyTheBuffe
   ExpectRefused(image, "Data buffer full", After::BufferEmptied, "3300 points");
 }
 
-TEST(StatusFile, AMissingPictureClearsGraphPresentAndKeepsTheRest) {
+// A picture that is missing, no BMP file, one the canvas does not take, or one marked as another
+// status file's is refused: GraphPresent is cleared with "Error reading .BMP file" and the rest
+// of the file loads.
+TEST(StatusFile, AMissingUnreadableOrForeignPictureClearsGraphPresentAndKeepsTheRest) {
   ScratchDir dir;
   auto good = UsedProgram(true);
   RecordingHost host;
   ASSERT_TRUE(SaveStatus(dir / "pentro.pnv", good->blocks, host).Ok());
-  EXPECT_EQ(host.pictureWritten, dir / "pentro.bmp");
+  const std::vector<std::uint8_t> saved = ReadBytes(dir / "pentro.bmp");
+  EXPECT_EQ(BodyOf(saved), "canvas");
+  // The same state with another line saved beside it: its picture carries another mark.
+  auto other = UsedProgram(true);
+  other->Compute("1+1");
+  ASSERT_TRUE(SaveStatus(dir / "other.pnv", other->blocks, host).Ok());
+  std::vector<std::uint8_t> png = saved;
+  png[0] = 0x89;
+  struct Case {
+    const char* what;
+    std::optional<std::vector<std::uint8_t>> picture;  // nothing: no file
+    bool canvasTakesIt;
+  } cases[] = {
+      {"missing", std::nullopt, true},
+      {"no BMP file", png, true},
+      {"too short for a BMP file", std::vector<std::uint8_t>(saved.begin(), saved.begin() + 13),
+       true},
+      {"not taken by the canvas", saved, false},
+      {"marked for another file", ReadBytes(dir / "other.bmp"), true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "pentro.bmp");
+    if (c.picture) WriteBytes(dir / "pentro.bmp", *c.picture);
+    Program p;
+    RecordingHost loadHost;
+    loadHost.pictureReadable = c.canvasTakesIt;
+    const StatusReport report = LoadStatus(dir / "pentro.pnv", p.blocks, loadHost);
+    ASSERT_EQ(report.errors.size(), 1u) << c.what;
+    EXPECT_EQ(report.errors[0], "Error reading .BMP file") << c.what;
+    EXPECT_FALSE(report.fileRefused) << c.what;
+    EXPECT_FALSE(p.ws.panel.GraphPresent) << c.what;
+    EXPECT_FALSE(loadHost.applied.GraphPresent) << c.what;
+    EXPECT_EQ(p.calc.State().Value(kA), 5) << c.what;
+    EXPECT_EQ(p.session.Engines().Data().Count(), 3) << c.what;
+  }
+}
+
+// A picture without a mark (saved by an older version, or as a picture of its own) is shown
+// with any status file, as pictures were before they had marks.
+TEST(StatusFile, APictureWithoutAMarkIsShownWithTheFile) {
+  ScratchDir dir;
+  auto good = UsedProgram(true);
+  RecordingHost host;
+  ASSERT_TRUE(SaveStatus(dir / "pentro.pnv", good->blocks, host).Ok());
+  WriteBytes(dir / "pentro.bmp", BmpOf("older"));
   Program p;
   RecordingHost loadHost;
-  loadHost.pictureReadable = false;
-  const StatusReport report = LoadStatus(dir / "pentro.pnv", p.blocks, loadHost);
-  ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_EQ(report.errors[0], "Error reading .BMP file");
-  EXPECT_FALSE(report.fileRefused);
-  EXPECT_EQ(loadHost.pictureRead, dir / "pentro.bmp");
-  EXPECT_FALSE(p.ws.panel.GraphPresent);
-  EXPECT_FALSE(loadHost.applied.GraphPresent);
-  EXPECT_EQ(p.calc.State().Value(kA), 5);
-  EXPECT_EQ(p.session.Engines().Data().Count(), 3);
+  EXPECT_TRUE(LoadStatus(dir / "pentro.pnv", p.blocks, loadHost).Ok());
+  ASSERT_TRUE(loadHost.pictureShown);
+  EXPECT_EQ(*loadHost.pictureShown, BmpOf("older"));
+  EXPECT_TRUE(p.ws.panel.GraphPresent);
 }
 
 TEST(StatusFile, APictureThatFailsToWriteIsShownAndTheFileStaysWritten) {
@@ -371,11 +418,12 @@ TEST(StatusFile, APictureThatFailsToWriteIsShownAndTheFileStaysWritten) {
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0], "Write error, file not saved");
   EXPECT_EQ(ReadBytes(dir / "a.pnv"), SaveToBytes(*p));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.pnv"});
   // A status file named like its picture keeps the file and refuses the picture.
   RecordingHost second;
   const StatusReport same = SaveStatus(dir / "b.bmp", p->blocks, second);
   ASSERT_EQ(same.errors.size(), 1u);
-  EXPECT_TRUE(second.pictureWritten.empty());
+  EXPECT_EQ(same.errors[0], "Write error, file not saved");
   EXPECT_EQ(ReadBytes(dir / "b.bmp"), SaveToBytes(*p));
 }
 
@@ -385,14 +433,118 @@ TEST(StatusFile, APictureGoesWithEverythingReadBeforeAFailingBuffer) {
   image[image.size() - 108 - 60] = 2;  // buffer mode 2
   ScratchDir dir;
   WriteBytes(dir / "x.pnv", image);
+  WriteBytes(dir / "x.bmp", BmpOf("canvas"));
   Program p;
   RecordingHost host;
   const StatusReport report = LoadStatus(dir / "x.pnv", p.blocks, host);
   ASSERT_EQ(report.errors.size(), 1u);
   EXPECT_EQ(report.errors[0], "Incompatible .PNV file");
-  EXPECT_EQ(host.pictureRead, dir / "x.bmp");
+  EXPECT_TRUE(host.pictureShown);
   EXPECT_TRUE(p.ws.panel.GraphPresent);
   EXPECT_EQ(p.session.Engines().Data().Count(), 0);
+}
+
+// A picture that fails to write leaves the old one beside the new file, marked as the old
+// file's: it is not shown with the new one.
+TEST(StatusFile, AnOldPictureIsNeverShownWithANewFileWhosePictureFailedToWrite) {
+  ScratchDir dir;
+  RecordingHost host;
+  host.picture = BmpOf("old");
+  ASSERT_TRUE(SaveStatus(dir / "pentro.pnv", UsedProgram(true)->blocks, host).Ok());
+  auto changed = UsedProgram(true);
+  changed->Compute("1+1");
+  host.pictureFails = true;
+  EXPECT_EQ(SaveStatus(dir / "pentro.pnv", changed->blocks, host).errors,
+            std::vector<std::string>{"Write error, file not saved"});
+  Program p;
+  RecordingHost loadHost;
+  const StatusReport report = LoadStatus(dir / "pentro.pnv", p.blocks, loadHost);
+  EXPECT_EQ(report.errors, std::vector<std::string>{"Error reading .BMP file"});
+  EXPECT_FALSE(loadHost.pictureShown);
+  EXPECT_EQ(p.calc.State().CurrentLine().canonical, "1+1");
+}
+
+// What a save killed at some step left behind, as the next load shows it.
+struct AfterKill {
+  std::vector<std::uint8_t> file;  // the status file's bytes (none when there is no file)
+  std::string picture;             // the body of the picture shown, or "none"
+  bool saveEnded = false;          // the save ran to its end before the step came
+};
+
+// Saves program as dir/pentro.pnv with a canvas of picture body in a child process that ends,
+// as a kill would, just before step `step` of writing the save's files (counted from 0), then
+// loads the file.
+AfterKill SaveKilledBefore(const ScratchDir& dir, Program& program, int step) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int steps = 0;
+    RecordingHost host;
+    host.picture = BmpOf("new");
+    host.beforeStep = [&](const std::filesystem::path&, ReplaceStep) {
+      if (steps++ == step) ::_exit(0);
+    };
+    SaveStatus(dir / "pentro.pnv", program.blocks, host);
+    ::_exit(1);
+  }
+  int status = 0;
+  AfterKill after;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    ADD_FAILURE() << "the saving process did not end by itself";
+    return after;
+  }
+  after.saveEnded = WEXITSTATUS(status) == 1;
+  Program loaded;
+  RecordingHost loadHost;
+  LoadStatus(dir / "pentro.pnv", loaded.blocks, loadHost);
+  after.file = ReadBytes(dir / "pentro.pnv");
+  after.picture = loadHost.pictureShown ? BodyOf(*loadHost.pictureShown) : "none";
+  return after;
+}
+
+// A save that ends at any step of writing its files (a kill, a power cut) leaves what loads as
+// the old state with its old picture, or the new state with its new picture or with none, never
+// one state with the other's picture; the next save removes what the ended one left behind.
+// Before the save there is a pair saved by this program, a pair whose picture has no mark (an
+// older version saved it), or nothing.
+TEST(StatusFile, ASaveEndedAtAnyStepLoadsAsTheOldPairOrTheNew) {
+  enum class Before { Pair, UnmarkedPicture, Nothing };
+  for (Before before : {Before::Pair, Before::UnmarkedPicture, Before::Nothing}) {
+    const int scenario = static_cast<int>(before);
+    for (int step = 0;; ++step) {
+      ASSERT_LT(step, 100) << "the save never ran to its end";
+      ScratchDir dir;
+      std::vector<std::uint8_t> oldFile;
+      if (before != Before::Nothing) {
+        RecordingHost host;
+        host.picture = BmpOf("old");
+        ASSERT_TRUE(SaveStatus(dir / "pentro.pnv", UsedProgram(true)->blocks, host).Ok());
+        if (before == Before::UnmarkedPicture) WriteBytes(dir / "pentro.bmp", BmpOf("old"));
+        oldFile = ReadBytes(dir / "pentro.pnv");
+      }
+      auto changed = UsedProgram(true);
+      changed->Compute("1+1");
+      const std::vector<std::uint8_t> newFile = StatusImage(changed->blocks);
+
+      const AfterKill after = SaveKilledBefore(dir, *changed, step);
+      if (after.file == newFile) {
+        EXPECT_TRUE(after.picture == "new" || after.picture == "none")
+            << "scenario " << scenario << ", step " << step << ": " << after.picture;
+      } else {
+        EXPECT_EQ(after.file, oldFile) << "scenario " << scenario << ", step " << step;
+        EXPECT_EQ(after.picture, before == Before::Nothing ? "none" : "old")
+            << "scenario " << scenario << ", step " << step;
+      }
+      RecordingHost next;
+      ASSERT_TRUE(SaveStatus(dir / "pentro.pnv", changed->blocks, next).Ok());
+      EXPECT_EQ(dir.Names(), (std::vector<std::string>{"pentro.bmp", "pentro.pnv"}))
+          << "scenario " << scenario << ", step " << step;
+      if (after.saveEnded) {
+        EXPECT_EQ(after.file, newFile) << "scenario " << scenario;
+        EXPECT_EQ(after.picture, "new") << "scenario " << scenario;
+        break;
+      }
+    }
+  }
 }
 
 // Damaged files of every block: refused with "Incompatible .PNV file" before any of their values
@@ -556,6 +708,49 @@ TEST(StatusFile, SavingThroughALinkWritesItsTargetAndKeepsPermissions) {
   EXPECT_EQ(ReadBytes(dir / "real.pnv").size(), 59623u);
   EXPECT_EQ(std::filesystem::status(dir / "real.pnv").permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Through a link that points at no file yet the file (or the picture) is made where it points and
+// the link stays; a link that loops or leads into a missing folder is refused with the system's
+// message and nothing in the folder changes.
+TEST(StatusFile, SavingThroughABrokenLinkMakesItsTargetOrIsRefusedWithTheSystemMessage) {
+  ScratchDir dir;
+  Program p;
+  RecordingHost host;
+  std::filesystem::create_symlink("target.pnv", dir / "link.pnv");
+  ASSERT_TRUE(SaveStatus(dir / "link.pnv", p.blocks, host).Ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.pnv"));
+  EXPECT_EQ(ReadBytes(dir / "target.pnv"), SaveToBytes(p));
+
+  struct Case {
+    const char* name;
+    const char* pointsAt;
+    const char* message;
+  } cases[] = {
+      {"self.pnv", "self.pnv", "Too many levels of symbolic links"},
+      {"astray.pnv", "missing/target.pnv", "No such file or directory"},
+  };
+  // The picture goes through its own link the same way, and loads back through it.
+  auto drawn = UsedProgram(true);
+  std::filesystem::create_symlink("pictures/shown.bmp", dir / "drawn.bmp");
+  std::filesystem::create_directory(dir / "pictures");
+  ASSERT_TRUE(SaveStatus(dir / "drawn.pnv", drawn->blocks, host).Ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "drawn.bmp"));
+  EXPECT_EQ(BodyOf(ReadBytes(dir / "pictures" / "shown.bmp")), "canvas");
+  Program loaded;
+  RecordingHost loadHost;
+  EXPECT_TRUE(LoadStatus(dir / "drawn.pnv", loaded.blocks, loadHost).Ok());
+  EXPECT_TRUE(loadHost.pictureShown);
+
+  for (const Case& c : cases) {
+    std::filesystem::create_symlink(c.pointsAt, dir / c.name);
+    const std::vector<std::string> before = dir.Names();
+    const StatusReport report = SaveStatus(dir / c.name, p.blocks, host);
+    ASSERT_EQ(report.errors.size(), 1u) << c.name;
+    EXPECT_EQ(report.errors[0], c.message) << c.name;
+    EXPECT_EQ(dir.Names(), before) << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(dir / c.name), c.pointsAt) << c.name;
+  }
 }
 
 TEST(StatusFile, ARefusedFileIsKeptBesideTheNextSave) {

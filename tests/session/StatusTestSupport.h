@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,19 @@ struct Program {
   }
 };
 
+// A stand-in for a BMP file: "BM", the file header's other 12 bytes as zeros, then the body.
+inline std::vector<std::uint8_t> BmpOf(const std::string& body) {
+  std::vector<std::uint8_t> bytes = {'B', 'M'};
+  bytes.resize(14, 0);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return bytes;
+}
+
+// The body of a BMP stand-in (what follows its file header).
+inline std::string BodyOf(const std::vector<std::uint8_t>& bmp) {
+  return bmp.size() < 14 ? std::string() : std::string(bmp.begin() + 14, bmp.end());
+}
+
 // Records what the status file asked of the windows.
 class RecordingHost : public StatusHost {
  public:
@@ -50,15 +66,18 @@ class RecordingHost : public StatusHost {
   void Changed(SessionChange change) override {
     calls.push_back(change == SessionChange::ObjectsLoaded ? "linear-loaded" : "buffer-changed");
   }
-  void WritePicture(const std::filesystem::path& path) override {
-    calls.push_back("write-picture");
-    pictureWritten = path;
+  std::optional<std::vector<std::uint8_t>> PictureImage() override {
+    calls.push_back("picture-image");
     if (pictureFails) throw Error(ErrorCode::WriteError);
+    return picture;
   }
-  bool ReadPicture(const std::filesystem::path& path) override {
-    calls.push_back("read-picture");
-    pictureRead = path;
+  bool ShowPicture(std::span<const std::uint8_t> bytes) override {
+    calls.push_back("show-picture");
+    pictureShown.emplace(bytes.begin(), bytes.end());
     return pictureReadable;
+  }
+  void BeforeWriteStep(const std::filesystem::path& file, ReplaceStep step) override {
+    if (beforeStep) beforeStep(file, step);
   }
   void ShowError(const std::string& message) override { shown.push_back(message); }
 
@@ -66,8 +85,10 @@ class RecordingHost : public StatusHost {
   std::vector<std::string> shown;
   std::optional<FunctionBookPage> collectedPage;
   TPanelState applied;
-  std::filesystem::path pictureWritten;
-  std::filesystem::path pictureRead;
+  // The canvas as a BMP file: the 14-byte file header and a few bytes that stand for the rest.
+  std::vector<std::uint8_t> picture = BmpOf("canvas");
+  std::optional<std::vector<std::uint8_t>> pictureShown;
+  std::function<void(const std::filesystem::path&, ReplaceStep)> beforeStep;
   bool pictureReadable = true;
   bool pictureFails = false;
   bool storeEditFails = false;

@@ -320,5 +320,52 @@ TEST_F(DataFilesOnDisk, ReplacingAFileKeepsItsPermissions) {
                                                              std::filesystem::perms::group_read);
 }
 
+// Write, read, write gives the same bytes, in both modes, for values at the edges of the forms
+// and of the range.
+TEST_F(DataFilesOnDisk, WhatWasWrittenReadsBackToTheSameText) {
+  const Real80 values[] = {9999.999999999999999L,
+                           -9999.9999999999999999L,
+                           10000,
+                           0.0000999999999999999999999L,
+                           99999999999999999999.0L,
+                           std::numeric_limits<Real80>::max(),
+                           -std::numeric_limits<Real80>::max(),
+                           std::numeric_limits<Real80>::denorm_min(),
+                           std::numeric_limits<Real80>::min(),
+                           -0.0L,
+                           1.0L / 3,
+                           BadValue()};
+  for (BufferMode mode : {BufferMode::XOnly, BufferMode::XY}) {
+    TDataBuffer buffer = MakeBuffer(mode);
+    for (Real80 x : values)
+      buffer.InsertPoint(buffer.Count() + 1, x, -x);
+    const std::string path = PathOf(mode == BufferMode::XY ? "edges.xy" : "edges.x");
+    WriteDataFile(buffer, path);
+    const std::string once = FileText(path);
+    TDataBuffer back = MakeBuffer(mode);
+    EXPECT_EQ(ErrorCodeOf([&] { ReadDataFile(back, path); }), 36);  // the "?" values
+    WriteDataFile(back, path);
+    EXPECT_EQ(FileText(path), once);
+  }
+}
+
+// Through a symbolic link the file at its end is written, made when it does not exist; a link
+// that loops or leads into a missing folder is a write error and nothing changes.
+TEST_F(DataFilesOnDisk, SavingThroughALinkWritesItsTargetAndABrokenChainChangesNothing) {
+  TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
+  test::Append(buffer, {1.5L});
+  std::filesystem::create_symlink("target.x", directory_ / "link.x");
+  WriteDataFile(buffer, PathOf("link.x"));
+  EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "link.x"));
+  EXPECT_EQ(FileText(directory_ / "target.x"), " 1.5\r\n");
+  std::filesystem::create_symlink("loop.x", directory_ / "loop.x");
+  std::filesystem::create_symlink("missing/points.x", directory_ / "astray.x");
+  for (const char* name : {"loop.x", "astray.x"}) {
+    EXPECT_EQ(ErrorCodeOf([&] { WriteDataFile(buffer, PathOf(name)); }), 57) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / name)) << name;
+  }
+  EXPECT_EQ(FilesInDirectory(), 4u);
+}
+
 }  // namespace
 }  // namespace pentro

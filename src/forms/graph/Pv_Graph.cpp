@@ -2,7 +2,6 @@
 
 #include "base/ErrorCatalogue.h"
 #include "base/Exceptions.h"
-#include "base/FileReplace.h"
 #include "base/SafeFileWrite.h"
 #include "expr/TokenTable.h"
 #include "forms/CommonDialogs.h"
@@ -62,17 +61,21 @@ QString Text(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The most bytes a picture file beside a status file may have.
-constexpr std::size_t kMaxPictureBytes = 64u << 20;
-
-// Writes image as a file of the format ("BMP", "PNG") through a temporary file that replaces
-// path only once complete; Error 57 "Write error, file not saved" when it cannot.
-void WriteImageFile(const std::filesystem::path& path, const QImage& image, const char* format) {
+// The bytes of image as a file of the format ("BMP", "PNG"); Error 57 "Write error, file not
+// saved" when it cannot be made.
+QByteArray ImageFileBytes(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, format) ||
-      !SafeFileWrite(path,
+  if (!image.save(&buffer, format)) throw Error(ErrorCode::WriteError);
+  return bytes;
+}
+
+// Writes image as a file of the format through a temporary file that replaces path only once
+// complete; Error 57 "Write error, file not saved" when it cannot.
+void WriteImageFile(const std::filesystem::path& path, const QImage& image, const char* format) {
+  const QByteArray bytes = ImageFileBytes(image, format);
+  if (!SafeFileWrite(path,
                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
     throw Error(ErrorCode::WriteError);
 }
@@ -230,20 +233,14 @@ void TGraphPanel::Repaint() {
 
 // --- The picture of the status file.
 
-void TGraphPanel::WritePicture(const std::filesystem::path& path) {
-  WriteImageFile(path, canvas_.Image(), "BMP");
+std::vector<std::uint8_t> TGraphPanel::PictureImage() {
+  const QByteArray bytes = ImageFileBytes(canvas_.Image(), "BMP");
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-bool TGraphPanel::ReadPicture(const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = ReadFileBytes(path, kMaxPictureBytes);
-  } catch (const std::exception&) {
-    return false;
-  }
+bool TGraphPanel::ShowPicture(std::span<const std::uint8_t> picture) {
   QImage image;
-  if (bytes.size() > kMaxPictureBytes ||
-      !image.loadFromData(bytes.data(), static_cast<qsizetype>(bytes.size()), "BMP") ||
+  if (!image.loadFromData(picture.data(), static_cast<qsizetype>(picture.size()), "BMP") ||
       !canvas_.LoadImage(image))
     return false;
   // The recording no longer shows the picture: it can be saved as PNG only.

@@ -69,8 +69,8 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   void UpdateGraphButtons();
 
   // --- The picture of the status file.
-  void WritePicture(const std::filesystem::path& path) override;
-  bool ReadPicture(const std::filesystem::path& path) override;
+  std::vector<std::uint8_t> PictureImage() override;
+  bool ShowPicture(std::span<const std::uint8_t> picture) override;
   void ClearPicture() override;
   void HideCanvas() override { ShowCanvas(false); }
 

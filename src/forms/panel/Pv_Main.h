@@ -133,8 +133,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void ClearPanels() override;
   void Changed(SessionChange change) override;
   void ShowError(const std::string& message) override;
-  void WritePicture(const std::filesystem::path& path) override;
-  bool ReadPicture(const std::filesystem::path& path) override;
+  std::optional<std::vector<std::uint8_t>> PictureImage() override;
+  bool ShowPicture(std::span<const std::uint8_t> picture) override;
 
   // --- The status file.
   // The status file of the run: pentro.pnv in the per-user data directory.

@@ -93,12 +93,13 @@ void TCalPanel::ClearPanels() {
   emit events_.bufferChanged();
 }
 
-void TCalPanel::WritePicture(const std::filesystem::path& path) {
-  if (graphKeeper_ != nullptr) graphKeeper_->WritePicture(path);
+std::optional<std::vector<std::uint8_t>> TCalPanel::PictureImage() {
+  if (graphKeeper_ == nullptr) return std::nullopt;
+  return graphKeeper_->PictureImage();
 }
 
-bool TCalPanel::ReadPicture(const std::filesystem::path& path) {
-  return graphKeeper_ != nullptr && graphKeeper_->ReadPicture(path);
+bool TCalPanel::ShowPicture(std::span<const std::uint8_t> picture) {
+  return graphKeeper_ != nullptr && graphKeeper_->ShowPicture(picture);
 }
 
 void TCalPanel::Changed(SessionChange change) {
