@@ -55,8 +55,8 @@ std::pair<std::string, PlotLimits> FileAndLimits(CliSession& cli, std::string_vi
 
 // The range of the picture as the line tells it.
 void PrintRange(CliSession& cli, const TGraphRange& range) {
-  cli.Out() << "x " << cli.ValueText(range.XMin) << " .. " << cli.ValueText(range.XMax) << ", y "
-            << cli.ValueText(range.YMin) << " .. " << cli.ValueText(range.YMax) << '\n';
+  cli.Note() << "x " << cli.ValueText(range.XMin) << " .. " << cli.ValueText(range.XMax) << ", y "
+             << cli.ValueText(range.YMin) << " .. " << cli.ValueText(range.YMax) << '\n';
 }
 
 // A drawing of the graph engine on an SVG canvas of the panel's size, over a copy of the
@@ -182,8 +182,8 @@ void PlotHistogram(CliSession& cli, const CliCommand&, std::string_view rest) {
   SvgGraph graph(cli.Work().Records().graph);
   graph.Engine().DrawHistogram(graph.Canvas(), h.Lower, h.Upper, h.Width, h.Count);
   SaveSvgFile(args[0], graph.Canvas());
-  cli.Out() << h.Bins << " bins of " << cli.ValueText(h.Lower) << " .. " << cli.ValueText(h.Upper)
-            << '\n';
+  cli.Note() << h.Bins << " bins of " << cli.ValueText(h.Lower) << " .. " << cli.ValueText(h.Upper)
+             << '\n';
 }
 
 void Histogram(CliSession& cli, const CliCommand& command, std::string_view rest) {
