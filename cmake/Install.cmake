@@ -56,6 +56,9 @@ install(TARGETS pentrovane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${generated}/pentrovane-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME pentrovane-cli)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/CLI.md DESTINATION ${PENTRO_DOC_DIR})
+# The example scripts beside the manual, which refers to them there; they run by themselves.
+file(GLOB cli_examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/examples/*.pnvc)
+install(PROGRAMS ${cli_examples} DESTINATION ${PENTRO_DOC_DIR}/examples)
 
 if(PENTRO_DESKTOP)
   install(TARGETS pentrovane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -6,23 +6,28 @@ namespace pentro {
 
 const char* const kCliHelp =
     "usage: pentrovane-cli [OPTION ...] [--] [LINE ...]\n"
-    "Computes each LINE, or each line of standard input when there is none, as an expression\n"
-    "line of the Pentrovane calculator and prints its result.\n"
+    "Computes each LINE and each line of the files of -f, or each line of standard input when\n"
+    "there are none, as an expression line of the Pentrovane calculator and prints its result.\n"
     "\n"
     "  --deg, --rad            angle mode (radians unless told)\n"
     "  --format KIND[:DIGITS]  result format: default fixed exp fraction dms deg min sec ftin\n"
     "                          lboz hms; DIGITS 1..16 for fixed and exp\n"
     "  --precise               every result with 21 significant digits\n"
     "  --echo                  prints each line as the calculator read it first\n"
+    "  --quiet                 prints only the values of results, one a line\n"
     "  --status FILE           loads the status file FILE first and saves the work back to it\n"
     "  -e EXPR                 computes EXPR as a LINE; may be given several times\n"
+    "  -f FILE                 runs the lines of FILE (- for standard input) in order; may be\n"
+    "                          given several times\n"
+    "  --no-history            the prompt neither reads nor writes the history file\n"
     "  --help                  this text\n"
     "  --version               the version\n"
     "  --                      ends the options; so does the first LINE\n"
     "\n"
-    "Lines that begin with \":\" are commands (\":help\" lists them). Exit status: 0 when every\n"
-    "line succeeded, 1 when one failed or the status file could not be loaded or saved, 2 for\n"
-    "unusable options.\n";
+    "Lines that begin with \":\" are commands (\":help\" lists them); lines that begin with \"#\"\n"
+    "are comments. Errors in the lines of a file or of standard input begin with FILE:LINE:.\n"
+    "Exit status: 0 when every line succeeded, 1 when one failed, a file could not be read or\n"
+    "the status file could not be loaded or saved, 2 for unusable options.\n";
 
 namespace {
 
@@ -56,7 +61,10 @@ CliOptions ParseOptions(std::span<const char* const> args) {
     }
     if (arg == "-e") {
       if (i + 1 >= args.size()) return Unusable("-e needs an expression");
-      options.lines.emplace_back(args[++i]);
+      options.inputs.push_back({CliInput::Kind::Line, args[++i]});
+    } else if (arg == "-f") {
+      if (i + 1 >= args.size() || args[i + 1][0] == '\0') return Unusable("-f needs a file name");
+      options.inputs.push_back({CliInput::Kind::File, args[++i]});
     } else if (arg.size() < 2 || !arg.starts_with("--")) {
       break;  // the first LINE
     } else if (arg == "--deg" || arg == "--rad") {
@@ -65,6 +73,10 @@ CliOptions ParseOptions(std::span<const char* const> args) {
       options.precise = true;
     } else if (arg == "--echo") {
       options.echo = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "--no-history") {
+      options.history = false;
     } else if (arg == "--help") {
       options.action = CliOptions::Action::Help;
       return options;
@@ -85,7 +97,7 @@ CliOptions ParseOptions(std::span<const char* const> args) {
     }
   }
   for (; i < args.size(); ++i)
-    options.lines.emplace_back(args[i]);
+    options.inputs.push_back({CliInput::Kind::Line, args[i]});
   return options;
 }
 

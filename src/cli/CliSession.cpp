@@ -52,33 +52,38 @@ std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view dig
 }
 
 template <class Step>
-bool CliSession::Guarded(Step&& step) {
+bool CliSession::Guarded(Step&& step, std::optional<LinePlace> place) {
   try {
     step();
     return true;
   } catch (const CliError& failure) {
-    Report(failure);
+    Report(failure, place);
   } catch (const BaseException& e) {
-    Report(CliError(LanguageToTerminal(e.Message())));
+    Report(CliError(LanguageToTerminal(e.Message())), place);
   } catch (const SilentAbort&) {
     // An interrupted computation stores nothing; the next line runs.
-    err_ << "Interrupted\n";
+    Report(CliError("Interrupted"), place);
   }
   return false;
 }
 
-void CliSession::Report(const CliError& failure) {
+void CliSession::Report(const CliError& failure, const std::optional<LinePlace>& place) {
+  // What the lines before printed comes first, also when both streams go to one file.
+  out_.flush();
+  // A line of a file is reported as compilers report theirs, so that editors can go to it: the
+  // place and the message first, then the text and its caret.
+  if (place) err_ << place->file << ':' << place->line << ": " << failure.Message() << '\n';
   if (failure.Line())
     err_ << *failure.Line() << '\n' << std::string(failure.Column(), ' ') << "^\n";
-  err_ << failure.Message() << '\n';
+  if (!place) err_ << failure.Message() << '\n';
 }
 
-bool CliSession::RunLine(std::string_view input) {
-  return Guarded([&] { RunOneLine(input); });
+bool CliSession::RunLine(std::string_view input, std::optional<LinePlace> place) {
+  return Guarded([&] { RunOneLine(input); }, place);
 }
 
-bool CliSession::RefuseLongLine(const std::string& line) {
-  return Guarded([&] { throw LongLineError(line); });
+bool CliSession::RefuseLongLine(const std::string& line, std::optional<LinePlace> place) {
+  return Guarded([&] { throw LongLineError(line); }, place);
 }
 
 bool CliSession::LoadStatusFile(const std::string& path) {
@@ -92,6 +97,8 @@ bool CliSession::SaveStatusFile(const std::string& path) {
 void CliSession::RunOneLine(std::string_view input) {
   const std::string line = GlyphsToLanguage(input);
   std::string_view text = Trim(line);
+  // A comment, such as the "#!" line that makes a file of lines a script.
+  if (!text.empty() && text[0] == '#') return;
   if (!text.empty() && text[0] == ':') return RunCommand(text.substr(1));
   // "V = EXPR" computes into the letter variable V.
   const auto eq = text.find('=');
@@ -149,14 +156,26 @@ std::string CliSession::ValueText(Real80 x) const {
 
 void CliSession::PrintResult() {
   const CalcState& state = calc_.State();
+  const int v = state.lastStored;
   if (precise_) {
-    const int v = state.lastStored;
     std::string s = ValueText(state.Value(v));
-    if (v != tok::kT) s = std::string(state.TokenName(v)) + " =" + (s[0] == '-' ? "" : " ") + s;
+    if (v != tok::kT && !quiet_)
+      s = std::string(state.TokenName(v)) + " =" + (s[0] == '-' ? "" : " ") + s;
     out_ << s << '\n';
-  } else {
-    out_ << LanguageToTerminal(calc_.ResultDisplayText(format_.kind, format_.digits)) << '\n';
+    return;
   }
+  std::string s = calc_.ResultDisplayText(format_.kind, format_.digits);
+  if (quiet_ && v != tok::kT) {
+    // The display writes "V = 5" and "V =-2": the value is what follows "V =" and its blank.
+    s.erase(0, state.TokenName(v).size() + 2);
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+  }
+  out_ << LanguageToTerminal(s) << '\n';
+}
+
+void CliSession::PrintNamed(std::string_view name, const std::string& value) {
+  if (!quiet_) out_ << name << " = ";
+  out_ << value << '\n';
 }
 
 std::vector<Real80> CliSession::FieldValues(const std::vector<std::string>& fields) {

@@ -21,6 +21,12 @@ struct CliFormat {
   int digits = 16;
 };
 
+// Where a line came from: the name of its file ("<stdin>" for standard input) and its number.
+struct LinePlace {
+  std::string_view file;
+  std::size_t line = 0;
+};
+
 // Reads "KIND" or "KIND:DIGITS" (or "KIND DIGITS" split by the caller) into a format.
 std::optional<CliFormat> ParseFormat(std::string_view kind, std::string_view digits);
 
@@ -36,14 +42,18 @@ class CliSession {
   void SetFormat(CliFormat format) { format_ = format; }
   void SetPrecise(bool on) { precise_ = on; }
   void SetEcho(bool on) { echo_ = on; }
+  // Results print their values alone, and the notes of commands are left out.
+  void SetQuiet(bool on) { quiet_ = on; }
+  bool Quiet() const { return quiet_; }
   // The callback long computations poll; it throws SilentAbort to interrupt the current line.
   void SetPoll(PollCallback poll) { session_.SetPoll(std::move(poll)); }
 
-  // Runs one input line (an expression, "V = EXPR", or a ":" command); false when it failed, the
-  // failure written to standard error.
-  bool RunLine(std::string_view input);
-  // Refuses a line of standard input too long to be read whole, as a line that failed.
-  bool RefuseLongLine(const std::string& line);
+  // Runs one input line (an expression, "V = EXPR", a ":" command, or a "#" comment, which does
+  // nothing); false when it failed, the failure written to standard error, after "FILE:LINE: "
+  // when the line has a place.
+  bool RunLine(std::string_view input, std::optional<LinePlace> place = std::nullopt);
+  // Refuses a line of a file too long to be read whole, as a line that failed.
+  bool RefuseLongLine(const std::string& line, std::optional<LinePlace> place = std::nullopt);
   // True after ":quit".
   bool QuitRequested() const { return quit_; }
 
@@ -56,6 +66,11 @@ class CliSession {
 
   // The commands' side.
   std::ostream& Out() { return out_; }
+  // Where a command tells what it did besides its results (a count, a range): standard output,
+  // or nowhere under --quiet.
+  std::ostream& Note() { return quiet_ ? discard_ : out_; }
+  // Prints a named result, "NAME = VALUE" (just VALUE under --quiet); value is a value's text.
+  void PrintNamed(std::string_view name, const std::string& value);
   void RequestQuit() { quit_ = true; }
   // The text of a value in the result format, or with 21 digits under --precise.
   std::string ValueText(Real80 x) const;
@@ -78,8 +93,8 @@ class CliSession {
  private:
   // Runs a step of the line loop; false when it failed, reported as the failures of lines are.
   template <class Step>
-  bool Guarded(Step&& step);
-  void Report(const CliError& failure);
+  bool Guarded(Step&& step, std::optional<LinePlace> place = std::nullopt);
+  void Report(const CliError& failure, const std::optional<LinePlace>& place);
   void RunOneLine(std::string_view input);
   void RunCommand(std::string_view command);
   void Compute(int variable, std::string_view expression);
@@ -87,12 +102,14 @@ class CliSession {
 
   std::ostream& out_;
   std::ostream& err_;
+  std::ostream discard_{nullptr};  // a stream without a buffer writes nothing
   Session session_;
   Calculator& calc_ = session_.Calc();
   CliStatusHost statusHost_;
   CliFormat format_;
   bool precise_ = false;
   bool echo_ = false;
+  bool quiet_ = false;
   bool quit_ = false;
   std::string lastExpression_;  // the previous expression line, f(t) of the numeric commands
 };

@@ -82,7 +82,7 @@ std::vector<HelpEntry> HelpEntries() {
 std::string HelpText() {
   std::string text =
       "Each line is an expression computed into t, or V = EXPR computed into the letter "
-      "variable V.\nCommands:\n";
+      "variable V;\na line that begins with # is a comment.\nCommands:\n";
   for (const HelpEntry& entry : HelpEntries()) {
     text += std::string(kHelpIndent, ' ');
     text += entry.synopsis;

@@ -30,7 +30,8 @@ constexpr FillItem kFillItems[] = {
 // Every :data command refuses words it does not take with the same usage of them all.
 CliError DataUsage() {
   return CliError(
-      "usage: :data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y | sort [x|y] |\n"
+      "usage: :data load FILE [append] | save FILE | size N | eval all-x|bad-x|all-y|bad-y | sort "
+      "[x|y] |\n"
       "       swap | purge | clear | mode x|xy | insert N X [Y] | delete N | set N X [Y] |\n"
       "       show [FROM TO]");
 }
@@ -44,6 +45,11 @@ std::vector<std::string> Words(std::string_view rest, std::size_t fewest, std::s
 
 TDataBuffer& Buffer(CliSession& cli) {
   return cli.Work().Engines().Data();
+}
+
+// "1 point", "5 points": how many the buffer holds.
+std::string PointCount(const TDataBuffer& data) {
+  return std::to_string(data.Count()) + (data.Count() == 1 ? " point" : " points");
 }
 
 void RequireXY(const TDataBuffer& data) {
@@ -69,14 +75,29 @@ void Unknown(CliSession&, const CliCommand&, std::string_view) {
   throw DataUsage();
 }
 
+// Loads a data file in place of the buffer's points (the data editor's "Yes" to clearing the
+// buffer first), or after them with "append" (its "No"), and tells how many points there are.
+// A file that cannot be opened changes nothing; of one that fails later the points read stay.
 void Load(CliSession& cli, const CliCommand&, std::string_view rest) {
-  const std::string file = Words(rest, 1, 1)[0];
-  TDataBuffer& data = Buffer(cli);
+  const std::vector<std::string> words = Words(rest, 1, 2);
+  if (words.size() == 2 && words[1] != "append") throw DataUsage();
+  const std::string& file = words[0];
   const std::optional<BufferMode> mode = DataFileMode(file);
   if (!mode) throw CliError("A data file is named .x (X values) or .xy (X-Y pairs)");
-  if (data.Mode() != *mode) data.SetBufferMode(*mode);
-  ReadDataFile(data, file);
-  cli.Out() << data.Count() << " points\n";
+  TDataBuffer& data = Buffer(cli);
+  TDataBuffer loaded = data;
+  if (words.size() == 1) loaded.EmptyBuffer();
+  if (loaded.Mode() != *mode) loaded.SetBufferMode(*mode);
+  try {
+    ReadDataFile(loaded, file);
+  } catch (const Error& e) {
+    if (static_cast<ErrorCode>(e.Code()) == ErrorCode::ErrorOpeningFile) throw;
+    data = std::move(loaded);
+    cli.Note() << PointCount(data) << '\n';
+    throw;
+  }
+  data = std::move(loaded);
+  cli.Note() << PointCount(data) << '\n';
 }
 
 void Save(CliSession& cli, const CliCommand&, std::string_view rest) {
@@ -129,7 +150,7 @@ void Purge(CliSession& cli, const CliCommand&, std::string_view rest) {
   TDataBuffer& data = Buffer(cli);
   const int before = data.Count();
   data.PurgeBadPoints();
-  cli.Out() << before - data.Count() << " bad points purged, " << data.Count() << " points\n";
+  cli.Note() << before - data.Count() << " bad points purged, " << PointCount(data) << '\n';
 }
 
 void Clear(CliSession& cli, const CliCommand&, std::string_view rest) {
@@ -144,7 +165,7 @@ void Mode(CliSession& cli, const CliCommand&, std::string_view rest) {
   TDataBuffer& data = Buffer(cli);
   const int lost = PointsLostBySwitch(data, mode);
   SwitchBufferMode(data, mode, false);
-  if (lost > 0) cli.Out() << lost << " points beyond the capacity dropped\n";
+  if (lost > 0) cli.Note() << lost << " points beyond the capacity dropped\n";
 }
 
 void InsertOrSet(CliSession& cli, const CliCommand& command, std::string_view rest) {
@@ -189,10 +210,12 @@ void Show(CliSession& cli, const CliCommand&, std::string_view rest) {
 
 constexpr CliCommand kCommands[] = {
     {.name = "data load",
-     .synopsis = ":data load FILE",
+     .synopsis = ":data load FILE [append]",
      .run = Load,
-     .help = "the data buffer (.x: X values, .xy: X-Y pairs)",
-     .helpSynopsis = ":data load FILE | save FILE | size N | eval all-x|bad-x|all-y|bad-y"},
+     .help = "the data buffer (.x: X values, .xy: X-Y pairs);\n"
+             "load replaces the points, or adds them with append",
+     .helpSynopsis =
+         ":data load FILE [append] | save FILE | size N | eval all-x|bad-x|all-y|bad-y"},
     {"data save", ":data save FILE", Save},
     {"data size", ":data size N", Size},
     {"data eval", ":data eval all-x|bad-x|all-y|bad-y", Eval},

@@ -24,6 +24,7 @@ bool LineReader::Fill() {
   while (true) {
     const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failure_ = errno;
     if (n <= 0) return false;
     end_ = static_cast<std::size_t>(n);
     return true;

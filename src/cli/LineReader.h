@@ -6,9 +6,10 @@
 
 #include "cli/CliError.h"
 
-// The lines of a script on standard input, each taken up to a bounded length: of a longer line
-// only the first kMaxInputLine + 1 characters are kept (enough to know that it is too long) and
-// the rest is skipped unread into memory, so that no line, however long, costs more than that.
+// The lines of a script on standard input or in a file, each taken up to a bounded length: of a
+// longer line only the first kMaxInputLine + 1 characters are kept (enough to know that it is too
+// long) and the rest is skipped unread into memory, so that no line, however long, costs more than
+// that.
 namespace pentro {
 
 // Longest input line the terminal program takes: far beyond an expression line, so that a
@@ -24,6 +25,8 @@ class LineReader {
   // first limit + 1 of them.
   bool Next(std::string& line);
   bool Cut() const { return cut_; }
+  // The errno value of a read that failed (the input then ends), else 0.
+  int Failure() const { return failure_; }
 
  private:
   // Refills the buffer; false at the end of the input.
@@ -35,6 +38,7 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool cut_ = false;
+  int failure_ = 0;
 };
 
 // The failure of a line that was too long to be run: its first characters, a caret where the

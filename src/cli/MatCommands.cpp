@@ -87,19 +87,22 @@ void PrintObject(CliSession& cli, LinObject object) {
   };
   std::ostream& out = cli.Out();
   const std::string letter = ObjectLetter(object);
+  // Under --quiet the values alone: without the name, and a row's first value at its start.
+  const bool quiet = cli.Quiet();
+  const auto gap = [quiet](int column) { return quiet && column == 1 ? "" : "  "; };
   if (!IsMatrix(object)) {
     const TVector& v = linear.Vector(object);
-    out << letter << " =";
+    if (!quiet) out << letter << " =";
     for (int i = 1; i <= v.Size(); ++i)
-      out << "  " << value(v.At(i));
+      out << gap(i) << value(v.At(i));
     out << '\n';
     return;
   }
   const TMatrix& m = linear.Matrix(object);
-  out << letter << " =\n";
+  if (!quiet) out << letter << " =\n";
   for (int i = 1; i <= m.Size(); ++i) {
     for (int j = 1; j <= m.Size(); ++j)
-      out << "  " << value(m.At(i, j));
+      out << gap(j) << value(m.At(i, j));
     out << '\n';
   }
 }
@@ -216,7 +219,9 @@ void Operation(CliSession& cli, const CliCommand&, std::string_view rest) {
   const LinOperand& result = entry.Operation().result;
   if (result.kind != OperandKind::Scalar) return PrintObject(cli, result.object);
   const std::string s = cli.ValueText(state.Value(result.variable));
-  cli.Out() << ScalarName(result.variable) << " =" << (s[0] == '-' ? "" : " ") << s << '\n';
+  // As the result display writes it: "D = 5", "D =-2".
+  if (!cli.Quiet()) cli.Out() << ScalarName(result.variable) << " =" << (s[0] == '-' ? "" : " ");
+  cli.Out() << s << '\n';
 }
 
 constexpr CliCommand kCommands[] = {

@@ -59,15 +59,14 @@ void Roots(CliSession& cli, const CliCommand& command, std::string_view rest) {
   }
   const int real = record.RealCount;
   const int rows = record.RootRows;
-  std::ostream& out = cli.Out();
+  const auto root = [](int i) { return "t" + std::to_string(i + 1); };
   for (int i = 0; i < real; ++i)
-    out << "t" << i + 1 << " = " << cli.ValueText(record.Roots[static_cast<std::size_t>(i)])
-        << '\n';
+    cli.PrintNamed(root(i), cli.ValueText(record.Roots[static_cast<std::size_t>(i)]));
   for (int i = real; i + 1 < rows; i += 2) {
     const std::string re = cli.ValueText(record.Roots[static_cast<std::size_t>(i)]);
     const std::string im = cli.ValueText(record.Roots[static_cast<std::size_t>(i + 1)]);
-    out << "t" << i + 1 << " = " << re << " + " << im << "i\n";
-    out << "t" << i + 2 << " = " << re << " - " << im << "i\n";
+    cli.PrintNamed(root(i), re + " + " + im + "i");
+    cli.PrintNamed(root(i + 1), re + " - " + im + "i");
   }
 }
 

@@ -1,6 +1,8 @@
 // The commands of pentrovane-cli that draw graphs into SVG files, at the size of the panel's
-// canvas and with the options of the status file, so that they make the panel's pictures, and
-// :histogram, which counts the X data in the bins such a picture draws.
+// canvas (or a larger or smaller one, its texts and marks in proportion) and with the options of
+// the status file, so that they make the panel's pictures, and :histogram, which counts the X
+// data in the bins such a picture draws.
+#include <cmath>
 #include <ostream>
 
 #include "base/ErrorCatalogue.h"
@@ -18,53 +20,83 @@ namespace pentro {
 
 namespace {
 
-// What a :plot line gives after its file: 0, 2 or 4 limits, and the log words anywhere.
+// The sides of a picture, in pixels.
+constexpr int kMinPictureSide = 100;
+constexpr int kMaxPictureSide = 4000;
+
+// What a :plot line gives after its file: 0, 2 or 4 limits, and anywhere after the file the log
+// words, "size W H" and "fine".
 struct PlotLimits {
   std::vector<Real80> values;
   bool logX = false;
   bool logY = false;
+  int width = kGraphCanvasWidth;
+  int height = kGraphCanvasHeight;
+  bool fine = false;  // Fine Detail for this picture
 };
 
 // The same usage for every form of :plot.
 CliError PlotUsage() {
   return CliError(
-      "usage: :plot FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy] (the previous line as "
-      "f(t)),\n"
-      "       :plot data FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy], :plot histogram "
-      "FILE.svg");
+      "usage: :plot FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy] [size W H] [fine] (the\n"
+      "       previous line as f(t)), :plot data FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy]\n"
+      "       [size W H], :plot histogram FILE.svg [size W H]");
 }
 
-// The file and the limits of a :plot line; the limits are expressions.
-std::pair<std::string, PlotLimits> FileAndLimits(CliSession& cli, std::string_view rest) {
+// A side of "size W H": a whole number of pixels from 100 to 4000.
+int PictureSide(CliSession& cli, const std::string& field) {
+  const Real80 side = cli.FieldValues({field})[0];
+  if (!(side >= kMinPictureSide && side <= kMaxPictureSide) || side != std::floor(side))
+    throw CliError("A picture is 100 to 4000 pixels wide and high: size W H");
+  return static_cast<int>(side);
+}
+
+// The file and the limits of a :plot line; the limits and the sides are expressions. The words
+// a form does not take are fields, which its count of limits refuses.
+std::pair<std::string, PlotLimits> FileAndLimits(CliSession& cli, std::string_view rest,
+                                                 bool takesLimits, bool takesFine) {
   std::vector<std::string> args = SplitArgs(rest);
   if (args.empty()) throw PlotUsage();
   PlotLimits limits;
   std::vector<std::string> fields;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "logx")
+    if (args[i] == "logx" && takesLimits) {
       limits.logX = true;
-    else if (args[i] == "logy")
+    } else if (args[i] == "logy" && takesLimits) {
       limits.logY = true;
-    else
+    } else if (args[i] == "fine" && takesFine) {
+      limits.fine = true;
+    } else if (args[i] == "size") {
+      if (i + 2 >= args.size()) throw PlotUsage();
+      limits.width = PictureSide(cli, args[i + 1]);
+      limits.height = PictureSide(cli, args[i + 2]);
+      i += 2;
+    } else {
       fields.push_back(std::move(args[i]));
+    }
   }
-  if (fields.size() != 0 && fields.size() != 2 && fields.size() != 4) throw PlotUsage();
+  const bool counted =
+      fields.size() == 0 || (takesLimits && (fields.size() == 2 || fields.size() == 4));
+  if (!counted) throw PlotUsage();
   limits.values = cli.FieldValues(fields);
   return {args[0], std::move(limits)};
 }
 
 // The range of the picture as the line tells it.
 void PrintRange(CliSession& cli, const TGraphRange& range) {
-  cli.Out() << "x " << cli.ValueText(range.XMin) << " .. " << cli.ValueText(range.XMax) << ", y "
-            << cli.ValueText(range.YMin) << " .. " << cli.ValueText(range.YMax) << '\n';
+  cli.Note() << "x " << cli.ValueText(range.XMin) << " .. " << cli.ValueText(range.XMax) << ", y "
+             << cli.ValueText(range.YMin) << " .. " << cli.ValueText(range.YMax) << '\n';
 }
 
-// A drawing of the graph engine on an SVG canvas of the panel's size, over a copy of the
-// session's graph context (its options) and curve colour.
+// A drawing of the graph engine on an SVG canvas of the line's size, over a copy of the
+// session's graph context (its options, Fine Detail on when the line asks) and curve colour.
 class SvgGraph {
  public:
-  explicit SvgGraph(const TGraphContext& context)
-      : context_(context), svg_(kGraphCanvasWidth, kGraphCanvasHeight), engine_(context_, colour_) {
+  SvgGraph(const TGraphContext& context, const PlotLimits& limits)
+      : context_(context),
+        svg_(limits.width, limits.height, CanvasScale(limits.width, limits.height)),
+        engine_(context_, colour_) {
+    if (limits.fine) context_.Fine = true;
     engine_.ContextReplaced();
   }
   GraphEngine& Engine() { return engine_; }
@@ -101,7 +133,7 @@ void FindYRange(CliSession& cli, const RealFunction& f, TGraphRange& range) {
 }
 
 void PlotFunction(CliSession& cli, const CliCommand&, std::string_view rest) {
-  const auto [file, limits] = FileAndLimits(cli, rest);
+  const auto [file, limits] = FileAndLimits(cli, rest, true, true);
   const std::vector<Real80>& v = limits.values;
   TPanelState& settings = cli.Work().Settings();
   TGraphRange range;
@@ -126,7 +158,7 @@ void PlotFunction(CliSession& cli, const CliCommand&, std::string_view rest) {
     FindYRange(cli, f, range);
   }
   CheckRange(range);
-  SvgGraph graph(cli.Work().Records().graph);
+  SvgGraph graph(cli.Work().Records().graph, limits);
   PlotNewGraph(graph.Engine(), graph.Canvas(), range, f, cli.Work().Poll());
   SaveSvgFile(file, graph.Canvas());
   settings.GraphRange = range;
@@ -146,7 +178,7 @@ void DataLimits(const std::vector<Real80>& given, std::size_t at, bool log, Real
 }
 
 void PlotData(CliSession& cli, const CliCommand&, std::string_view rest) {
-  const auto [file, limits] = FileAndLimits(cli, rest);
+  const auto [file, limits] = FileAndLimits(cli, rest, true, false);
   TDataBuffer& data = cli.Work().Engines().Data();
   // Error 35 in X-only mode before anything else.
   BufferGraphPoints(data);
@@ -162,15 +194,14 @@ void PlotData(CliSession& cli, const CliCommand&, std::string_view rest) {
   DataLimits(limits.values, 0, range.LogX, range.XMin, range.XMax);
   DataLimits(limits.values, 2, range.LogY, range.YMin, range.YMax);
   CheckRange(range);
-  SvgGraph graph(cli.Work().Records().graph);
+  SvgGraph graph(cli.Work().Records().graph, limits);
   PlotDataGraph(graph.Engine(), graph.Canvas(), range, data, nullptr, cli.Work().Poll());
   SaveSvgFile(file, graph.Canvas());
   PrintRange(cli, range);
 }
 
 void PlotHistogram(CliSession& cli, const CliCommand&, std::string_view rest) {
-  const std::vector<std::string> args = SplitArgs(rest);
-  if (args.size() != 1) throw PlotUsage();
+  const auto [file, limits] = FileAndLimits(cli, rest, false, false);
   TDataBuffer& data = cli.Work().Engines().Data();
   TDialogInput<3>& input = cli.Work().Settings().HistogramInput;
   if (!input.Entered) {
@@ -179,11 +210,11 @@ void PlotHistogram(CliSession& cli, const CliCommand&, std::string_view rest) {
   }
   const THistogram h =
       BuildHistogram(data, input.Values[0], input.Values[1], RoundBins(input.Values[2]));
-  SvgGraph graph(cli.Work().Records().graph);
+  SvgGraph graph(cli.Work().Records().graph, limits);
   graph.Engine().DrawHistogram(graph.Canvas(), h.Lower, h.Upper, h.Width, h.Count);
-  SaveSvgFile(args[0], graph.Canvas());
-  cli.Out() << h.Bins << " bins of " << cli.ValueText(h.Lower) << " .. " << cli.ValueText(h.Upper)
-            << '\n';
+  SaveSvgFile(file, graph.Canvas());
+  cli.Note() << h.Bins << " bins of " << cli.ValueText(h.Lower) << " .. " << cli.ValueText(h.Upper)
+             << '\n';
 }
 
 void Histogram(CliSession& cli, const CliCommand& command, std::string_view rest) {
@@ -208,17 +239,20 @@ void Histogram(CliSession& cli, const CliCommand& command, std::string_view rest
 
 constexpr CliCommand kCommands[] = {
     {.name = "plot",
-     .synopsis = ":plot FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy]",
+     .synopsis = ":plot FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy] [size W H] [fine]",
      .run = PlotFunction,
-     .help = "graph of the previous line as f(t), drawn as the panel does",
-     .helpSynopsis = ":plot FILE.svg [XMIN XMAX [YMIN YMAX]]"},
+     .help = "graph of the previous line as f(t), drawn as the panel does;\n"
+             "size W H: W x H pixels (100..4000), fine: Fine Detail",
+     .helpSynopsis = ":plot FILE.svg [XMIN XMAX [YMIN YMAX]] [size W H] [fine]"},
     {.name = "plot data",
-     .synopsis = ":plot data FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy]",
+     .synopsis = ":plot data FILE.svg [XMIN XMAX [YMIN YMAX]] [logx] [logy] [size W H]",
      .run = PlotData,
      .help = "the points of the X-Y data",
-     .helpSynopsis = ":plot data FILE.svg [XMIN XMAX [YMIN YMAX]]"},
-    {"plot histogram", ":plot histogram FILE.svg", PlotHistogram,
-     "the histogram of the X data (the limits of :histogram)"},
+     .helpSynopsis = ":plot data FILE.svg [XMIN XMAX [YMIN YMAX]] [size W H]"},
+    {.name = "plot histogram",
+     .synopsis = ":plot histogram FILE.svg [size W H]",
+     .run = PlotHistogram,
+     .help = "the histogram of the X data (the limits of :histogram)"},
     {"histogram", ":histogram LOW HIGH BINS", Histogram,
      "counts of the X data in BINS bins (2..50)"},
 };

@@ -16,8 +16,7 @@ namespace {
 void ListStatVariables(CliSession& cli) {
   const CalcState& state = cli.Calc().State();
   for (int c = tok::kFirstStat; c <= tok::kLastStat; ++c)
-    if (state.IsDefined(c))
-      cli.Out() << state.TokenName(c) << " = " << cli.ValueText(state.Value(c)) << '\n';
+    if (state.IsDefined(c)) cli.PrintNamed(state.TokenName(c), cli.ValueText(state.Value(c)));
 }
 
 void Param(CliSession& cli, const CliCommand& command, std::string_view rest) {

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "cli/HistoryFile.h"
 #include "expr/TokenTable.h"
 
 namespace pentro {
@@ -73,13 +75,19 @@ char** Complete(const char* text, int start, int) {
 
 }  // namespace
 
-TerminalInput::TerminalInput(const CalcState& state) {
+TerminalInput::TerminalInput(const CalcState& state,
+                             std::optional<std::filesystem::path> historyFile)
+    : historyFile_(std::move(historyFile)) {
   completionState = &state;
   rl_readline_name = "pentrovane-cli";
   rl_attempted_completion_function = Complete;
   rl_completion_entry_function = NoMatch;
   rl_completer_word_break_characters = kWordBreaks;
   rl_basic_word_break_characters = kWordBreaks;
+  stifle_history(kMaxHistoryLines);
+  if (historyFile_)
+    for (const std::string& line : LoadHistory(*historyFile_))
+      add_history(line.c_str());
 }
 
 TerminalInput::~TerminalInput() {
@@ -91,8 +99,13 @@ std::optional<std::string> TerminalInput::ReadLine(const char* prompt) {
   char* read = readline(prompt);
   if (read == nullptr) return std::nullopt;
   std::string line = read;
-  if (!line.empty()) add_history(read);
   std::free(read);
+  if (line.empty()) return line;
+  add_history(line.c_str());
+  if (historyFile_ && !AppendHistory(*historyFile_, line)) {
+    std::cerr << "pentrovane-cli: the history cannot be kept in " << historyFile_->string() << '\n';
+    historyFile_.reset();
+  }
   return line;
 }
 

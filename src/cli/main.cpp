@@ -1,8 +1,12 @@
 // pentrovane-cli: the calculator's engines for the terminal and for scripts.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +15,7 @@
 #include "base/Exceptions.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
+#include "cli/HistoryFile.h"
 #include "cli/LineReader.h"
 #include "cli/TerminalInput.h"
 
@@ -31,6 +36,80 @@ void CatchInterrupt() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
   sigaction(SIGINT, &action, nullptr);
+}
+
+// The name standard input goes by in the places of its lines.
+constexpr std::string_view kStdinName = "<stdin>";
+
+// Runs the lines of the open file fd, named name in the reports of their failures; false when a
+// line failed or the file could not be read to its end.
+bool RunLines(pentro::CliSession& session, int fd, std::string_view name) {
+  bool allSucceeded = true;
+  std::string line;
+  pentro::LineReader input(fd);
+  for (std::size_t number = 1; input.Next(line); ++number) {
+    const pentro::LinePlace place{name, number};
+    interrupted = 0;
+    if (input.Cut())
+      allSucceeded = session.RefuseLongLine(line, place) && allSucceeded;
+    else
+      allSucceeded = session.RunLine(line, place) && allSucceeded;
+    if (session.QuitRequested()) return allSucceeded;
+  }
+  if (input.Failure() != 0) {
+    std::cout.flush();
+    std::cerr << "pentrovane-cli: " << name << ": " << std::strerror(input.Failure()) << '\n';
+    return false;
+  }
+  return allSucceeded;
+}
+
+// Runs the lines of the file of "-f FILE" ("-" standard input); false when one failed or the
+// file could not be opened or read.
+bool RunFile(pentro::CliSession& session, const std::string& path) {
+  if (path == "-") return RunLines(session, STDIN_FILENO, kStdinName);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::cout.flush();
+    std::cerr << "pentrovane-cli: " << path << ": " << std::strerror(errno) << '\n';
+    return false;
+  }
+  const bool succeeded = RunLines(session, fd, path);
+  ::close(fd);
+  return succeeded;
+}
+
+// The session at a terminal: a prompt, line editing in the user's character set, completion and
+// a history of the lines, kept in the history file unless told not to.
+bool RunPrompt(pentro::CliSession& session, bool history) {
+  // Only the character type follows the locale: numbers are always written with a point. A
+  // locale of plain ASCII (none set, as in many containers) takes UTF-8, what terminals send.
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (ctype == nullptr || std::string_view(ctype) == "C" || std::string_view(ctype) == "POSIX")
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  std::optional<std::filesystem::path> historyFile;
+  if (history)
+    historyFile = pentro::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  pentro::TerminalInput input(session.Calc().State(), historyFile);
+  bool allSucceeded = true;
+  while (true) {
+    std::cout << std::flush;
+    const std::optional<std::string> line = input.ReadLine("> ");
+    if (!line) {
+      // Ctrl+C at the prompt discards the line being typed, as shells do; Ctrl+D ends the
+      // session on a line of its own, so that the shell's prompt starts on a fresh one.
+      const bool discarded = interrupted != 0;
+      interrupted = 0;
+      std::cout << '\n';
+      if (discarded) continue;
+      break;
+    }
+    interrupted = 0;
+    allSucceeded = session.RunLine(*line) && allSucceeded;
+    std::cout << std::flush;
+    if (session.QuitRequested()) break;
+  }
+  return allSucceeded;
 }
 
 }  // namespace
@@ -58,6 +137,7 @@ int main(int argc, char** argv) {
   if (options.format) session.SetFormat(*options.format);
   session.SetPrecise(options.precise);
   session.SetEcho(options.echo);
+  session.SetQuiet(options.quiet);
 
   CatchInterrupt();
   // A file size limit makes a write fail with its message instead of ending the program.
@@ -74,47 +154,19 @@ int main(int argc, char** argv) {
   if (options.angleMode)
     session.Calc().State().angleMode = static_cast<std::uint8_t>(*options.angleMode);
 
-  if (!options.lines.empty()) {
-    for (const std::string& line : options.lines) {
-      allSucceeded = session.RunLine(line) && allSucceeded;
+  if (!options.inputs.empty()) {
+    for (const pentro::CliInput& input : options.inputs) {
+      interrupted = 0;
+      const bool succeeded = input.kind == pentro::CliInput::Kind::File
+                                 ? RunFile(session, input.text)
+                                 : session.RunLine(input.text);
+      allSucceeded = succeeded && allSucceeded;
       if (session.QuitRequested()) break;
     }
   } else if (isatty(STDIN_FILENO) != 0) {
-    // A terminal gets a prompt, line editing in the user's character set, completion and a
-    // history of the session's lines. Only the character type follows the locale: numbers are
-    // always written with a point.
-    // A locale of plain ASCII (none set, as in many containers) takes UTF-8, what terminals send.
-    const char* ctype = std::setlocale(LC_CTYPE, "");
-    if (ctype == nullptr || std::string_view(ctype) == "C" || std::string_view(ctype) == "POSIX")
-      std::setlocale(LC_CTYPE, "C.UTF-8");
-    pentro::TerminalInput input(session.Calc().State());
-    while (true) {
-      std::cout << std::flush;
-      const std::optional<std::string> line = input.ReadLine("> ");
-      if (!line) {
-        // Ctrl+C at the prompt discards the line being typed, as shells do.
-        if (interrupted == 0) break;
-        interrupted = 0;
-        std::cout << '\n';
-        continue;
-      }
-      interrupted = 0;
-      allSucceeded = session.RunLine(*line) && allSucceeded;
-      std::cout << std::flush;
-      if (session.QuitRequested()) break;
-    }
+    allSucceeded = RunPrompt(session, options.history) && allSucceeded;
   } else {
-    std::string line;
-    pentro::LineReader input(STDIN_FILENO);
-    while (input.Next(line)) {
-      if (input.Cut()) {
-        allSucceeded = session.RefuseLongLine(line) && allSucceeded;
-        continue;
-      }
-      interrupted = 0;
-      allSucceeded = session.RunLine(line) && allSucceeded;
-      if (session.QuitRequested()) break;
-    }
+    allSucceeded = RunLines(session, STDIN_FILENO, kStdinName) && allSucceeded;
   }
   // A file that could not be read is kept beside the new one rather than lost.
   if (options.statusFile)

@@ -50,6 +50,9 @@ class GraphCanvas {
   // Size of the picture in pixels.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // How many times larger than on the panel's canvas the texts (in MeasureText) and the marks of
+  // the graph (ticks, point markers, the gaps around labels) are: 1 but for larger pictures.
+  virtual double Scale() const { return 1; }
 
   // Fills the whole picture with colour, whatever the clip (the clip stays as it is).
   virtual void Fill(Rgb colour) = 0;
@@ -59,8 +62,8 @@ class GraphCanvas {
   virtual void Frame(const PixelRect& rect, Rgb colour) = 0;
   // The single pixel (x, y).
   virtual void Pixel(int x, int y, Rgb colour) = 0;
-  // text in the graph font (the face "P Prop" at 8 points) with the top left corner of its box
-  // at (left, top), on a transparent background.
+  // text in the graph font (the face "P Prop" at 8 points times Scale) with the top left corner of
+  // its box at (left, top), on a transparent background.
   virtual void Text(int left, int top, std::string_view text, Rgb colour) = 0;
   // Width and height of text's box in the graph font, as Text draws it.
   virtual TextExtent MeasureText(std::string_view text) const = 0;

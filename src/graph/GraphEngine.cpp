@@ -63,6 +63,11 @@ int WidestLabel(const GraphCanvas& canvas, bool log, const std::vector<Real80>& 
   return widest;
 }
 
+// A length of the panel's graph in pixels, as long on a canvas of a larger scale.
+int Scaled(const GraphCanvas& canvas, int pixels) {
+  return static_cast<int>(std::lround(pixels * canvas.Scale()));
+}
+
 TextExtent UnitExtent(const GraphCanvas& canvas) {
   TextExtent unit = canvas.MeasureText(kUnitText);
   unit.Width = std::max(unit.Width, 0);
@@ -132,7 +137,7 @@ void GraphEngine::SetGraphRange(const TGraphRange& range, const GraphCanvas& can
   int left = widestY + unit.Width;
   int top = unit.Height / 2;
   int right = width - unit.Width;
-  const int bottom = height - unit.Height - 2;
+  const int bottom = height - unit.Height - Scaled(canvas, 2);
   if ((right - left) % 2 != 0) --right;
   if ((bottom - top) % 2 != 0) ++top;
   if (width > kMaxCanvasSide || height > kMaxCanvasSide || right - left < kMinPlotSpan ||
@@ -163,6 +168,11 @@ void GraphEngine::DrawFrame(GraphCanvas& canvas) {
   const TextExtent unit = UnitExtent(canvas);
   const int th = unit.Height;
   const int tw = unit.Width;
+  // The ticks reach this far to either side of the frame, the grid lines stop this far inside
+  // it, and the labels stand this far from it.
+  const int tick = Scaled(canvas, 2);
+  const int inset = Scaled(canvas, 3);
+  const int gap = Scaled(canvas, 3);
   // The grid line through the value 0 (1 on a logarithmic axis) is the axis line.
   auto lineColour = [&](bool onAxis) {
     return Colour(c.Grid && c.Axes && onAxis ? kFrameColour : kGridColour);
@@ -173,13 +183,13 @@ void GraphEngine::DrawFrame(GraphCanvas& canvas) {
   for (Real80 t : MakeTicks(r.LogY, r.YMin, r.YMax, kYTickDensity)) {
     const int p = ToPixel((r.YMin - t) / c.YScale) + c.Bottom;
     if (p != c.Top && p != c.Bottom) {
-      canvas.Line(c.Left - 2, p, c.Left + 2, p, Colour(kFrameColour));
-      canvas.Line(c.Right - 2, p, c.Right + 2, p, Colour(kFrameColour));
+      canvas.Line(c.Left - tick, p, c.Left + tick, p, Colour(kFrameColour));
+      canvas.Line(c.Right - tick, p, c.Right + tick, p, Colour(kFrameColour));
       if (c.Grid || (c.Axes && p == axisRow))
-        canvas.Line(c.Left + 3, p, c.Right - 3, p, lineColour(p == axisRow));
+        canvas.Line(c.Left + inset, p, c.Right - inset, p, lineColour(p == axisRow));
     }
     const std::string label = TickLabel(r.LogY, t);
-    const int row = std::min(p, c.Bottom - th / 2 + 3);
+    const int row = std::min(p, c.Bottom - th / 2 + gap);
     // Labels never overlap: one that would is left out.
     if (previousRow - row > th) {
       const int labelWidth = canvas.MeasureText(label).Width;
@@ -196,10 +206,11 @@ void GraphEngine::DrawFrame(GraphCanvas& canvas) {
   for (Real80 t : MakeTicks(r.LogX, r.XMin, r.XMax, kXTickDensity)) {
     const int column = c.Left - ToPixel((r.XMin - t) / c.XScale);
     if (column != c.Left && column != c.Right) {
-      canvas.Line(column, c.Top - 2, column, c.Top + 2, Colour(kFrameColour));
-      canvas.Line(column, c.Bottom - 2, column, c.Bottom + 2, Colour(kFrameColour));
+      canvas.Line(column, c.Top - tick, column, c.Top + tick, Colour(kFrameColour));
+      canvas.Line(column, c.Bottom - tick, column, c.Bottom + tick, Colour(kFrameColour));
       if (c.Grid || (c.Axes && column == axisColumn))
-        canvas.Line(column, c.Top + 3, column, c.Bottom - 3, lineColour(column == axisColumn));
+        canvas.Line(column, c.Top + inset, column, c.Bottom - inset,
+                    lineColour(column == axisColumn));
     }
     SetGraphColour(kFrameColour, true);
     const std::string label = TickLabel(r.LogX, t);
@@ -208,7 +219,7 @@ void GraphEngine::DrawFrame(GraphCanvas& canvas) {
     labelLeft = std::min(labelLeft, c.Width - labelWidth - 1);
     labelLeft = std::max(labelLeft, 1);
     if (labelLeft - previousEnd > tw) {
-      canvas.Text(labelLeft, c.Bottom + 3, label, Colour(kFrameColour));
+      canvas.Text(labelLeft, c.Bottom + gap, label, Colour(kFrameColour));
       previousEnd = labelLeft + labelWidth;
     }
   }
@@ -222,6 +233,9 @@ void GraphEngine::PlotPoints(GraphCanvas& canvas, std::span<const GraphPoint> po
   const Rgb colour = Colour(kPointColour);
   const ClipGuard clip(canvas, PlotRect());
   const std::size_t n = points.size();
+  // The half sides of the large and small squares and the arms of the plus signs.
+  const int large = Scaled(canvas, 2);
+  const int small = Scaled(canvas, 1);
   for (const GraphPoint& point : points) {
     if (IsNotFinite(point.x) || IsNotFinite(point.y)) continue;
     Real80 x = point.x;
@@ -236,15 +250,18 @@ void GraphEngine::PlotPoints(GraphCanvas& canvas, std::span<const GraphPoint> po
       const int px = ToPixel((x - r.XMin) / c.XScale) + c.Left;
       const int py = ToPixel((r.YMin - y) / c.YScale) + c.Bottom;
       if (n <= kLargeMarkerPoints) {
-        canvas.Frame({px - 2, py - 2, px + 2, py + 2}, colour);
+        canvas.Frame({px - large, py - large, px + large, py + large}, colour);
       } else if (n <= kSmallMarkerPoints) {
-        canvas.Frame({px - 1, py - 1, px + 1, py + 1}, colour);
-      } else if (n <= kPlusMarkerPoints) {
+        canvas.Frame({px - small, py - small, px + small, py + small}, colour);
+      } else if (n <= kPlusMarkerPoints && small == 1) {
         canvas.Pixel(px, py, colour);
         canvas.Pixel(px - 1, py, colour);
         canvas.Pixel(px + 1, py, colour);
         canvas.Pixel(px, py - 1, colour);
         canvas.Pixel(px, py + 1, colour);
+      } else if (n <= kPlusMarkerPoints) {
+        canvas.Line(px - small, py, px + small, py, colour);
+        canvas.Line(px, py - small, px, py + small, colour);
       } else {
         canvas.Pixel(px, py, colour);
       }

@@ -63,8 +63,8 @@ class GraphEngine {
   // Draws the good data points (the points of an X-Y data buffer in its order) that lie within
   // the range, limits included, in colour 5 (remembered); the number of points, bad ones
   // included, chooses the marker: 5 x 5 squares up to 64 points, 3 x 3 squares up to 512, plus
-  // signs up to 2048, single pixels beyond. progress (may be empty) is called after each good
-  // point.
+  // signs up to 2048, single pixels beyond (the squares and signs grow with the canvas's scale).
+  // progress (may be empty) is called after each good point.
   void PlotPoints(GraphCanvas& canvas, std::span<const GraphPoint> points,
                   const PollCallback& progress);
   // A new graph of a histogram's bars: x from lower to upper, y from 0 to a round number above

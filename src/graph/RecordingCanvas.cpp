@@ -51,6 +51,10 @@ int RecordingCanvas::Width() const {
   return target_ ? target_->Width() : width_;
 }
 
+double RecordingCanvas::Scale() const {
+  return target_ != nullptr ? target_->Scale() : 1;
+}
+
 int RecordingCanvas::Height() const {
   return target_ ? target_->Height() : height_;
 }

@@ -60,6 +60,7 @@ class RecordingCanvas : public GraphCanvas {
   // The canvas operations: each is recorded, and passed on to the target when there is one.
   int Width() const override;
   int Height() const override;
+  double Scale() const override;
   void Fill(Rgb colour) override;
   void Line(int x0, int y0, int x1, int y1, Rgb colour) override;
   void Frame(const PixelRect& rect, Rgb colour) override;

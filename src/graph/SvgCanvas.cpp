@@ -1,5 +1,6 @@
 #include "graph/SvgCanvas.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -24,9 +25,16 @@ constexpr int kAdvance[95] = {
 };
 // The 8-point graph font on a 96-dpi picture.
 constexpr double kFontPixels = 8.0 * 96.0 / 72.0;
-// Ascent and descent of DejaVu Sans (1901 and 483 units) at that size, rounded up.
-constexpr int kAscent = 10;
-constexpr int kDescent = 3;
+// Ascent and descent of DejaVu Sans, taken rounded up to whole pixels at the size of the font.
+constexpr int kAscentUnits = 1901;
+constexpr int kDescentUnits = 483;
+
+// The weight of a line beside the texts: the width of a line per unit of the scale.
+constexpr double kLineWeight = 0.7;
+
+int FontUnitsInPixels(int units, double fontPixels) {
+  return static_cast<int>(std::ceil(units * fontPixels / kUnitsPerEm));
+}
 
 // The program's glyph characters, drawn by its fonts as symbols, with the symbol's UTF-8 text
 // and its advance width.
@@ -108,6 +116,25 @@ void AppendAttribute(std::string& out, const char* name, int value) {
   out += '"';
 }
 
+// The width of the lines: on the panel's scale one pixel; on a larger one about 0.7 times the
+// scale, so that lines keep their weight beside the texts, and odd, so that a line on a pixel's
+// centre covers whole pixels.
+int LineWidth(double scale) {
+  const long half = std::lround((kLineWeight * scale - 1) / 2);
+  return half > 0 ? static_cast<int>(2 * half + 1) : 1;
+}
+
+// The font size attribute: the panel's 8 points, or the size in pixels of a scaled font, with the
+// digits that MeasureText's widths depend on.
+std::string FontSizeText(double scale, double fontPixels) {
+  if (scale == 1) return "8pt";
+  // to_chars writes a point whatever the locale.
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, fontPixels, std::chars_format::fixed, 3);
+  return std::string(text, written.ptr) + "px";
+}
+
 }  // namespace
 
 class SvgCanvas::Picture : public CanvasPicture {
@@ -119,7 +146,14 @@ class SvgCanvas::Picture : public CanvasPicture {
   std::vector<Item> items;
 };
 
-SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
+SvgCanvas::SvgCanvas(int width, int height, double scale)
+    : width_(width),
+      height_(height),
+      scale_(scale),
+      fontPixels_(kFontPixels * scale),
+      ascent_(FontUnitsInPixels(kAscentUnits, fontPixels_)),
+      descent_(FontUnitsInPixels(kDescentUnits, fontPixels_)),
+      line_(LineWidth(scale)) {}
 
 SvgCanvas::Item& SvgCanvas::Add(Item::Kind kind, Rgb colour) {
   Item& item = items_.emplace_back();
@@ -182,8 +216,8 @@ TextExtent SvgCanvas::MeasureText(std::string_view text) const {
   long units = 0;
   for (char c : text)
     units += Advance(c);
-  const int width = static_cast<int>(std::lround(units * kFontPixels / kUnitsPerEm));
-  return {width, kAscent + kDescent};
+  const int width = static_cast<int>(std::lround(units * fontPixels_ / kUnitsPerEm));
+  return {width, ascent_ + descent_};
 }
 
 void SvgCanvas::SetClip(const PixelRect& rect) {
@@ -248,10 +282,11 @@ std::string SvgCanvas::Document() const {
     AppendColour(out, background_);
     out += "\"/>\n";
   }
-  out +=
-      "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" "
-      "shape-rendering=\"crispEdges\" font-family=\"'P Prop', 'DejaVu Sans', sans-serif\" "
-      "font-size=\"8pt\">\n";
+  out += "<g fill=\"none\" stroke-width=\"" + std::to_string(line_) +
+         "\" stroke-linecap=\"square\" "
+         "shape-rendering=\"crispEdges\" font-family=\"'P Prop', 'DejaVu Sans', sans-serif\" "
+         "font-size=\"" +
+         FontSizeText(scale_, fontPixels_) + "\">\n";
   int group = -1;
   for (const Item& item : items_) {
     if (item.clip != group) {
@@ -292,16 +327,19 @@ std::string SvgCanvas::Document() const {
       }
       case Item::Kind::Pixel:
         out += "<rect";
-        AppendAttribute(out, "x", item.points[0].x);
-        AppendAttribute(out, "y", item.points[0].y);
-        out += " width=\"1\" height=\"1\" fill=\"";
+        // A pixel is a square as wide as a line, around the pixel's centre.
+        AppendAttribute(out, "x", item.points[0].x - line_ / 2);
+        AppendAttribute(out, "y", item.points[0].y - line_ / 2);
+        AppendAttribute(out, "width", line_);
+        AppendAttribute(out, "height", line_);
+        out += " fill=\"";
         AppendColour(out, item.colour);
         out += "\"/>\n";
         break;
       case Item::Kind::Text:
         out += "<text";
         AppendAttribute(out, "x", item.points[0].x);
-        AppendAttribute(out, "y", item.points[0].y + kAscent);
+        AppendAttribute(out, "y", item.points[0].y + ascent_);
         out += " fill=\"";
         AppendColour(out, item.colour);
         out += "\">";

@@ -12,13 +12,16 @@ namespace pentro {
 
 // A canvas that makes an SVG document of its picture, pixel for pixel in the geometry of the
 // graph: lines and outlines on pixel centres with square ends and crisp edges, so that a viewer
-// at 100 % shows the same pixels as the screen. Texts are set in "P Prop" (falling back to
-// DejaVu Sans, from which that face is made) at 8 points and measured with DejaVu Sans's advance
-// widths; the program's glyph characters are written as the symbols they stand for.
+// at 100 % shows the same pixels as the screen; on a larger scale lines and pixels are some
+// pixels wide around those centres. Texts are set in "P Prop" (falling back to
+// DejaVu Sans, from which that face is made) at 8 points times the scale and measured with DejaVu
+// Sans's advance widths; the program's glyph characters are written as the symbols they stand
+// for.
 class SvgCanvas : public GraphCanvas {
  public:
-  // An empty (transparent) picture of width x height pixels.
-  SvgCanvas(int width, int height);
+  // An empty (transparent) picture of width x height pixels whose texts and marks are scale times
+  // as large as the panel's (see CanvasScale).
+  SvgCanvas(int width, int height, double scale = 1);
 
   // The SVG document of the picture as it stands.
   std::string Document() const;
@@ -26,6 +29,7 @@ class SvgCanvas : public GraphCanvas {
   // The canvas operations, as parts of the document.
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  double Scale() const override { return scale_; }
   void Fill(Rgb colour) override;
   void Line(int x0, int y0, int x1, int y1, Rgb colour) override;
   void Frame(const PixelRect& rect, Rgb colour) override;
@@ -57,6 +61,11 @@ class SvgCanvas : public GraphCanvas {
 
   int width_;
   int height_;
+  double scale_;
+  double fontPixels_;  // the size of the font
+  int ascent_;         // of the font, in whole pixels
+  int descent_;
+  int line_;  // the width of a line, odd
   bool filled_ = false;
   Rgb background_;
   std::vector<PixelRect> clips_;

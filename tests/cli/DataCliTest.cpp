@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "CliRunner.h"
@@ -36,11 +40,41 @@ TEST(DataCli, EditingCommandsChangeThePointsAsTheEditorDoes) {
 
 TEST(DataCli, PurgeAndModeTellWhatTheyDropped) {
   const auto purged = Cli("':data size 3' ':data set 2 5 6' ':data purge' ':data show'");
-  EXPECT_EQ(purged.out, "2 bad points purged, 1 points\n1: 5 6\n");
+  EXPECT_EQ(purged.out, "2 bad points purged, 1 point\n1: 5 6\n");
   const auto switched =
       Cli("':data mode x' ':data size 5000' ':data mode xy' ':data mode x' ':data show 3200 3200'");
   EXPECT_EQ(switched.out, "1800 points beyond the capacity dropped\n3200: ?\n");
   EXPECT_EQ(Cli("':data size 3' ':data clear' ':data show'").out, "");
+}
+
+// Loading replaces the points, as the data editor's "Yes" to clearing the buffer first does, or
+// adds them with "append", its "No"; both tell how many points there are now.
+TEST(DataCli, LoadReplacesOrAppendsThePointsAndTellsHowManyThereAre) {
+  const std::string base = ::testing::TempDir() + "pentro_load_" + std::to_string(getpid());
+  const std::string xy = base + ".xy";
+  const std::string x = base + ".x";
+  std::ofstream(xy) << "1 2\n3 4\n";
+  std::ofstream(x) << "7\n";
+  struct Case {
+    std::string commands;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"':data load " + xy + "' ':data load " + xy + "' ':data show'",
+       "2 points\n2 points\n1: 1 2\n2: 3 4\n"},
+      {"':data set 1 9 9' ':data load " + xy + " append' ':data show'",
+       "3 points\n1: 9 9\n2: 1 2\n3: 3 4\n"},
+      {"':data load " + x + "' ':data show'", "1 point\n1: 7\n"},
+      // The mode follows the file; a file that cannot be opened changes nothing.
+      {"':data load " + xy + "' ':data load " + base + "-missing.x' ':data show'",
+       "2 points\n1: 1 2\n2: 3 4\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Cli(c.commands).out, c.out) << c.commands;
+  EXPECT_NE(Cli("':data load " + xy + " add'").err.find("usage: :data load FILE [append]"),
+            std::string::npos);
+  std::remove(xy.c_str());
+  std::remove(x.c_str());
 }
 
 TEST(DataCli, ErrorsAreTheCataloguesMessages) {

@@ -37,6 +37,53 @@ TEST(GraphCli, PlotDrawsThePreviousLineAtThePanelsSize) {
   std::remove(svg.c_str());
 }
 
+TEST(GraphCli, PlotDrawsAPictureOfTheSizeAskedAndFineDetailWhenAsked) {
+  const std::string svg = TempPath("size.svg");
+  const auto r = Cli("'sin t' ':plot " + svg + " -10 10 size 1600 900' ':plot " + svg +
+                     ".fine -10 10 fine size 4*100 300'");
+  EXPECT_EQ(r.out, "x -10 .. 10, y -1 .. 1\nx -10 .. 10, y -1 .. 1\n");
+  const std::string large = ReadFile(svg);
+  EXPECT_NE(large.find("width=\"1600\" height=\"900\""), std::string::npos);
+  // Texts and lines as the panel's, times 1600 / 377 (the smaller ratio of the sides).
+  EXPECT_NE(large.find("font-size=\"45.270px\""), std::string::npos);
+  EXPECT_NE(large.find("stroke-width=\"3\""), std::string::npos);
+  const std::string fine = ReadFile(svg + ".fine");
+  EXPECT_NE(fine.find("width=\"400\" height=\"300\""), std::string::npos);
+  Cli("'sin t' ':plot " + svg + " -10 10 size 400 300'");
+  // Fine Detail samples each of twice as many steps more deeply: more points on the curve.
+  EXPECT_GT(Count(fine, ","), Count(ReadFile(svg), ",") * 3 / 2);
+  // Fine Detail of a picture does not stay: the next picture is drawn as the options say.
+  Cli("'sin t' ':plot " + svg + ".again -10 10 fine size 400 300' ':plot " + svg +
+      ".after -10 10 size 400 300'");
+  EXPECT_EQ(Count(ReadFile(svg + ".after"), ","), Count(ReadFile(svg), ","));
+  struct Case {
+    const char* words;
+    const char* message;
+  };
+  const Case refused[] = {
+      {"size 99 500", "A picture is 100 to 4000 pixels wide and high: size W H"},
+      {"size 500 4001", "A picture is 100 to 4000 pixels wide and high: size W H"},
+      {"size 500.5 500", "A picture is 100 to 4000 pixels wide and high: size W H"},
+      {"size 500", "usage: :plot"},
+      {"size 500 500 1", "usage: :plot"},
+  };
+  for (const Case& c : refused) {
+    const auto failed = Cli("'sin t' ':plot " + svg + " -10 10 " + c.words + "'");
+    EXPECT_NE(failed.err.find(c.message), std::string::npos) << c.words << failed.err;
+    EXPECT_EQ(failed.status, 1) << c.words;
+  }
+  // A histogram takes a size, but no limits and no Fine Detail.
+  const std::string data = TempPath("size.x");
+  std::ofstream(data) << "1\n2\n2\n3\n";
+  const std::string load = "':data load " + data + "' ':histogram 0 4 4' ";
+  EXPECT_EQ(Cli(load + "':plot histogram " + svg + " size 800 450'").status, 0);
+  EXPECT_NE(ReadFile(svg).find("width=\"800\" height=\"450\""), std::string::npos);
+  EXPECT_EQ(Cli(load + "':plot histogram " + svg + " fine'").status, 1);
+  EXPECT_EQ(Cli(load + "':plot histogram " + svg + " 0 1'").status, 1);
+  for (const std::string& file : {svg, svg + ".fine", svg + ".again", svg + ".after", data})
+    std::remove(file.c_str());
+}
+
 TEST(GraphCli, PlotRefusesTheLimitsTheRangeDialogRefuses) {
   const std::string svg = TempPath("bad.svg");
   EXPECT_NE(Cli("'t' ':plot " + svg + " 1 1 0 1'").err.find("Illegal plot limits"),

@@ -51,9 +51,9 @@ TEST(HostileInput, AHugeLineIsReportedShortenedAndSkipped) {
   rusage usage{};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
   EXPECT_EQ(cli_test::ReadFile(base + "out"), "9\n2\n");
-  EXPECT_EQ(cli_test::ReadFile(base + "err"), "1+" + std::string(125, '2') + "...\n" +
-                                                  std::string(127, ' ') +
-                                                  "^\nExpression line too long\n");
+  EXPECT_EQ(cli_test::ReadFile(base + "err"), "<stdin>:2: Expression line too long\n1+" +
+                                                  std::string(125, '2') + "...\n" +
+                                                  std::string(127, ' ') + "^\n");
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1);
   // A deadline against reading the line for ever, far beyond any machine's time for it.
   EXPECT_LT(took, std::chrono::seconds(60));

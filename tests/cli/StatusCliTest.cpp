@@ -76,7 +76,7 @@ TEST_F(StatusCli, StatusOptionLoadsAtTheStartAndSavesAtTheEnd) {
 TEST_F(StatusCli, LoadSaveAndClearCommands) {
   const Run saved = Cli("", "B = 7\n:save 'my state.pnv'\n:clear\nB\n:load 'my state.pnv'\nB+1\n");
   EXPECT_EQ(saved.out, "B = 7\n8\n");
-  EXPECT_EQ(saved.err, "B\n ^\nUndefined variable \"B\"\n");
+  EXPECT_EQ(saved.err, "<stdin>:4: Undefined variable \"B\"\nB\n ^\n");
   EXPECT_EQ(saved.status, 1);
   EXPECT_TRUE(Exists("my state.pnv"));
   // Loading a file that does not exist leaves the calculator empty, without an error.

@@ -357,5 +357,57 @@ TEST(GraphColours, BothColumnsOfThePalette) {
   }
 }
 
+// A recording canvas of a picture whose texts and marks are twice the panel's (its fixed text
+// metrics stand for the larger font).
+class DoubledCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  double Scale() const override { return 2; }
+};
+
+TEST(GraphFrame, TheMarksAndGapsOfALargerPictureGrowWithItsScale) {
+  TGraphContext context;
+  std::uint8_t colour = 2;
+  DoubledCanvas canvas(430, 220, test::kCharWidth, test::kTextHeight);
+  GraphEngine engine(context, colour);
+  TGraphRange range;
+  range.XMin = -1;
+  range.XMax = 1;
+  range.YMin = -1;
+  range.YMax = 1;
+  range.Entered = true;
+  engine.SetGraphRange(range, canvas);
+  engine.DrawFrame(canvas);
+  // Bottom = 220 - 12 - 2 * 2; the rest as on the panel's scale.
+  EXPECT_EQ(PixelRect({context.Left, context.Top, context.Right, context.Bottom}),
+            PixelRect({24, 6, 424, 204}));
+  auto has = [&](int x0, int y0, int x1, int y1) {
+    for (const CanvasOp& op : canvas.Ops())
+      if (op.kind == Kind::Line && op.x0 == x0 && op.y0 == y0 && op.x1 == x1 && op.y1 == y1)
+        return true;
+    return false;
+  };
+  // Ticks reach 4 pixels to either side of the frame, the grid stops 6 pixels inside it.
+  EXPECT_TRUE(has(224, 2, 224, 10));
+  EXPECT_TRUE(has(224, 200, 224, 208));
+  EXPECT_TRUE(has(224, 12, 224, 198));
+  EXPECT_TRUE(has(20, 105, 28, 105));
+  EXPECT_TRUE(has(30, 105, 418, 105));
+  // The x labels stand 6 pixels below the frame.
+  for (const CanvasOp& op : canvas.Ops()) {
+    if (op.kind == Kind::Text && op.text == "0" && op.x0 > 100) {
+      EXPECT_EQ(op.y0, 210);
+    }
+  }
+  // A point's large square has sides of 9 pixels.
+  const std::vector<GraphPoint> point = {{0, 0}};
+  engine.PlotPoints(canvas, point, {});
+  bool square = false;
+  for (const CanvasOp& op : canvas.Ops())
+    square = square || (op.kind == Kind::Frame &&
+                        PixelRect({op.x0, op.y0, op.x1, op.y1}) == PixelRect({220, 101, 228, 109}));
+  EXPECT_TRUE(square);
+}
+
 }  // namespace
 }  // namespace pentro

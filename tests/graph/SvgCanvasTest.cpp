@@ -78,6 +78,31 @@ TEST(SvgCanvas, MeasuresWithTheAdvanceWidthsOfTheFont) {
   EXPECT_EQ(svg.MeasureText("").Width, 0);
 }
 
+TEST(SvgCanvas, ALargerScaleSetsLargerTextsAndWiderLines) {
+  SvgCanvas svg(1600, 900, 4);
+  EXPECT_EQ(svg.Scale(), 4);
+  // DejaVu Sans at 32 points, 42.67 pixels: "0" advances 27.1 pixels; ascent 1901 and descent
+  // 483 of 2048 units are 39.6 and 10.1 pixels, each rounded up.
+  EXPECT_EQ(svg.MeasureText("0").Width, 27);
+  EXPECT_EQ(svg.MeasureText("0").Height, 40 + 11);
+  svg.Line(10, 20, 30, 20, Rgb{255, 0, 0});
+  svg.Pixel(7, 8, Rgb{255, 0, 0});
+  svg.Text(5, 6, "1", Rgb{255, 0, 0});
+  const std::string doc = svg.Document();
+  // Lines 3 pixels wide around the pixels' centres, a pixel a square as wide, the text's
+  // baseline an ascent below its top.
+  EXPECT_NE(doc.find("stroke-width=\"3\""), std::string::npos) << doc;
+  EXPECT_NE(doc.find("font-size=\"42.667px\""), std::string::npos) << doc;
+  EXPECT_NE(doc.find("<rect x=\"6\" y=\"7\" width=\"3\" height=\"3\" fill=\"#ff0000\"/>"),
+            std::string::npos)
+      << doc;
+  EXPECT_NE(doc.find("<text x=\"5\" y=\"46\""), std::string::npos) << doc;
+  // The panel's scale keeps its 8 points and lines of one pixel.
+  const std::string panel = SvgCanvas(377, 211).Document();
+  EXPECT_NE(panel.find("stroke-width=\"1\""), std::string::npos);
+  EXPECT_NE(panel.find("font-size=\"8pt\""), std::string::npos);
+}
+
 TEST(SvgCanvas, ClippedDrawingIsGroupedUnderItsClipPath) {
   SvgCanvas svg(200, 100);
   svg.Fill(kBlack);
