@@ -10,7 +10,15 @@
 
 namespace pentro {
 
-void Evaluator::Prepare(TokenSequence& seq, CodeSet active) {
+void Evaluator::Prepare(TokenSequence& seq) {
+  // Each body once: preparing it at every call would visit as many bodies as the line makes
+  // calls (10^11 for twelve functions that each call the one before ten times), all before the
+  // first poll.
+  CodeSet prepared;
+  Prepare(seq, CodeSet{}, prepared);
+}
+
+void Evaluator::Prepare(TokenSequence& seq, CodeSet active, CodeSet& prepared) {
   seq.plan = EvalPlan{};
   for (int i = 1; i <= seq.count; ++i) {
     TokenRecord& r = seq.records[static_cast<std::size_t>(i)];
@@ -27,9 +35,11 @@ void Evaluator::Prepare(TokenSequence& seq, CodeSet active) {
       UserFunction& f = state_.Function(c);
       if (!f.defined) throw Token_Error(ErrorCode::UndefinedUserFunction, c, state_.TokenName(c));
       if (active.Has(c)) throw Token_Error(ErrorCode::IllegalNesting, c, state_.TokenName(c));
+      if (prepared.Has(c)) continue;
       CodeSet inner = active;
       inner.Add(c);
-      Prepare(f.body, inner);
+      Prepare(f.body, inner, prepared);
+      prepared.Add(c);
     } else if (c == tok::kFetchY && !engines_.DataIsXY()) {
       throw Error(ErrorCode::WrongStatisticalMode);
     }
@@ -79,7 +89,7 @@ Real80 Evaluator::Evaluate(TokenSequence& seq) {
 
 Real80 Evaluator::EvaluateLine(Line& line) {
   Compile(line, state_);
-  Prepare(line.seq, CodeSet{});
+  Prepare(line.seq);
   line.caret = static_cast<std::uint16_t>(line.canonical.size());
   return Evaluate(line.seq);
 }
@@ -92,7 +102,7 @@ void Evaluator::PrepareFunctionOfT(Line& line) {
   for (auto& r : functionOfT_.records)
     if (r.code == tok::kT) r.code = tok::kArgument;
   native_.Clear();
-  Prepare(functionOfT_, CodeSet{});
+  Prepare(functionOfT_);
 }
 
 void Evaluator::SetMode(Mode mode, int nativeAfter) {

@@ -32,8 +32,9 @@ class Evaluator {
   Evaluator(CalcState& state, FunctionEngines& engines)
       : state_(state), engines_(engines), native_(*this, poll_, functionOfT_, &state.angleMode) {}
 
-  // Marks numbers known, loads constants and variables, prepares the user functions called.
-  void Prepare(TokenSequence& seq, CodeSet active);
+  // Marks numbers known, loads constants and variables, prepares the user functions called:
+  // each body once, however often the sequence and the functions it calls call it.
+  void Prepare(TokenSequence& seq);
   // The value of a linked and prepared sequence, within the result limits.
   Real80 Evaluate(TokenSequence& seq);
   // Compiles, prepares and evaluates a line; the caret goes to the end of its canonical text.
@@ -70,6 +71,11 @@ class Evaluator {
 
  private:
   friend class NativeRunner;
+
+  // Prepare called from the bodies of the functions in active, so that a call of one of them is
+  // a loop; prepared holds the functions whose bodies are prepared already. A prepared body
+  // calls no function in active: the loop would have been found when it was prepared.
+  void Prepare(TokenSequence& seq, CodeSet active, CodeSet& prepared);
 
   // The walk's computation of one node, its failures named after it (checked: by the flags).
   Real80 Compute(TokenSequence& seq, const TokenRecord& r, bool checked);
