@@ -196,7 +196,11 @@ TEST(InterruptCli, ALineOfNestedFunctionsEndsAtCtrlCAtEveryDepth) {
   // The interrupted lines failed and printed nothing; every line after them ran.
   EXPECT_EQ(status, 1);
   EXPECT_EQ(cli.Out(), "9\n10\n11\n12\n13\n");
-  EXPECT_EQ(cli.Err(), "Interrupted\nInterrupted\nInterrupted\nInterrupted\nInterrupted\n");
+  // Each interrupted line is named by its place in standard input (the twelve definitions, then
+  // a computed and a result line per depth).
+  EXPECT_EQ(cli.Err(),
+            "<stdin>:13: Interrupted\n<stdin>:15: Interrupted\n<stdin>:17: Interrupted\n"
+            "<stdin>:19: Interrupted\n<stdin>:21: Interrupted\n");
 }
 
 }  // namespace
