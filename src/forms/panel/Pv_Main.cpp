@@ -130,6 +130,7 @@ TCalPanel::TCalPanel(Session& session, SessionEvents& events, CommonDialogs& dia
   session_.SetPoll(dialogs_.busyBee.Poll());
   funBook_ = new TFunBook(session_, dialogs_, events_, *this, xFunBook);
   varBook_ = new TVarBook(session_, dialogs_, events_, *this, xVarBook);
+  ArrangeTabOrder();
   xTim = new QTimer(this);
   xTim->setObjectName(QStringLiteral("xTim"));
   xTim->setSingleShot(true);
@@ -160,6 +161,26 @@ QToolButton* TCalPanel::MakeButton(QWidget* parent, const QString& name, const Q
   // A click leaves the focus in the expression line; Tab reaches the button for the keyboard.
   button->setFocusPolicy(Qt::TabFocus);
   return button;
+}
+
+void TCalPanel::ArrangeTabOrder() {
+  // The expression line, the result row and the line buttons, then the books and keypads from
+  // left to right, then the operation row; the pages that are not shown are passed over.
+  std::vector<QWidget*> order{xLine};
+  const auto add = [&order](QWidget* group) {
+    for (QWidget* w : group->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+  };
+  for (QWidget* w : {static_cast<QWidget*>(xConvert), static_cast<QWidget*>(xFmtResult),
+                     static_cast<QWidget*>(xResult)})
+    order.push_back(w);
+  for (QWidget* group : {static_cast<QWidget*>(xMidPanel2), static_cast<QWidget*>(xFunBook),
+                         static_cast<QWidget*>(xdPanel), static_cast<QWidget*>(xoPanel),
+                         static_cast<QWidget*>(xVarBook), static_cast<QWidget*>(xOpPanel)})
+    add(group);
+  order.push_back(xIconizer);
+  for (std::size_t i = 1; i < order.size(); ++i)
+    setTabOrder(order[i - 1], order[i]);
 }
 
 void TCalPanel::BuildPanel() {
@@ -201,6 +222,7 @@ void TCalPanel::BuildLineRow() {
   xLine->SetTypingLimit(kInsertionLimit);
   // The first stop of the Tab order, where Tab comes back to.
   xLine->setFocusPolicy(Qt::StrongFocus);
+  xLine->SetKeepCaretOnTab(true);
   xLine->setFont(DisplayFont());
   QPalette linePalette = xLine->palette();
   linePalette.setColor(QPalette::Base, Qt::black);

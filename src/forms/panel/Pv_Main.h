@@ -226,6 +226,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void BuildOperationRow();
   void BuildMenus();
   void BuildPopups();
+  void ArrangeTabOrder();
   QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                           const QRect& geometry);
 
