@@ -8,6 +8,7 @@
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
 #include "forms/panel/Pv_Main.h"
+#include "linalg/LinearAlgebra.h"
 #include "platform/Fonts.h"
 #include "session/Session.h"
 #include "support/DialogSeams.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace pentro {
 
@@ -128,6 +131,8 @@ class KeyboardTest : public QObject {
   void computesALineAndStoresItWithKeys();
   void definesAFunctionThroughTheUserBook();
   void drawsAGraphAndF12CopiesItsPicture();
+  void solvesALinearSystemFromTheExtrasMenu();
+  void convertsTheResultToAnotherUnit();
   void tabGoesRoundThePanelInReadingOrder();
   void theMinimiseSquareAndTheValuePopupAnswerKeys();
   void listLinesInsertTheirNameOnEnter();
@@ -216,6 +221,52 @@ void KeyboardTest::drawsAGraphAndF12CopiesItsPicture() {
   Program::Key(Qt::Key_Return);
   Program::Key(Qt::Key_F12);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
+}
+
+void KeyboardTest::solvesALinearSystemFromTheExtrasMenu() {
+  Program p;
+  LinearAlgebra& linear = p.session.Engines().Linear();
+  // 2x + y = 3, x + 3y = 5, z = 2: x = 4/5, y = 7/5.
+  const double a[3][3] = {{2, 1, 0}, {1, 3, 0}, {0, 0, 1}};
+  const double u[3] = {3, 5, 2};
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c)
+      linear.Matrix(LinObject::A).Set(r, c, a[r - 1][c - 1]);
+    linear.Vector(LinObject::U).Set(r, u[r - 1]);
+  }
+  NoMouse guard;
+  Program::Key(Qt::Key_X, Qt::AltModifier);
+  KeysOnPopup({Qt::Key_L});
+  QWidget* linOps = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("LinOps") && w->isVisible()) linOps = w;
+  QVERIFY2(linOps != nullptr, "the linear algebra panel did not open");
+  linOps->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(linOps));
+  for (const char* key : {"a", "/", "u", "="})
+    QTest::keyClicks(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : linOps,
+                     QString::fromLatin1(key));
+  KeysOnPopup({Qt::Key_V});
+  const TVector& v = linear.Vector(LinObject::V);
+  QVERIFY(std::fabs(static_cast<double>(v.Get(1)) - 0.8) < 1e-15);
+  QVERIFY(std::fabs(static_cast<double>(v.Get(2)) - 1.4) < 1e-15);
+  QVERIFY(std::fabs(static_cast<double>(v.Get(3)) - 2.0) < 1e-15);
+}
+
+void KeyboardTest::convertsTheResultToAnotherUnit() {
+  Program p;
+  NoMouse guard;
+  Program::Type(QStringLiteral("1"));
+  Program::Key(Qt::Key_Return);
+  QVERIFY(p.TabTo("xConvert"));
+  // Area to Energy, whose first pair is kilowatt-hours to joules.
+  ModalDriver convert({{"choose Energy with the arrow keys", [](QWidget*) {
+                          Program::Key(Qt::Key_Down);
+                          Program::Key(Qt::Key_Return);
+                        }}});
+  Program::Key(Qt::Key_Space);
+  QVERIFY(convert.Finished());
+  QCOMPARE(p.Result(), QStringLiteral("3.6E+06"));
 }
 
 void KeyboardTest::tabGoesRoundThePanelInReadingOrder() {
