@@ -47,6 +47,12 @@ bool TCalPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  // The focused result display shows it by a plain frame in its text colour.
+  if (watched == xResult && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+    xResult->setFrameStyle(type == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                   : QFrame::Panel | QFrame::Sunken);
+    return false;
+  }
   // The keyboard's way to the clickable displays: Space (or Enter on the square) does what the
   // click does; other keys go on to the panel.
   if (type == QEvent::KeyPress && (watched == xResult || watched == xIconizer)) {
