@@ -97,8 +97,28 @@ class AccessibilityTest : public QObject {
   void lineAndResultSayWhatTheyShow();
   void variableButtonsDescribeTheirValues();
   void userFunctionButtonsSayTheirSlotAndName();
+  void hintsAreDescriptionsAlsoWhileHintsAreOff();
   void menuItemsHaveNames();
 };
+
+void AccessibilityTest::hintsAreDescriptionsAlsoWhileHintsAreOff() {
+  Program program;
+  program.panel.Settings().Hints = HintMode::None;
+  program.panel.ApplySettings();
+  QVERIFY(program.panel.findChild<QWidget*>(QStringLiteral("xdpi"))->toolTip().isEmpty());
+  const struct {
+    const char* control;
+    const char* description;
+  } cases[] = {{"xdpi", "Pi Constant"},
+               {"xfSqr", "Square Root"},
+               {"xvGet", "Get Value from Variable"},
+               {"xVarBox", "List of Variables"}};
+  for (const auto& c : cases) {
+    auto* widget = program.panel.findChild<QWidget*>(QString::fromLatin1(c.control));
+    QVERIFY2(widget != nullptr, c.control);
+    QCOMPARE(SpokenDescription(widget), QString::fromLatin1(c.description));
+  }
+}
 
 void AccessibilityTest::everyControlHasANameInWords() {
   Program program;

@@ -572,6 +572,8 @@ void TCalPanel::SetConvertCommand(std::function<void()> command) {
 }
 
 void TCalPanel::SetHint(QWidget* control, const QString& hint) {
+  // A screen reader gets the hint as the control's description whether hints show or not.
+  control->setAccessibleDescription(hint);
   for (auto& [widget, text] : hints_) {
     if (widget == control) {
       text = hint;
