@@ -69,7 +69,7 @@ constexpr std::array<CaptionHint, 53> kBookHints = {{
 }};
 
 // The keys in words: the glyph characters by the symbols they draw, the functions spelled out.
-constexpr std::array<CaptionHint, 76> kSpokenNames = {{
+constexpr std::array<CaptionHint, 84> kSpokenNames = {{
     {".", QT_TRANSLATE_NOOP("Keypad", "decimal point")},
     {"E", QT_TRANSLATE_NOOP("Keypad", "decimal exponent")},
     {"~", QT_TRANSLATE_NOOP("Keypad", "pi")},
@@ -146,6 +146,14 @@ constexpr std::array<CaptionHint, 76> kSpokenNames = {{
     {"u#", QT_TRANSLATE_NOOP("Keypad", "element of vector u")},
     {"v#", QT_TRANSLATE_NOOP("Keypad", "element of vector v")},
     {"w#", QT_TRANSLATE_NOOP("Keypad", "element of vector w")},
+    {"Integ", QT_TRANSLATE_NOOP("Keypad", "Integral")},
+    {"Deriv", QT_TRANSLATE_NOOP("Keypad", "Derivative")},
+    {"Data", QT_TRANSLATE_NOOP("Keypad", "Data editor")},
+    {"Param", QT_TRANSLATE_NOOP("Keypad", "Sample parameters")},
+    {"Histog", QT_TRANSLATE_NOOP("Keypad", "Histogram")},
+    {"Regres", QT_TRANSLATE_NOOP("Keypad", "Regression")},
+    {"Eval", QT_TRANSLATE_NOOP("Keypad", "Evaluate")},
+    {"Multi", QT_TRANSLATE_NOOP("Keypad", "Multiple graphs")},
 }};
 
 }  // namespace

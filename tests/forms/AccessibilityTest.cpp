@@ -170,6 +170,9 @@ void AccessibilityTest::keysAreNamedByTheirMeaning_data() {
       {"xIconizer", "Minimise"},
       {"xvA", "Variable A"},
       {"xvtBook", "Variable t"},
+      {"xInteg", "Integral"},
+      {"xEdit", "Data editor"},
+      {"xPlot", "Graph"},
   };
   for (const auto& c : cases)
     QTest::newRow(c.control) << QString::fromLatin1(c.control) << QString::fromUtf8(c.name);

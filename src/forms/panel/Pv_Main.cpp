@@ -372,6 +372,7 @@ void TCalPanel::BuildOperationRow() {
     QToolButton* button = MakeButton(xOpPanel, Latin1(key.name), Latin1(key.caption),
                                      QRect(left, 0, kOperationWidth, kOperationRowRect.height()));
     button->setProperty("tag", i + 1);
+    NameOperation(button);
     button->setFont(OperationFont(kOperationWidth));
     // Each operation's window installs its command; until then the button is idle.
     button->setEnabled(false);
@@ -564,6 +565,14 @@ void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& cap
   if (button == nullptr) return;
   button->setText(caption);
   SetHint(button, hint);
+  NameOperation(button);
+}
+
+void TCalPanel::NameOperation(QToolButton* button) {
+  // The captions are cut short to fit; a screen reader says them whole.
+  const QByteArray caption = button->text().remove(QLatin1Char('&')).toLatin1();
+  const std::string spoken(SpokenName(std::string_view(caption.constData(), caption.size())));
+  button->setAccessibleName(QCoreApplication::translate("Keypad", spoken.c_str()));
 }
 
 void TCalPanel::SetConvertCommand(std::function<void()> command) {

@@ -227,6 +227,7 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void BuildMenus();
   void BuildPopups();
   void ArrangeTabOrder();
+  void NameOperation(QToolButton* button);
   QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                           const QRect& geometry);
 
