@@ -7,6 +7,8 @@ namespace pentro {
 
 TDragBar::TDragBar(QWidget* parent) : QFrame(parent) {
   setCursor(Qt::SizeAllCursor);
+  setAccessibleName(tr("Drag bar"));
+  setAccessibleDescription(tr("Drag to move the window"));
 }
 
 void TDragBar::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -143,6 +144,14 @@ bool ExpressionEdit::EditKey(QKeyEvent* event) {
     return true;
   }
   return false;
+}
+
+void ExpressionEdit::focusInEvent(QFocusEvent* event) {
+  const int caret = cursorPosition();
+  FilteredLineEdit::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (keepCaretOnTab_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+    setCursorPosition(caret);
 }
 
 }  // namespace pentro

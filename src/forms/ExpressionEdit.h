@@ -21,6 +21,9 @@ class ExpressionEdit : public FilteredLineEdit {
   void SetTypingLimit(int limit) { typingLimit_ = limit; }
   // The typing limit.
   int TypingLimit() const { return typingLimit_; }
+  // Whether the focus coming by Tab leaves the caret where it was instead of selecting the
+  // text (a field is selected whole, an expression line is gone on with).
+  void SetKeepCaretOnTab(bool keep) { keepCaretOnTab_ = keep; }
 
   // Inserts text at the caret as if typed: filtered, and cut to the room left under the limit.
   void InsertTyped(const QString& text);
@@ -41,6 +44,7 @@ class ExpressionEdit : public FilteredLineEdit {
   bool OwnsShortcut(const QKeyEvent* event) const override;
   void CopySelection() override { CopyGlyphs(); }
   void CutSelection() override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // The filtered text, cut to the room that the limit leaves beside the selection.
@@ -49,6 +53,7 @@ class ExpressionEdit : public FilteredLineEdit {
   QString WithinLimit(const QString& text) const;
 
   int typingLimit_ = 32767;
+  bool keepCaretOnTab_ = false;
 };
 
 }  // namespace pentro

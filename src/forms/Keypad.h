@@ -90,6 +90,11 @@ inline constexpr std::array<OperationKey, kOperationCount> kOperationKeys = {{
 // empty for a caption that has none.
 std::string_view BookButtonHint(std::string_view caption);
 
+// What a screen reader calls a key of the keypads or of the function books, by the text it
+// inserts or its caption ("~" is "pi", "sqr" is "square root"), untranslated in the context
+// "Keypad"; the caption itself for a key that has no such name.
+std::string_view SpokenName(std::string_view text);
+
 // The hint of the letter buttons of the Vars page.
 inline constexpr std::string_view kVariableHint = "Variable";
 // The hint of the user-function buttons.

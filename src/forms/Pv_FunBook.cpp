@@ -10,6 +10,7 @@
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
 #include "forms/Latin1.h"
+#include "forms/kit/Accessible.h"
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "platform/Sound.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QMenu>
@@ -165,7 +167,13 @@ QToolButton* TFunBook::MakeButton(QWidget* page, const QString& name, const QStr
   button->setObjectName(name);
   button->setText(caption);
   button->setGeometry(geometry);
-  button->setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus in the expression line; Tab reaches the button for the keyboard.
+  button->setFocusPolicy(Qt::TabFocus);
+  // A key of the page is called by its function in words; the commands keep their captions.
+  const QByteArray latin1 = caption.toLatin1();
+  const std::string_view spoken = SpokenName(std::string_view(latin1.data(), latin1.size()));
+  if (spoken != std::string_view(latin1.data(), latin1.size()))
+    button->setAccessibleName(QCoreApplication::translate("Keypad", spoken.data()));
   QFont font = button->font();
   font.setPixelSize(kButtonTextHeight);
   button->setFont(font);
@@ -252,6 +260,8 @@ void TFunBook::BuildStatPage() {
     QToolButton* button = MakeButton(page, Latin1(key.name), Latin1(key.caption),
                                      Cell(3 + n / 4, n % 4, kQuarterWidth));
     panel_.SetHint(button, Latin1(key.hint));
+    // "gam" and "bet" are also the special functions' keys: the distribution says its name.
+    SetAccessibleText(button, QCoreApplication::translate("Keypad", key.hint.data()));
     const std::string caption(key.caption);
     connect(button, &QToolButton::clicked, this, [this, caption] { xDistClick(caption); });
     distributions_[i] = button;
@@ -266,6 +276,7 @@ void TFunBook::BuildUserPage() {
     QToolButton* button = MakeButton(page, QStringLiteral("xuF%1").arg(n), QString(),
                                      Cell((n - 1) / 3, (n - 1) % 3, kThirdWidth));
     panel_.SetHint(button, Latin1(kUserFunctionHint));
+    SetAccessibleText(button, tr("User function %1").arg(n));
     const int code = tok::kFirstUser + n - 1;
     connect(button, &QToolButton::clicked, this,
             [this, code] { panel_.InsertFromButton(session_.Calc().State().Function(code).name); });
@@ -388,6 +399,9 @@ void TFunBook::ListUserFunctions() {
     const UserFunction& f = state.Function(tok::kFirstUser + n - 1);
     QToolButton* button = xuF[static_cast<std::size_t>(n - 1)];
     button->setText(Latin1(f.name));
+    button->setAccessibleName(f.name.empty()
+                                  ? tr("User function %1").arg(n)
+                                  : tr("User function %1, %2").arg(n).arg(Latin1(f.name)));
     button->setEnabled(f.defined);
     items[n - 1]->setText(QStringLiteral("%1: ").arg(n) + Latin1(f.name));
   }

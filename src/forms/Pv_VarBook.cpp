@@ -11,6 +11,7 @@
 #include "forms/Keypad.h"
 #include "forms/Latin1.h"
 #include "forms/PanelHooks.h"
+#include "forms/kit/Accessible.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
 #include "session/Session.h"
@@ -75,7 +76,9 @@ int ScrollBarAllowance(const QWidget* widget) {
 QListWidget* MakeList(QWidget* page, const char* name, const QColor& text) {
   auto* list = new QListWidget(page);
   list->setObjectName(QString::fromLatin1(name));
-  list->setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus in the expression line; Tab reaches the list for the keyboard, where
+  // Enter inserts the current line's name and the Menu key shows its value.
+  list->setFocusPolicy(Qt::TabFocus);
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -156,7 +159,8 @@ QToolButton* TVarBook::MakeButton(QWidget* page, const char* name, const QString
   button->setObjectName(QString::fromLatin1(name));
   button->setText(caption);
   button->setGeometry(geometry);
-  button->setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus in the expression line; Tab reaches the button for the keyboard.
+  button->setFocusPolicy(Qt::TabFocus);
   QFont font = button->font();
   font.setPixelSize(kButtonTextHeight);
   button->setFont(font);
@@ -187,6 +191,7 @@ void TVarBook::BuildVarsPage() {
         xVarsPage, ("xv" + name + (code == tok::kT ? "Book" : "")).c_str(), Latin1(name), geometry);
     button->setProperty("code", code);
     panel_.SetHint(button, Latin1(kVariableHint));
+    SetAccessibleText(button, tr("Variable %1").arg(Latin1(name)));
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, name] { panel_.InsertFromButton(name); });
   }
@@ -205,7 +210,9 @@ void TVarBook::BuildBrowserPage() {
   xBrowserPage->setObjectName(QStringLiteral("xBrowserPage"));
   xVarBox = MakeList(xBrowserPage, "xVarBox", kParametersCurrent);
   xVarBox->viewport()->installEventFilter(this);
+  xVarBox->installEventFilter(this);
   panel_.SetHint(xVarBox, QStringLiteral("List of Variables"));
+  SetAccessibleText(xVarBox, tr("List of variables"));
   connect(xVarBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
     xVarBox->clearSelection();
@@ -237,7 +244,9 @@ void TVarBook::BuildParamPage() {
   xParamPage->setObjectName(QStringLiteral("xParamPage"));
   xParBox = MakeList(xParamPage, "xParBox", kParametersStale);
   xParBox->viewport()->installEventFilter(this);
+  xParBox->installEventFilter(this);
   panel_.SetHint(xParBox, QStringLiteral("Statistical Parameters"));
+  SetAccessibleText(xParBox, tr("Statistical parameters"));
   // An empty list says what it is for.
   xParHint = new QLabel(QStringLiteral("Param and Regres show the sample parameters here"),
                         xParBox->viewport());
@@ -333,6 +342,7 @@ void TVarBook::ListVariables() {
   }
   xVarBox->clearSelection();
   xVarBox->verticalScrollBar()->setValue(first);
+  DescribeVariables();
 }
 
 void TVarBook::ListVariable(int c) {
@@ -342,6 +352,7 @@ void TVarBook::ListVariable(int c) {
     ++row;
   const bool present =
       row < xVarBox->count() && xVarBox->item(row)->data(Qt::UserRole).toInt() == c;
+  DescribeVariables();
   if (!session_.Calc().State().IsDefined(c)) {
     if (present) delete xVarBox->takeItem(row);
     xVarBox->clearSelection();
@@ -418,12 +429,48 @@ bool TVarBook::eventFilter(QObject* watched, QEvent* event) {
     RouteTabShortcut(session_.Settings(), events_, static_cast<QShortcutEvent*>(event));
     return true;
   }
+  // t changes with every computation: its button says its value when the focus arrives.
+  if (event->type() == QEvent::FocusIn) DescribeVariables();
+  if (event->type() == QEvent::KeyPress && KeyboardCommand(watched, static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() != QEvent::MouseButtonPress) return QTabWidget::eventFilter(watched, event);
   panel_.FocusLine();
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::RightButton) return QTabWidget::eventFilter(watched, event);
   const int code = VariableAt(watched, mouse->position().toPoint());
   if (code != 0) ShowValuePopup(code, mouse->globalPosition().toPoint());
+  return true;
+}
+
+void TVarBook::DescribeVariables() {
+  for (QToolButton* button : xVarsPage->findChildren<QToolButton*>()) {
+    const int code = button->property("code").toInt();
+    if (code != 0) button->setAccessibleDescription(ValueText(code));
+  }
+}
+
+bool TVarBook::KeyboardCommand(QObject* watched, const QKeyEvent* key) {
+  const bool menuKey = key->key() == Qt::Key_Menu ||
+                       (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+  if (auto* button = qobject_cast<QToolButton*>(watched)) {
+    if (!menuKey) return false;
+    ShowValuePopup(button->property("code").toInt(), button->mapToGlobal(button->rect().center()));
+    return true;
+  }
+  auto* list = qobject_cast<QListWidget*>(watched);
+  if (list == nullptr || (list != xVarBox && list != xParBox)) return false;
+  const QListWidgetItem* item = list->currentItem();
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (item == nullptr || !(menuKey || (enter && key->modifiers() == Qt::NoModifier))) return false;
+  const int code = item->data(Qt::UserRole).toInt();
+  if (menuKey) {
+    ShowValuePopup(code, list->viewport()->mapToGlobal(list->visualItemRect(item).center()));
+    return true;
+  }
+  // As a click on the line: the name goes into the expression line, which takes the focus.
+  list->clearSelection();
+  panel_.InsertFromButton(session_.Calc().State().TokenName(code));
+  panel_.FocusLine();
   return true;
 }
 

@@ -10,6 +10,8 @@ class QFrame;
 class QMenu;
 class QToolButton;
 
+class QKeyEvent;
+
 namespace pentro {
 
 class PanelHooks;
@@ -65,6 +67,11 @@ class TVarBook : public QTabWidget {
   void BookKey(int key);
   void ScrollList(QListWidget* list, int lines);
   QString VariableLine(int c) const;
+  // The variable buttons' descriptions: each one's value, as the value popup shows it.
+  void DescribeVariables();
+  // The keyboard's way to the mouse's commands on a focused button or list: the Menu key or
+  // Shift+F10 shows the value popup, Enter on a list line inserts its name; true when consumed.
+  bool KeyboardCommand(QObject* watched, const QKeyEvent* key);
   int VariableAt(QObject* watched, const QPoint& position) const;
 
   Session& session_;

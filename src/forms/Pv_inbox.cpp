@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +70,7 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
   bPrompt->setFont(FaceFont(Face::Prop, kPromptHeight));
   bPrompt->setTextFormat(Qt::PlainText);
   bEdit->setObjectName(QStringLiteral("bEdit"));
+  bEdit->setAccessibleName(QCoreApplication::translate("TInBox", "Value"));
   connect(bEdit, &ExpressionEdit::pasteRefused, this,
           [this] { errBox_.Display(Error(ErrorCode::IllegalSymbol)); });
   bEdit->setFont(FaceFont(Face::Mono, kEditTextHeight));
@@ -95,6 +97,8 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
 
 void TInBox::Prepare(const QString& prompt, int widthLetters, int maxLength) {
   bPrompt->setText(prompt);
+  // The prompt names the field for a screen reader.
+  bEdit->setAccessibleName(prompt);
   bPrompt->adjustSize();
   bPrompt->move(kPromptLeft, (kHeight - bPrompt->height()) / 2);
   const int editLeft = kPromptLeft + bPrompt->width() + kEditGap;

@@ -10,6 +10,7 @@ namespace pentro {
 
 TDataGrid::TDataGrid(QWidget* parent) : QTableView(parent) {
   setObjectName(QStringLiteral("xGrid"));
+  setAccessibleName(tr("Data buffer"));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Edits are the editor's own, so that a wrong input keeps its cell.

@@ -72,11 +72,14 @@ TInBox4::TInBox4(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   xOK->setDefault(true);
   for (int i = 0; i < 4; ++i) {
     const int top = kRowTop + i * kRowPitch;
-    build.Label(this, QString(), QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]),
-                QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
+    QLabel* label =
+        build.Label(this, QString(), QString::fromLatin1(kLabels[static_cast<std::size_t>(i)]),
+                    QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
     fields_[static_cast<std::size_t>(i)] =
         build.NumberField(this, QStringLiteral("xField%1").arg(i + 1),
                           QRect(kFieldLeft, top, kFieldWidth, kRowHeight));
+    // The label names its field for a screen reader.
+    label->setBuddy(fields_[static_cast<std::size_t>(i)]);
   }
   QWidget* previous = Field(0);
   for (QWidget* next :

@@ -138,6 +138,7 @@ void THexPan::BuildPanel() {
   xLine = new HexDisplay(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));
   xLine->setGeometry(kDisplayRect);
+  xLine->setAccessibleName(tr("Number"));
   xLine->setMaxLength(kHexDisplayWidth);
   xLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QPalette palette = xLine->palette();
@@ -217,6 +218,7 @@ void THexPan::BuildPanel() {
   // The stack list drops down from the display over the keypads.
   xList = new QListWidget(this);
   xList->setObjectName(QStringLiteral("xList"));
+  xList->setAccessibleName(tr("Stack"));
   xList->setPalette(palette);
   xList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   xList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

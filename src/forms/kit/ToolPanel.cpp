@@ -75,8 +75,15 @@ QToolButton* TToolPanel::MakeButton(QWidget* parent, const char* name, const QSt
   button->setText(caption);
   button->setGeometry(geometry);
   button->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  button->setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus where it was; Tab reaches the button for the keyboard.
+  button->setFocusPolicy(Qt::TabFocus);
   if (!hint.isEmpty()) hooks_.SetHint(button, hint);
+  // A caption that is a symbol or nothing (an arrow, a caption written later) is no name to
+  // speak: the button is called by its hint.
+  const QString words = QString(caption).remove(QLatin1Char('&'));
+  if (!hint.isEmpty() &&
+      (words.isEmpty() || (words.size() == 1 && !words.at(0).isLetterOrNumber())))
+    button->setAccessibleName(hint);
   return button;
 }
 

@@ -74,6 +74,7 @@ TLinInput::~TLinInput() = default;
 void TLinInput::BuildControls() {
   xGrid = new QTableWidget(this);
   xGrid->setObjectName(QStringLiteral("xGrid"));
+  xGrid->setAccessibleName(tr("Elements"));
   xGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   xGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   xGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -110,7 +111,9 @@ void TLinInput::BuildControls() {
     return button;
   };
   xLeft = arrow("xLeft", Qt::LeftArrow, -1);
+  xLeft->setAccessibleName(tr("Previous columns"));
   xRight = arrow("xRight", Qt::RightArrow, 1);
+  xRight->setAccessibleName(tr("Next columns"));
 
   const auto button = [this](const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromLatin1(caption), this);

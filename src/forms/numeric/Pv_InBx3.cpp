@@ -78,6 +78,10 @@ TInBox3::TInBox3(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   xDxLabel = build.Label(xDxPanel, QStringLiteral("xDxLabel"), QStringLiteral("Accuracy:"),
                          LabelRect(8, 80));
   xDxEdit = build.NumberField(xDxPanel, QStringLiteral("xDxEdit"), EditRect(90, 108));
+  // The labels name their fields for a screen reader.
+  xMinLabel->setBuddy(xMinEdit);
+  xMaxLabel->setBuddy(xMaxEdit);
+  xDxLabel->setBuddy(xDxEdit);
   xFind = build.Button(xDxPanel, QStringLiteral("xFind"), QStringLiteral("&Find"),
                        EditRect(kPanelWidth - 8 - 2 * kSmallButtonWidth - 4, kSmallButtonWidth));
   xRound = build.Button(xDxPanel, QStringLiteral("xRound"), QStringLiteral("&Round"),

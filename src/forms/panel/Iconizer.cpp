@@ -17,6 +17,11 @@ void TIconizer::paintEvent(QPaintEvent* event) {
   const QRectF bar(inside.left() + 0.5, inside.top() + inside.height() * 0.55, inside.width() - 1.0,
                    inside.height() * 0.3);
   painter.fillRect(bar, palette().color(QPalette::WindowText));
+  // The keyboard focus shows as a frame of the highlight colour.
+  if (hasFocus()) {
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 }  // namespace pentro

@@ -4,6 +4,7 @@
 #include "forms/C_DrgBar.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
+#include "forms/kit/Accessible.h"
 #include "forms/Keypad.h"
 #include "forms/Latin1.h"
 #include "forms/Placement.h"
@@ -19,7 +20,9 @@
 #include "units/PhysicalConstants.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -127,6 +130,7 @@ TCalPanel::TCalPanel(Session& session, SessionEvents& events, CommonDialogs& dia
   session_.SetPoll(dialogs_.busyBee.Poll());
   funBook_ = new TFunBook(session_, dialogs_, events_, *this, xFunBook);
   varBook_ = new TVarBook(session_, dialogs_, events_, *this, xVarBook);
+  ArrangeTabOrder();
   xTim = new QTimer(this);
   xTim->setObjectName(QStringLiteral("xTim"));
   xTim->setSingleShot(true);
@@ -154,9 +158,29 @@ QToolButton* TCalPanel::MakeButton(QWidget* parent, const QString& name, const Q
   button->setText(caption);
   button->setGeometry(geometry);
   button->setFont(ButtonFont());
-  // Buttons never take the focus from the expression line.
-  button->setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus in the expression line; Tab reaches the button for the keyboard.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
+}
+
+void TCalPanel::ArrangeTabOrder() {
+  // The expression line, the result row and the line buttons, then the books and keypads from
+  // left to right, then the operation row; the pages that are not shown are passed over.
+  std::vector<QWidget*> order{xLine};
+  const auto add = [&order](QWidget* group) {
+    for (QWidget* w : group->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+  };
+  for (QWidget* w : {static_cast<QWidget*>(xConvert), static_cast<QWidget*>(xFmtResult),
+                     static_cast<QWidget*>(xResult)})
+    order.push_back(w);
+  for (QWidget* group : {static_cast<QWidget*>(xMidPanel2), static_cast<QWidget*>(xFunBook),
+                         static_cast<QWidget*>(xdPanel), static_cast<QWidget*>(xoPanel),
+                         static_cast<QWidget*>(xVarBook), static_cast<QWidget*>(xOpPanel)})
+    add(group);
+  order.push_back(xIconizer);
+  for (std::size_t i = 1; i < order.size(); ++i)
+    setTabOrder(order[i - 1], order[i]);
 }
 
 void TCalPanel::BuildPanel() {
@@ -177,7 +201,9 @@ void TCalPanel::BuildPanel() {
   xIconizer->setObjectName(QStringLiteral("xIconizer"));
   xIconizer->setGeometry(1, 1, kContentInset - 2, kContentInset - 2);
   xIconizer->installEventFilter(this);
+  xIconizer->setFocusPolicy(Qt::TabFocus);
   SetHint(xIconizer, QStringLiteral("Click Here to Minimize"));
+  SetAccessibleText(xIconizer, tr("Minimise"), tr("Minimises the panel (Space when focused)"));
 
   xMainPanel = new QFrame(frameArea_);
   xMainPanel->setObjectName(QStringLiteral("xMainPanel"));
@@ -194,7 +220,9 @@ void TCalPanel::BuildLineRow() {
   xLine->setObjectName(QStringLiteral("xLine"));
   xLine->setGeometry(kLineRect);
   xLine->SetTypingLimit(kInsertionLimit);
-  xLine->setFocusPolicy(Qt::ClickFocus);
+  // The first stop of the Tab order, where Tab comes back to.
+  xLine->setFocusPolicy(Qt::StrongFocus);
+  xLine->SetKeepCaretOnTab(true);
   xLine->setFont(DisplayFont());
   QPalette linePalette = xLine->palette();
   linePalette.setColor(QPalette::Base, Qt::black);
@@ -207,16 +235,19 @@ void TCalPanel::BuildLineRow() {
   connect(xLine, &ExpressionEdit::pasteRefused, this,
           [this] { Guard([] { throw Error(ErrorCode::IllegalSymbol); }); });
   SetHint(xLine, QStringLiteral("Enter Your Expression Here"));
+  SetAccessibleText(xLine, tr("Expression line %1").arg(1), tr("Enter your expression here"));
 
   xConvert =
       MakeButton(xMainPanel, QStringLiteral("xConvert"), QStringLiteral("Co&nvert"), kConvertRect);
   SetHint(xConvert, QStringLiteral("Unit Conversion"));
+  SetAccessibleText(xConvert, tr("Convert"), tr("Unit conversion"));
   connect(xConvert, &QToolButton::clicked, this, [this] {
     if (convertCommand_) Guard(convertCommand_);
   });
   xFmtResult =
       MakeButton(xMainPanel, QStringLiteral("xFmtResult"), QStringLiteral("For&mat"), kFormatRect);
   SetHint(xFmtResult, QStringLiteral("Result Reformatting"));
+  SetAccessibleText(xFmtResult, tr("Format"), tr("Result reformatting"));
   connect(xFmtResult, &QToolButton::clicked, this, [this] { OpenFormatMenu(false, xFmtResult); });
 
   xResult = new QLabel(xMainPanel);
@@ -233,7 +264,10 @@ void TCalPanel::BuildLineRow() {
   resultPalette.setColor(QPalette::WindowText, kResultText);
   xResult->setPalette(resultPalette);
   xResult->installEventFilter(this);
+  // Space on the focused display opens the variable popup, as a click does.
+  xResult->setFocusPolicy(Qt::TabFocus);
   SetHint(xResult, QStringLiteral("Last Result"));
+  SetAccessibleText(xResult, tr("Result"));
 
   xMidPanel2 = new QWidget(xMainPanel);
   xMidPanel2->setObjectName(QStringLiteral("xMidPanel2"));
@@ -242,38 +276,46 @@ void TCalPanel::BuildLineRow() {
                      QRect(0, 0, 24, kRowHeight));
   xoSet->setFont(ButtonFont(kKeyTextHeight));
   SetHint(xoSet, QStringLiteral("Compute & Store"));
+  SetAccessibleText(xoSet, tr("Compute and store"), tr("Computes the line into a variable"));
   connect(xoSet, &QToolButton::clicked, this,
           [this] { OpenVariablePopup(VariableMode::ComputeAndStore, xoSet); });
   xvTemp = MakeButton(xMidPanel2, QStringLiteral("xvTemp"), QStringLiteral("t"),
                       QRect(25, 0, 24, kRowHeight));
   xvTemp->setFont(ButtonFont(kKeyTextHeight));
   SetHint(xvTemp, QStringLiteral("Temporary Variable"));
+  SetAccessibleText(xvTemp, tr("Temporary variable t"));
   connect(xvTemp, &QToolButton::clicked, this, [this] { InsertFromButton("t"); });
   xBackspace = MakeButton(xMidPanel2, QStringLiteral("xBackspace"), QStringLiteral("\u2190"),
                           QRect(50, 0, 24, kRowHeight));
   SetHint(xBackspace, QStringLiteral("Backspace"));
+  SetAccessibleText(xBackspace, tr("Backspace"));
   connect(xBackspace, &QToolButton::clicked, this, [this] { Backspace(); });
   xClear = MakeButton(xMidPanel2, QStringLiteral("xClear"), QStringLiteral("Clr"),
                       QRect(75, 0, 28, kRowHeight));
   SetHint(xClear, QStringLiteral("Clear Current Line"));
+  SetAccessibleText(xClear, tr("Clear line"));
   connect(xClear, &QToolButton::clicked, this, [this] { ClearLine(); });
   xRadians = MakeButton(xMidPanel2, QStringLiteral("xRadians"), QStringLiteral("Ra&d"),
                         QRect(104, 0, 34, kRowHeight));
   SetHint(xRadians, QStringLiteral("Radian / Degree Mode"));
+  SetAccessibleText(xRadians, tr("Radian mode"), tr("Switches between radians and degrees"));
   connect(xRadians, &QToolButton::clicked, this, [this] { Guard([this] { xRadiansClick(); }); });
   xLineNum = MakeButton(xMidPanel2, QStringLiteral("xLineNum"), QStringLiteral("1"),
                         QRect(139, 0, 22, kRowHeight));
   xLineNum->setFont(DisplayFont());
   SetHint(xLineNum, QStringLiteral("Line No. / Go to Line 1"));
+  SetAccessibleText(xLineNum, tr("Line number %1").arg(1), tr("Goes to line 1"));
   connect(xLineNum, &QToolButton::clicked, this, [this] { Guard([this] { GoToLine(1); }); });
   xPrevLine = MakeButton(xMidPanel2, QStringLiteral("xPrevLine"), QString(), kLineArrowUpRect);
   xPrevLine->setArrowType(Qt::UpArrow);
   SetHint(xPrevLine, QStringLiteral("Previous Line"));
+  SetAccessibleText(xPrevLine, tr("Previous line"));
   connect(xPrevLine, &QToolButton::clicked, this,
           [this] { Guard([this] { GoToLine(calc_.State().currentLine - 1); }); });
   xNextLine = MakeButton(xMidPanel2, QStringLiteral("xNextLine"), QString(), kLineArrowDownRect);
   xNextLine->setArrowType(Qt::DownArrow);
   SetHint(xNextLine, QStringLiteral("Next Line"));
+  SetAccessibleText(xNextLine, tr("Next line"));
   connect(xNextLine, &QToolButton::clicked, this,
           [this] { Guard([this] { GoToLine(calc_.State().currentLine + 1); }); });
 }
@@ -301,6 +343,8 @@ void TCalPanel::BuildKeypads() {
     QToolButton* button = MakeButton(pad, Latin1(key.name), caption, geometry);
     button->setFont(ButtonFont(KeyTextHeight(key.text)));
     SetHint(button, Latin1(key.hint));
+    SetAccessibleText(button, QCoreApplication::translate("Keypad", SpokenName(key.text).data()),
+                      QCoreApplication::translate("Keypad", key.hint.data()));
     const std::string text(key.text);
     connect(button, &QToolButton::clicked, this, [this, text] { InsertFromButton(text); });
   };
@@ -313,6 +357,7 @@ void TCalPanel::BuildKeypads() {
       MakeButton(xdPanel, QStringLiteral("xConst"), QStringLiteral("&Const"),
                  QRect(0, (kKeypadRows - 1) * kKeyPitch, kDigitPadRect.width() - 1, kKeyPitch - 1));
   SetHint(xConst, QStringLiteral("Physical Constants"));
+  SetAccessibleText(xConst, tr("Constants"), tr("Physical constants"));
   connect(xConst, &QToolButton::clicked, this, [this] { PopupAt(pConstMenu, xConst); });
 }
 
@@ -327,6 +372,7 @@ void TCalPanel::BuildOperationRow() {
     QToolButton* button = MakeButton(xOpPanel, Latin1(key.name), Latin1(key.caption),
                                      QRect(left, 0, kOperationWidth, kOperationRowRect.height()));
     button->setProperty("tag", i + 1);
+    NameOperation(button);
     button->setFont(OperationFont(kOperationWidth));
     // Each operation's window installs its command; until then the button is idle.
     button->setEnabled(false);
@@ -357,6 +403,15 @@ void TCalPanel::BuildMenus() {
           [this] { mSaveClick(); });
   file->addSeparator();
   connect(item(file, "mExit", "E&xit"), &QAction::triggered, this, [this] { close(); });
+  // The desktop's own keys beside the panel's: they work with the menu bar hidden too.
+  const auto shortcut = [this](const char* name, Qt::Key key) {
+    QAction* action = MenuItem(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    addAction(action);
+  };
+  shortcut("mLoad", Qt::Key_O);
+  shortcut("mSave", Qt::Key_S);
+  shortcut("mExit", Qt::Key_Q);
 
   QMenu* extras = menuBar_->addMenu(QStringLiteral("E&xtras"));
   extras->setObjectName(QStringLiteral("mExtras"));
@@ -510,6 +565,14 @@ void TCalPanel::SetOperationCaption(PanelOperation operation, const QString& cap
   if (button == nullptr) return;
   button->setText(caption);
   SetHint(button, hint);
+  NameOperation(button);
+}
+
+void TCalPanel::NameOperation(QToolButton* button) {
+  // The captions are cut short to fit; a screen reader says them whole.
+  const QByteArray caption = button->text().remove(QLatin1Char('&')).toLatin1();
+  const std::string spoken(SpokenName(std::string_view(caption.constData(), caption.size())));
+  button->setAccessibleName(QCoreApplication::translate("Keypad", spoken.c_str()));
 }
 
 void TCalPanel::SetConvertCommand(std::function<void()> command) {
@@ -518,6 +581,8 @@ void TCalPanel::SetConvertCommand(std::function<void()> command) {
 }
 
 void TCalPanel::SetHint(QWidget* control, const QString& hint) {
+  // A screen reader gets the hint as the control's description whether hints show or not.
+  control->setAccessibleDescription(hint);
   for (auto& [widget, text] : hints_) {
     if (widget == control) {
       text = hint;

@@ -97,8 +97,13 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void SetListFormat(int kind, int digits);
   // The text the result display shows.
   QString ResultText() const;
-  // Puts the result display's text on the clipboard as a person reads it (F12).
+  // The result display's text as a person reads it, with its symbols.
+  QString ReadableResult() const;
+  // Puts the result display's text on the clipboard as a person reads it.
   void CopyResult() const;
+  // Puts the shown graph's picture on the clipboard as an image; throws a BaseException with
+  // the message to show when the picture cannot be had.
+  void CopyGraph();
 
   // --- Operations and popups.
   // Moves the operation highlight to button k (0 none, 1..12), skipping disabled buttons.
@@ -221,6 +226,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void BuildOperationRow();
   void BuildMenus();
   void BuildPopups();
+  void ArrangeTabOrder();
+  void NameOperation(QToolButton* button);
   QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                           const QRect& geometry);
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -45,6 +46,24 @@ bool TCalPanel::eventFilter(QObject* watched, QEvent* event) {
         calc_.StoreEdit(edit);
     }
     return false;
+  }
+  // The focused result display shows it by a plain frame in its text colour.
+  if (watched == xResult && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+    xResult->setFrameStyle(type == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                   : QFrame::Panel | QFrame::Sunken);
+    return false;
+  }
+  // The keyboard's way to the clickable displays: Space (or Enter on the square) does what the
+  // click does; other keys go on to the panel.
+  if (type == QEvent::KeyPress && (watched == xResult || watched == xIconizer)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || (watched == xIconizer && IsEnter(key))) {
+      if (watched == xIconizer)
+        showMinimized();
+      else if (calc_.State().lastStored != 0)
+        OpenVariablePopup(VariableMode::StoreResult, xResult);
+      return true;
+    }
   }
   if (type == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -143,7 +162,10 @@ bool TCalPanel::FormKeyDown(QKeyEvent* event) {
       if (!settings_.MenuBar) mainPopUp_->popup(ScreenOrigin(xMainPanel));
       return true;
     case Qt::Key_F12:
-      CopyResult();
+      if (graphKeeper_ != nullptr && bookAreaWidget_ && bookAreaWidget_->isVisible())
+        Guard([this] { CopyGraph(); });
+      else
+        CopyResult();
       return true;
     default:
       // The glyph keys type their symbols in the line itself.
@@ -151,11 +173,21 @@ bool TCalPanel::FormKeyDown(QKeyEvent* event) {
   }
 }
 
-void TCalPanel::CopyResult() const {
+QString TCalPanel::ReadableResult() const {
   const QByteArray latin1 = xResult->text().toLatin1();
   const std::string shown = LanguageToGlyphs(std::string_view(latin1.data(), latin1.size()));
-  QApplication::clipboard()->setText(
-      QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+void TCalPanel::CopyResult() const {
+  QApplication::clipboard()->setText(ReadableResult());
+}
+
+void TCalPanel::CopyGraph() {
+  const std::vector<std::uint8_t> bmp = graphKeeper_->PictureImage();
+  QImage picture;
+  picture.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
+  QApplication::clipboard()->setImage(picture);
 }
 
 bool TCalPanel::FormKeyPress(QKeyEvent* event) {

@@ -195,6 +195,8 @@ void TCalPanel::ShowResult(int kind, int digits) {
     settings_.ResultDigits = static_cast<std::uint8_t>(digits);
   }
   xResult->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  // A screen reader reads the value with its symbols, not the characters the font draws them from.
+  xResult->setAccessibleDescription(ReadableResult());
   UpdateResultButtons();
 }
 
@@ -222,11 +224,16 @@ void TCalPanel::xRadiansClick() {
 }
 
 void TCalPanel::ShowAngleMode() {
-  xRadians->setText(calc_.State().Degrees() ? QStringLiteral("&Deg") : QStringLiteral("Ra&d"));
+  const bool degrees = calc_.State().Degrees();
+  xRadians->setText(degrees ? QStringLiteral("&Deg") : QStringLiteral("Ra&d"));
+  xRadians->setAccessibleName(degrees ? tr("Degree mode") : tr("Radian mode"));
 }
 
 void TCalPanel::ShowLineNumber() {
-  xLineNum->setText(QString::number(calc_.State().currentLine));
+  const int line = calc_.State().currentLine;
+  xLineNum->setText(QString::number(line));
+  xLineNum->setAccessibleName(tr("Line number %1").arg(line));
+  xLine->setAccessibleName(tr("Expression line %1").arg(line));
 }
 
 void TCalPanel::PaintOperation(int k, bool highlighted) {

@@ -134,6 +134,7 @@ void TRootPanel::BuildPanel() {
 
   xLine = new QLabel(xMask);
   xLine->setObjectName(QStringLiteral("xLine"));
+  xLine->setAccessibleName(tr("Polynomial"));
   xLine->setGeometry(kLineRect);
   xLine->setAutoFillBackground(true);
   xLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -149,6 +150,7 @@ void TRootPanel::BuildPanel() {
 
   xGrid = new CoefficientGrid(kRootsCoefficientCount, xBevel);
   xGrid->setObjectName(QStringLiteral("xGrid"));
+  xGrid->setAccessibleName(tr("Coefficients"));
   xGrid->setGeometry(1, 1, kBevelRect.width() - 2, kBevelRect.height() - 2);
   xGrid->setFrameStyle(QFrame::NoFrame);
   xGrid->setColumnWidth(0, kNameColumnWidth);
@@ -186,6 +188,7 @@ void TRootPanel::BuildPanel() {
   xUnder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   xRoots = new QListWidget(xUnder);
   xRoots->setObjectName(QStringLiteral("xRoots"));
+  xRoots->setAccessibleName(tr("Roots"));
   xRoots->setGeometry(1, 1, kUnderRect.width() - 2, kUnderRect.height() - 2);
   xRoots->setFrameStyle(QFrame::NoFrame);
   xRoots->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
