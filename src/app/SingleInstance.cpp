@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -47,6 +48,8 @@ QString SingleInstance::ServerName(const QString& statusPath) {
 }
 
 SingleInstance::Start SingleInstance::Claim() {
+  // The lock file goes beside the status file, whose folder the first run makes.
+  QDir().mkpath(QFileInfo(statusPath_).absolutePath());
   QElapsedTimer waited;
   waited.start();
   while (true) {

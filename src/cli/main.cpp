@@ -29,10 +29,11 @@ volatile std::sig_atomic_t interrupted = 0;
 // The number of SIGTERM or SIGHUP once one came: the program then ends as at the end of its
 // input, the line being computed interrupted, the status file saved, with 128 + that number.
 volatile std::sig_atomic_t endingSignal = 0;
-// The file being read for lines, and /dev/null open in advance: the end of the program puts
-// the one over the other, so that a read that has not begun yet meets the end of the input
-// instead of waiting.
-volatile std::sig_atomic_t linesFd = STDIN_FILENO;
+// The file being read for lines (-1: none, as at the prompt, whose line editor returns when a
+// signal interrupts its read), and /dev/null open in advance: the end of the program puts the
+// one over the other, so that a read that has not begun yet meets the end of the input instead
+// of waiting.
+volatile std::sig_atomic_t linesFd = -1;
 int nullFd = -1;
 // While lines run, the end interrupts a computation; a load or a save goes on to its end.
 volatile std::sig_atomic_t linesRunning = 0;
@@ -46,7 +47,7 @@ void OnInterrupt(int) {
 
 void OnEnd(int signal) {
   if (endingSignal == 0) endingSignal = signal;
-  if (nullFd >= 0) ::dup2(nullFd, linesFd);
+  if (nullFd >= 0 && linesFd >= 0) ::dup2(nullFd, linesFd);
 }
 
 // Ctrl+C, SIGTERM and SIGHUP interrupt a read instead of restarting it, so that the line editor
@@ -80,9 +81,10 @@ bool RunLines(pentro::CliSession& session, int fd, std::string_view name) {
       allSucceeded = session.RefuseLongLine(line, place) && allSucceeded;
     else
       allSucceeded = session.RunLine(line, place) && allSucceeded;
-    if (session.QuitRequested()) return allSucceeded;
+    if (session.QuitRequested()) break;
   }
-  linesFd = STDIN_FILENO;
+  linesFd = -1;
+  if (session.QuitRequested()) return allSucceeded;
   if (input.Failure() != 0) {
     std::cout.flush();
     std::cerr << "pentrovane-cli: " << name << ": " << std::strerror(input.Failure()) << '\n';
@@ -119,7 +121,7 @@ bool RunPrompt(pentro::CliSession& session, bool history) {
     historyFile = pentro::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   pentro::TerminalInput input(session.Calc().State(), historyFile);
   bool allSucceeded = true;
-  while (true) {
+  while (endingSignal == 0) {
     std::cout << std::flush;
     const std::optional<std::string> line = input.ReadLine("> ");
     if (endingSignal != 0) break;
@@ -185,8 +187,10 @@ int main(int argc, char** argv) {
     if (endingSignal != 0) return 128 + endingSignal;
     if (!statusLock) {
       std::cerr << "pentrovane-cli: " << *options.statusFile
-                << ": the status file is in use by another program (waited "
-                << kLockPatience.count() << " seconds)\n";
+                << ": the status file is in use by another program";
+      // Ctrl+C stops the wait early.
+      if (interrupted == 0) std::cerr << " (waited " << kLockPatience.count() << " seconds)";
+      std::cerr << '\n';
       return 1;
     }
   }
@@ -196,10 +200,9 @@ int main(int argc, char** argv) {
   if (options.angleMode)
     session.Calc().State().angleMode = static_cast<std::uint8_t>(*options.angleMode);
 
+  // A signal that came while the status file was loaded lets no line run.
   linesRunning = 1;
-  if (endingSignal != 0) {
-    // Ended while the status file was being loaded: no line runs.
-  } else if (!options.inputs.empty()) {
+  if (!options.inputs.empty()) {
     for (const pentro::CliInput& input : options.inputs) {
       if (endingSignal != 0) break;
       interrupted = 0;
