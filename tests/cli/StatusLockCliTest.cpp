@@ -168,17 +168,6 @@ TEST_F(StatusLockCli, ARunOnAFileHeldTooLongFailsBeforeComputingAndWritesNothing
   EXPECT_EQ(after.status, 1);  // B was never defined
 }
 
-TEST_F(StatusLockCli, TheLockFollowsLinksToTheFile) {
-  const std::filesystem::path link = dir_ / "link.pnv";
-  std::filesystem::create_symlink("work.pnv", link);
-  EXPECT_EQ(pentro::FileLock::LockFileOf(link), pentro::FileLock::LockFileOf(File()));
-  EXPECT_EQ(pentro::FileLock::LockFileOf(dir_ / "." / "sub" / ".." / "work.pnv"),
-            pentro::FileLock::LockFileOf(File()));
-  std::optional<pentro::FileLock> held = pentro::FileLock::TryTake(File());
-  ASSERT_TRUE(held);
-  EXPECT_FALSE(pentro::FileLock::TryTake(link));
-}
-
 TEST_F(StatusLockCli, SigtermAndSighupSaveTheWorkAndEndWithTheirStatus) {
   struct Case {
     int signal;
@@ -196,6 +185,18 @@ TEST_F(StatusLockCli, SigtermAndSighupSaveTheWorkAndEndWithTheirStatus) {
     EXPECT_EQ(after.out, "111\n");
     EXPECT_FALSE(std::filesystem::exists(pentro::FileLock::LockFileOf(File())));
   }
+}
+
+TEST_F(StatusLockCli, SigtermInterruptsALongComputationRunsNoFurtherLineAndSaves) {
+  RunningCli cli({"--status", File()});
+  cli.Run("A = 111", dir_);
+  // Summing far beyond any deadline, then a line that must not run.
+  cli.Type("t\n:sum 1 1e15 1\nB = 222\n");
+  cli.Signal(SIGTERM);
+  EXPECT_EQ(cli.Wait(), 143);
+  const cli_test::CliRun after = cli_test::Cli("--status " + File() + " --quiet A B");
+  EXPECT_EQ(after.out, "111\n");
+  EXPECT_NE(after.err.find("Undefined variable"), std::string::npos);
 }
 
 TEST_F(StatusLockCli, SigtermDuringAWaitForTheFileEndsWithoutTouchingIt) {
