@@ -90,8 +90,8 @@ int main(int argc, char* argv[]) {
   panel.SetStatusPath(statusPath);
   panel.LoadStatus(statusPath);
   panel.show();
-  instance.Listen(panel);
   pentro::OutsideEnd outsideEnd(panel, dialogs.busyBee);
+  instance.Listen(panel);
   const int status = QApplication::exec();
   // The windows go next; nothing may be reported through them any more.
   app.SetReporter(nullptr);
