@@ -1,4 +1,6 @@
 #include "app/GuardedApplication.h"
+#include "app/OutsideEnd.h"
+#include "app/SingleInstance.h"
 #include "forms/CommonDialogs.h"
 #include "forms/ProgramWindows.h"
 #include "forms/Pv_about.h"
@@ -58,6 +60,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));
   QApplication::setWindowIcon(pentro::ProgramIcon());
   const QString statusPath = StatusPathFromCommandLine(app);
+  // One window for one status file: a second start on it brings the first window up.
+  pentro::SingleInstance instance(statusPath);
+  if (const auto start = instance.Claim(); start != pentro::SingleInstance::Start::Owner) {
+    if (start == pentro::SingleInstance::Start::InUse)
+      pentro::SingleInstance::TellInUse(statusPath);
+    return start == pentro::SingleInstance::Start::Raised ? 0 : 1;
+  }
   // The tooltip pause of the program.
   QApplication::setStyle(new pentro::HintStyle);
   // The program ends when the main panel agrees to close, not when its last window does.
@@ -81,6 +90,8 @@ int main(int argc, char* argv[]) {
   panel.SetStatusPath(statusPath);
   panel.LoadStatus(statusPath);
   panel.show();
+  pentro::OutsideEnd outsideEnd(panel, dialogs.busyBee);
+  instance.Listen(panel);
   const int status = QApplication::exec();
   // The windows go next; nothing may be reported through them any more.
   app.SetReporter(nullptr);

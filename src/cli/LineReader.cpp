@@ -16,15 +16,16 @@ constexpr std::size_t kChunk = 1 << 16;
 
 }  // namespace
 
-LineReader::LineReader(int fd, std::size_t limit) : fd_(fd), limit_(limit), buffer_(kChunk) {}
+LineReader::LineReader(int fd, std::size_t limit, const volatile std::sig_atomic_t* stop)
+    : fd_(fd), limit_(limit), stop_(stop), buffer_(kChunk) {}
 
 bool LineReader::Fill() {
   begin_ = 0;
   end_ = 0;
   while (true) {
     const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failure_ = errno;
+    if (n < 0 && errno == EINTR && (stop_ == nullptr || *stop_ == 0)) continue;
+    if (n < 0 && errno != EINTR) failure_ = errno;
     if (n <= 0) return false;
     end_ = static_cast<std::size_t>(n);
     return true;

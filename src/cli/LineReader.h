@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ inline constexpr std::size_t kMaxInputLine = 4096;
 
 class LineReader {
  public:
-  explicit LineReader(int fd, std::size_t limit = kMaxInputLine);
+  // A read that a signal interrupts while *stop is set ends the input (stop may be null).
+  explicit LineReader(int fd, std::size_t limit = kMaxInputLine,
+                      const volatile std::sig_atomic_t* stop = nullptr);
 
   // The next line without its line end; false at the end of the input (or on a read error).
   // Too long (Cut()) when the line had more than the limit's characters: then line holds the
@@ -34,6 +37,7 @@ class LineReader {
 
   int fd_;
   std::size_t limit_;
+  const volatile std::sig_atomic_t* stop_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "base/Exceptions.h"
+#include "base/FileLock.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 #include "cli/HistoryFile.h"
@@ -24,18 +26,42 @@ namespace {
 // Set by Ctrl+C; the next poll of a long computation interrupts the line, and a line being
 // typed is discarded.
 volatile std::sig_atomic_t interrupted = 0;
+// The number of SIGTERM or SIGHUP once one came: the program then ends as at the end of its
+// input, the line being computed interrupted, the status file saved, with 128 + that number.
+volatile std::sig_atomic_t endingSignal = 0;
+// The file being read for lines (-1: none, as at the prompt, whose line editor returns when a
+// signal interrupts its read), and /dev/null open in advance: the end of the program puts the
+// one over the other, so that a read that has not begun yet meets the end of the input instead
+// of waiting.
+volatile std::sig_atomic_t linesFd = -1;
+int nullFd = -1;
+// While lines run, the end interrupts a computation; a load or a save goes on to its end.
+volatile std::sig_atomic_t linesRunning = 0;
+
+// How long --status waits for another program to give the status file up.
+constexpr std::chrono::seconds kLockPatience(10);
 
 void OnInterrupt(int) {
   interrupted = 1;
 }
 
-// Ctrl+C interrupts a read instead of restarting it, so that the line editor returns.
-void CatchInterrupt() {
+void OnEnd(int signal) {
+  if (endingSignal == 0) endingSignal = signal;
+  if (nullFd >= 0 && linesFd >= 0) ::dup2(nullFd, linesFd);
+}
+
+// Ctrl+C, SIGTERM and SIGHUP interrupt a read instead of restarting it, so that the line editor
+// returns.
+void CatchSignals() {
+  nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   struct sigaction action {};
-  action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
+  action.sa_handler = OnInterrupt;
   sigaction(SIGINT, &action, nullptr);
+  action.sa_handler = OnEnd;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 // The name standard input goes by in the places of its lines.
@@ -46,16 +72,19 @@ constexpr std::string_view kStdinName = "<stdin>";
 bool RunLines(pentro::CliSession& session, int fd, std::string_view name) {
   bool allSucceeded = true;
   std::string line;
-  pentro::LineReader input(fd);
-  for (std::size_t number = 1; input.Next(line); ++number) {
+  linesFd = fd;
+  pentro::LineReader input(fd, pentro::kMaxInputLine, &endingSignal);
+  for (std::size_t number = 1; endingSignal == 0 && input.Next(line); ++number) {
     const pentro::LinePlace place{name, number};
     interrupted = 0;
     if (input.Cut())
       allSucceeded = session.RefuseLongLine(line, place) && allSucceeded;
     else
       allSucceeded = session.RunLine(line, place) && allSucceeded;
-    if (session.QuitRequested()) return allSucceeded;
+    if (session.QuitRequested()) break;
   }
+  linesFd = -1;
+  if (session.QuitRequested()) return allSucceeded;
   if (input.Failure() != 0) {
     std::cout.flush();
     std::cerr << "pentrovane-cli: " << name << ": " << std::strerror(input.Failure()) << '\n';
@@ -92,9 +121,10 @@ bool RunPrompt(pentro::CliSession& session, bool history) {
     historyFile = pentro::HistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   pentro::TerminalInput input(session.Calc().State(), historyFile);
   bool allSucceeded = true;
-  while (true) {
+  while (endingSignal == 0) {
     std::cout << std::flush;
     const std::optional<std::string> line = input.ReadLine("> ");
+    if (endingSignal != 0) break;
     if (!line) {
       // Ctrl+C at the prompt discards the line being typed, as shells do; Ctrl+D ends the
       // session on a line of its own, so that the shell's prompt starts on a fresh one.
@@ -139,23 +169,42 @@ int main(int argc, char** argv) {
   session.SetEcho(options.echo);
   session.SetQuiet(options.quiet);
 
-  CatchInterrupt();
+  CatchSignals();
   // A file size limit makes a write fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   session.SetPoll([] {
-    if (interrupted != 0) {
+    if (interrupted != 0 || (endingSignal != 0 && linesRunning != 0)) {
       interrupted = 0;
       throw pentro::SilentAbort();
     }
   });
+  // The status file is this run's alone: another program working on it is waited for, and
+  // after that nothing is computed, loaded or saved.
+  std::optional<pentro::FileLock> statusLock;
+  if (options.statusFile) {
+    statusLock = pentro::FileLock::Take(*options.statusFile, kLockPatience,
+                                        [] { return endingSignal != 0 || interrupted != 0; });
+    if (endingSignal != 0) return 128 + endingSignal;
+    if (!statusLock) {
+      std::cerr << "pentrovane-cli: " << *options.statusFile
+                << ": the status file is in use by another program";
+      // Ctrl+C stops the wait early.
+      if (interrupted == 0) std::cerr << " (waited " << kLockPatience.count() << " seconds)";
+      std::cerr << '\n';
+      return 1;
+    }
+  }
   bool allSucceeded = true;
   if (options.statusFile) allSucceeded = session.LoadStatusFile(*options.statusFile);
   // An angle option given with a status file overrides the file's angle mode.
   if (options.angleMode)
     session.Calc().State().angleMode = static_cast<std::uint8_t>(*options.angleMode);
 
+  // A signal that came while the status file was loaded lets no line run.
+  linesRunning = 1;
   if (!options.inputs.empty()) {
     for (const pentro::CliInput& input : options.inputs) {
+      if (endingSignal != 0) break;
       interrupted = 0;
       const bool succeeded = input.kind == pentro::CliInput::Kind::File
                                  ? RunFile(session, input.text)
@@ -168,9 +217,11 @@ int main(int argc, char** argv) {
   } else {
     allSucceeded = RunLines(session, STDIN_FILENO, kStdinName) && allSucceeded;
   }
+  linesRunning = 0;
   // A file that could not be read is kept beside the new one rather than lost.
   if (options.statusFile)
     allSucceeded = session.SaveStatusFile(*options.statusFile) && allSucceeded;
   std::cout.flush();
+  if (endingSignal != 0) return 128 + endingSignal;
   return allSucceeded ? 0 : 1;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QSessionManager;
+
+namespace pentro {
+
+class TBusyBee;
+class TCalPanel;
+class TermSignal;
+
+// The ends that come from outside the window. The session manager's end of the desktop session
+// saves the work as Exit does with Warnings off; SIGTERM does the same and ends the program with
+// 143. A computation in progress finishes first, so that a save never meets half-done work.
+class OutsideEnd : public QObject {
+  Q_OBJECT
+
+ public:
+  OutsideEnd(TCalPanel& panel, TBusyBee& busyBee, QObject* parent = nullptr);
+
+ private:
+  void CommitData(QSessionManager& manager);
+  void EndOnSignal();
+
+  TCalPanel& panel_;
+  TBusyBee& busyBee_;
+  TermSignal* term_;
+};
+
+}  // namespace pentro
