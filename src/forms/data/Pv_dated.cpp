@@ -280,8 +280,7 @@ void TDataEdit::ShowEditor() {
 }
 
 void TDataEdit::PlaceFirst() {
-  if (const QWidget* main = QApplication::activeWindow(); main != nullptr && main != this)
-    move(main->x() - 24, main->y() - 60);
+  PlaceBesideMain({.right = false, .dx = -24, .below = false, .dy = -60});
 }
 
 void TDataEdit::Shown() {

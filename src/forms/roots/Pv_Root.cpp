@@ -523,6 +523,10 @@ bool TRootPanel::eventFilter(QObject* watched, QEvent* event) {
   return TToolPanel::eventFilter(watched, event);
 }
 
+void TRootPanel::PlaceFirst() {
+  PlaceBesideMain({.right = true, .dx = 36, .below = true, .dy = 60});
+}
+
 void TRootPanel::Shown() {
   if (!editing_) {
     ShowEquation();
