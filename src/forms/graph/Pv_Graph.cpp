@@ -305,7 +305,7 @@ bool TGraphPanel::PrepareGraph(RangeMode mode, BusyScope& busy) {
     ShowCanvas(true);
     Repaint();
   }
-  busy.Start();
+  busy.Start(hooks_.ExpressionLine());
   ShowCanvas(true);
   document_.BeginAddition();
   return true;
@@ -442,7 +442,7 @@ void TGraphPanel::RegresDegree(int degree) {
   document_.BeginNewGraph(range);
   ShowCanvas(true);
   Repaint();
-  busy.Start();
+  busy.Start(hooks_.ExpressionLine());
   const PollCallback poll = [this, &bee] {
     Repaint();
     bee.BusyPoll();

@@ -140,6 +140,10 @@ void TCalPanel::ComputeIntoVariable(int c) {
   });
 }
 
+QWidget* TCalPanel::ExpressionLine() const {
+  return xLine;
+}
+
 bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
   TBusyBee& bee = dialogs_.busyBee;
   // Inside a command that already shows the indicator, that command owns it.
