@@ -713,6 +713,53 @@ class GraphPanelTest : public QObject {
     QVERIFY2(over(regres.Centres()), "regression line");
   }
 
+  // A long expression in a number field is a line like any other: its indicator shows once the
+  // start delay has passed, and a press on it interrupts the reading; the dialog stays open.
+  void ALongExpressionInANumberFieldShowsTheBusyIndicator() {
+    CalcState& state = p_->session.Calc().State();
+    // Twelve functions, each calling the one before four times: millions of calls.
+    const QString names = QStringLiteral("abcdefghijkl");
+    QString previous;
+    for (int k = 0; k < 12; ++k) {
+      const QString name = QStringLiteral("u") + names[k];
+      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
+      p_->Line()->setText(previous.isEmpty()
+                              ? QStringLiteral("t*t+1")
+                              : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
+      p_->panel.StoreEdit();
+      state.DefineUserFunction(tok::kFirstUser + k);
+      previous = name;
+    }
+    p_->Line()->setText(QStringLiteral("sin t"));
+    TBusyBee& bee = p_->dialogs.busyBee;
+    // Long: the indicator shows at the first poll, however fast the machine.
+    bee.SetStartDelay(0);
+    const WhereBusyShows shows(bee);
+    PressWhenBusy press(bee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    bool stayedOpen = false;
+    ModalDriver driver({
+        {"a long X[min], OK, then Cancel",
+         [&](QWidget* modal) {
+           auto* box = qobject_cast<TInBox4*>(modal);
+           QVERIFY(box != nullptr);
+           box->Field(0)->selectAll();
+           QTest::keyClicks(box->Field(0), QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)"));
+           box->OkButton()->click();
+           stayedOpen = box->isVisible();
+           box->CancelButton()->click();
+         }},
+    });
+    p_->Click("xPlot");
+    QVERIFY(driver.Finished());
+    QVERIFY(press.Pressed());
+    QCOMPARE(shows.Centres().size(), 1);
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(stayedOpen);
+    QVERIFY(!bee.Busy());
+    QVERIFY(!Settings().GraphShown);
+  }
+
   void RegresDrawsTheFittedCurveOverThePointsOnYes() {
     TDataBuffer& data = p_->session.Engines().Data();
     data.SetBufferMode(BufferMode::XY);
