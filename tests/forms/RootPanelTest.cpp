@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -150,6 +151,39 @@ class RootPanelTest : public QObject {
     QCOMPARE(f.Equation(), QStringLiteral("c2*t^2+c1*t+c0 = 0"));
     QCOMPARE(f.Lines().size(), 4);
     QCOMPARE(f.RootsColour(), kSilver);
+  }
+
+  // A long expression in a cell is a line like any other: the busy indicator shows once the start
+  // delay has passed, and a press on it and Yes interrupt the reading, storing nothing.
+  void ALongExpressionInACellShowsTheBusyIndicator() {
+    RootFixture f;
+    CalcState& state = f.main.session.Calc().State();
+    // Twelve functions, each calling the one before four times: millions of calls.
+    const QString names = QStringLiteral("abcdefghijkl");
+    QString previous;
+    for (int k = 0; k < 12; ++k) {
+      const QString name = QStringLiteral("u") + names[k];
+      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
+      f.main.Line()->setText(previous.isEmpty()
+                                 ? QStringLiteral("t*t+1")
+                                 : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
+      f.main.panel.StoreEdit();
+      state.DefineUserFunction(tok::kFirstUser + k);
+      previous = name;
+    }
+    f.pan.activateWindow();
+    f.Grid()->setFocus();
+    TBusyBee& bee = f.main.dialogs.busyBee;
+    // Long: the indicator shows at the first poll, however fast the machine.
+    bee.SetStartDelay(0);
+    testing::PressWhenBusy press(bee);
+    testing::ScriptedQuestions questions(f.main.dialogs.alertBox, {AlertAnswer::Yes});
+    f.Type(QStringLiteral("ul(1)+ul(2)"));
+    QTest::keyClick(f.Focus(), Qt::Key_Return);
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(!bee.Busy());
+    QVERIFY(f.record.Coefficients[0] == 0);
   }
 
   void AWrongExpressionKeepsTheUserInTheCell() {
