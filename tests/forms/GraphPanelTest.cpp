@@ -11,6 +11,7 @@
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/LongLine.h"
 #include "support/PanelFixture.h"
 #include "support/PressWhenBusy.h"
 
@@ -716,20 +717,7 @@ class GraphPanelTest : public QObject {
   // A long expression in a number field is a line like any other: its indicator shows once the
   // start delay has passed, and a press on it interrupts the reading; the dialog stays open.
   void ALongExpressionInANumberFieldShowsTheBusyIndicator() {
-    CalcState& state = p_->session.Calc().State();
-    // Twelve functions, each calling the one before four times: millions of calls.
-    const QString names = QStringLiteral("abcdefghijkl");
-    QString previous;
-    for (int k = 0; k < 12; ++k) {
-      const QString name = QStringLiteral("u") + names[k];
-      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
-      p_->Line()->setText(previous.isEmpty()
-                              ? QStringLiteral("t*t+1")
-                              : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
-      p_->panel.StoreEdit();
-      state.DefineUserFunction(tok::kFirstUser + k);
-      previous = name;
-    }
+    const QString longLine = testing::DefineLongLine(*p_);
     p_->Line()->setText(QStringLiteral("sin t"));
     TBusyBee& bee = p_->dialogs.busyBee;
     // Long: the indicator shows at the first poll, however fast the machine.
@@ -744,7 +732,7 @@ class GraphPanelTest : public QObject {
            auto* box = qobject_cast<TInBox4*>(modal);
            QVERIFY(box != nullptr);
            box->Field(0)->selectAll();
-           QTest::keyClicks(box->Field(0), QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)"));
+           QTest::keyClicks(box->Field(0), longLine);
            box->OkButton()->click();
            stayedOpen = box->isVisible();
            box->CancelButton()->click();

@@ -5,6 +5,7 @@
 #include "numeric/RootsRecord.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/LongLine.h"
 #include "support/PanelFixture.h"
 #include "support/PressWhenBusy.h"
 
@@ -157,20 +158,7 @@ class RootPanelTest : public QObject {
   // delay has passed, and a press on it and Yes interrupt the reading, storing nothing.
   void ALongExpressionInACellShowsTheBusyIndicator() {
     RootFixture f;
-    CalcState& state = f.main.session.Calc().State();
-    // Twelve functions, each calling the one before four times: millions of calls.
-    const QString names = QStringLiteral("abcdefghijkl");
-    QString previous;
-    for (int k = 0; k < 12; ++k) {
-      const QString name = QStringLiteral("u") + names[k];
-      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
-      f.main.Line()->setText(previous.isEmpty()
-                                 ? QStringLiteral("t*t+1")
-                                 : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
-      f.main.panel.StoreEdit();
-      state.DefineUserFunction(tok::kFirstUser + k);
-      previous = name;
-    }
+    const QString longLine = testing::DefineLongLine(f.main);
     f.pan.activateWindow();
     f.Grid()->setFocus();
     TBusyBee& bee = f.main.dialogs.busyBee;
@@ -178,7 +166,7 @@ class RootPanelTest : public QObject {
     bee.SetStartDelay(0);
     testing::PressWhenBusy press(bee);
     testing::ScriptedQuestions questions(f.main.dialogs.alertBox, {AlertAnswer::Yes});
-    f.Type(QStringLiteral("ul(1)+ul(2)"));
+    f.Type(longLine);
     QTest::keyClick(f.Focus(), Qt::Key_Return);
     QVERIFY(press.Pressed());
     QCOMPARE(questions.Asked().size(), std::size_t{1});
