@@ -33,6 +33,10 @@ constexpr char kEuler = '`';
 constexpr std::string_view kEulerGlyph = "e";
 constexpr char kImplicitTimes = '\x7F';
 
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsWordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '_';
@@ -53,15 +57,37 @@ bool ReadGlyph(std::string_view utf8, std::size_t& i, const std::array<Glyph, N>
   return false;
 }
 
-}  // namespace
+// The implicit multiplication stands only before an operand that is not a number: a name, a
+// letter variable, a constant or "(". Before a number, an operator or the end, a dot that a person
+// wrote (2·3) is a plain multiplication; before a name it keeps the binding of the implicit one,
+// so that 1/2·x, as the program shows 1/2x, reads back as the same product.
+void ReadDots(std::string& text, char following) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != kImplicitTimes) continue;
+    std::size_t j = i + 1;
+    while (j < text.size() && text[j] == ' ')
+      ++j;
+    const char next = j < text.size() ? text[j] : following;
+    const bool implicit = IsLetter(next) || next == '(' || next == '~' || next == kEuler;
+    if (!implicit) text[i] = '*';
+  }
+}
 
-std::string GlyphsToLanguage(std::string_view utf8) {
+std::string ReadSymbols(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     if (!ReadGlyph(utf8, i, kGlyphs, out) && !ReadGlyph(utf8, i, kOperators, out))
       out.push_back(utf8[i++]);
   }
+  return out;
+}
+
+}  // namespace
+
+std::string GlyphsToLanguage(std::string_view utf8) {
+  std::string out = ReadSymbols(utf8);
+  ReadDots(out, '\0');
   return out;
 }
 
@@ -98,14 +124,15 @@ std::string LanguageToTerminal(std::string_view text) {
   return out;
 }
 
-std::string PastedToLanguage(std::string_view utf8) {
-  std::string out = GlyphsToLanguage(utf8);
+std::string PastedToLanguage(std::string_view utf8, char following) {
+  std::string out = ReadSymbols(utf8);
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] != 'e') continue;
     const bool alone = (i == 0 || !IsWordCharacter(out[i - 1])) &&
                        (i + 1 == out.size() || !IsWordCharacter(out[i + 1]));
     if (alone) out[i] = kEuler;
   }
+  ReadDots(out, following);
   return out;
 }
 

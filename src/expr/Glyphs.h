@@ -9,8 +9,9 @@
 // the Unicode symbols take their place.
 namespace pentro {
 
-// Reads UTF-8 text as the language's characters: "π" "²" "³" "°" "′" "″" "·" become ~ { } \ ' "
-// and code 127, and "×" "÷" "−" become * / -; everything else passes unchanged.
+// Reads UTF-8 text as the language's characters: "π" "²" "³" "°" "′" "″" become ~ { } \ ' ",
+// "·" the implicit multiplication (code 127) before a name, a letter, a constant or "(" and "*"
+// elsewhere (2·3 is 6), and "×" "÷" "−" become * / -; everything else passes unchanged.
 std::string GlyphsToLanguage(std::string_view utf8);
 
 // The language's text as a person reads it, in UTF-8: ~ ` { } \ ' " and code 127 become "π" "e"
@@ -21,7 +22,9 @@ std::string LanguageToGlyphs(std::string_view text);
 std::string LanguageToTerminal(std::string_view text);
 
 // Reads pasted UTF-8 text as GlyphsToLanguage does, and an "e" that stands alone (no letter,
-// digit or point beside it) as Euler's number, the way LanguageToGlyphs shows it.
-std::string PastedToLanguage(std::string_view utf8);
+// digit or point beside it) as Euler's number, the way LanguageToGlyphs shows it; following is
+// the line's character after the pasted text ('\0' for none), which decides how a "·" at the
+// end of the pasted text reads.
+std::string PastedToLanguage(std::string_view utf8, char following = '\0');
 
 }  // namespace pentro

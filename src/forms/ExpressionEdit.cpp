@@ -81,7 +81,11 @@ QString ExpressionEdit::Admissible(const QString& typed) const {
 void ExpressionEdit::InsertPasted(const QString& pasted) {
   if (isReadOnly()) return;
   const QByteArray utf8 = pasted.toUtf8();
-  const std::string language = PastedToLanguage(std::string_view(utf8.data(), utf8.size()));
+  // What follows the pasted text in the line decides how a dot at its end reads.
+  const qsizetype end = hasSelectedText() ? selectionEnd() : cursorPosition();
+  const char following = end < text().length() ? text().at(end).toLatin1() : '\0';
+  const std::string language =
+      PastedToLanguage(std::string_view(utf8.data(), utf8.size()), following);
   QString kept;
   for (char c : language) {
     // A symbol with no character in the language would change the expression if it were left

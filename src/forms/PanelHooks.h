@@ -115,6 +115,8 @@ class PanelHooks {
   virtual QToolButton* OperationButton(int k) const = 0;
   // Makes line ((n + 23) mod 24) + 1 current, as the line arrows do.
   virtual void GoToLine(int n) = 0;
+  // The edit box of the current line, over which the busy indicator of a graph stands.
+  virtual QWidget* ExpressionLine() const = 0;
   // Shows w (the graph panel) over the result row, the function book, the keypads and the first
   // eight operation buttons, or hides it; while it is shown those controls are disabled.
   virtual void ShowInBookArea(QWidget* w, bool shown) = 0;

@@ -4,6 +4,7 @@
 #include "forms/Placement.h"
 #include "forms/SessionEvents.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/kit/LineBusy.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -30,8 +31,8 @@ void Opens(TCalPanel& panel, PanelMenuItem item, QWidget& window) {
 
 TProgramWindows::TProgramWindows(Session& session, CommonDialogs& dialogs, SessionEvents& events,
                                  TCalPanel& panel)
-    : inBox3_(session.Calc().FieldReader(), dialogs.errBox),
-      derivBox_(session.Calc().FieldReader(), dialogs.errBox),
+    : inBox3_(BusyFieldReader(session.Calc(), dialogs.busyBee), dialogs.errBox),
+      derivBox_(BusyFieldReader(session.Calc(), dialogs.busyBee), dialogs.errBox),
       numeric_(session, dialogs, panel, inBox3_, derivBox_),
       convPanel_(session, panel),
       linOps_(session, dialogs, events, panel),

@@ -133,14 +133,14 @@ TEST(TerminalCli, GlyphsTypedAtThePromptReachTheCalculator) {
       const char* shown;
     };
     const Case cases[] = {
-        {"30\u2032\r", "\r\n0.5\r\n"},       // 30 minutes of arc are half a degree
-        {"2\u00B73\r", "Illegal sequence"},  // the implicit product's sign is not typed
+        {"30\u2032\r", "\r\n0.5\r\n"},  // 30 minutes of arc are half a degree
+        {"2\u00B73\r", "\r\n6\r\n"},    // a dot between numbers is a product
         // mpmath: pi^2 = 9.86960440108935861883...
         {"\u03C0\u00B2\r", "\r\n9.869604401089359\r\n"},
     };
     for (const Case& c : cases)
       EXPECT_TRUE(Shows(t.Type(c.typed), c.shown)) << c.typed << (lang ? lang : " without LANG");
-    EXPECT_EQ(t.EndOfInput(), 1);  // one line failed
+    EXPECT_EQ(t.EndOfInput(), 0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "support/PanelFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -229,6 +230,26 @@ class ConvPanelTest : public QObject {
     QVERIFY(driver.Finished());
     QCOMPARE(shown, QStringLiteral("Result out of range"));
     QVERIFY(p.fixture.session.Calc().State().Value(tok::kT) == 1E998L);
+  }
+
+  // The program's face draws the backslash of "\\Celsius" as the degree sign: the dropped lists
+  // use it as the boxes do.
+  void TheListsDrawTheBackslashAsTheDegreeSign() {
+    ConvertPanel p;
+    p.Result(QStringLiteral("1"));
+    const QString face = FaceFont(Face::Prop, 13).family();
+    QStringList faces;
+    p.Convert([&](QWidget* dialog) {
+      p.conv.CategoryBox()->setCurrentIndex(p.conv.CategoryBox()->findText("Temperature"));
+      for (QComboBox* box : {p.conv.CategoryBox(), p.conv.FromBox(), p.conv.ToBox()}) {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        faces << box->font().family() << list->font().family();
+        box->hidePopup();
+      }
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(faces, QStringList(6, face));
   }
 
   void ConvertIsEnabledOnceThereIsAResult() {

@@ -6,7 +6,9 @@
 #include "platform/HelpWindow.h"
 #include "stats/DataFiles.h"
 #include "../support/SameBits.h"
+#include "support/LongLine.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -83,6 +85,28 @@ class DataEditTest : public QObject {
   }
 
  private slots:
+  // A long expression in a cell is a line like any other: the busy indicator shows once the start
+  // delay has passed, and a press on it and Yes interrupt the reading, adding no point.
+  void ALongExpressionInACellShowsTheBusyIndicator() {
+    Fixture f(BufferMode::XOnly);
+    const QString longLine = testing::DefineLongLine(f.fx);
+    f.Fill({1});
+    f.editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.editor));
+    f.Current(1);
+    TBusyBee& bee = f.fx.dialogs.busyBee;
+    // Long: the indicator shows at the first poll, however fast the machine.
+    bee.SetStartDelay(0);
+    testing::PressWhenBusy press(bee);
+    testing::ScriptedQuestions questions(f.fx.dialogs.alertBox, {AlertAnswer::Yes});
+    f.Type(longLine);
+    f.Key(Qt::Key_Return);
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(!bee.Busy());
+    QCOMPARE(f.buffer.Count(), 1);
+  }
+
   void TypingIntoTheAppendRowAppendsAPoint_data() {
     QTest::addColumn<bool>("xy");
     QTest::addColumn<QString>("other");

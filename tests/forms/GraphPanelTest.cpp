@@ -11,6 +11,7 @@
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/LongLine.h"
 #include "support/PanelFixture.h"
 #include "support/PressWhenBusy.h"
 
@@ -69,6 +70,26 @@ int LinesIn(const RecordingCanvas& canvas, int colour) {
     if (op.kind == CanvasOp::Kind::Line && op.colour == GraphColourRgb(colour, false)) ++n;
   return n;
 }
+
+// Where the busy indicator's centre stands each time it shows, in screen coordinates.
+class WhereBusyShows : public QObject {
+ public:
+  explicit WhereBusyShows(TBusyBee& bee) : bee_(bee) { bee_.installEventFilter(this); }
+  ~WhereBusyShows() override { bee_.removeEventFilter(this); }
+  WhereBusyShows(const WhereBusyShows&) = delete;
+  WhereBusyShows& operator=(const WhereBusyShows&) = delete;
+
+  const QList<QPoint>& Centres() const { return centres_; }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) centres_ << bee_.frameGeometry().center();
+    return false;
+  }
+
+ private:
+  TBusyBee& bee_;
+  QList<QPoint> centres_;
+};
 
 }  // namespace
 
@@ -659,6 +680,72 @@ class GraphPanelTest : public QObject {
     for (const CanvasOp& op : graph_->Recorder().Ops())
       if (op.kind == CanvasOp::Kind::Frame && op.colour == GraphColourRgb(5, false)) ++frames;
     QCOMPARE(frames, 3);
+  }
+
+  // A graph, an added curve and the regression line show the indicator over the expression line,
+  // not over the middle of the panel as the numeric operations do.
+  void TheBusyIndicatorOfAGraphStandsOverTheExpressionLine() {
+    const QPoint line = p_->Line()->mapToGlobal(p_->Line()->rect().center());
+    const auto over = [line](const QList<QPoint>& centres) {
+      if (centres.isEmpty()) return false;
+      for (const QPoint& c : centres)
+        if ((c - line).manhattanLength() > 2) return false;
+      return true;
+    };
+    QVERIFY((line - p_->panel.frameGeometry().center()).manhattanLength() > 20);
+    {
+      const WhereBusyShows graph(p_->dialogs.busyBee);
+      DrawSine();
+      p_->Line()->setText(QStringLiteral("cos t"));
+      p_->Click("xPlot");
+      QVERIFY2(over(graph.Centres()), "Graph and Add");
+    }
+    p_->Click("xShow");
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XY);
+    data.SetPointCount(3);
+    for (int i = 1; i <= 3; ++i)
+      data.PutPoint(i, i, i);
+    emit p_->events.bufferChanged();
+    ModalDriver driver({Range({"0", "4", "0", "4"})});
+    const WhereBusyShows regres(p_->dialogs.busyBee);
+    p_->panel.Guard([&] { graph_->RegresDegree(0); });
+    QVERIFY(driver.Finished());
+    QVERIFY2(over(regres.Centres()), "regression line");
+  }
+
+  // A long expression in a number field is a line like any other: its indicator shows once the
+  // start delay has passed, and a press on it interrupts the reading; the dialog stays open.
+  void ALongExpressionInANumberFieldShowsTheBusyIndicator() {
+    const QString longLine = testing::DefineLongLine(*p_);
+    p_->Line()->setText(QStringLiteral("sin t"));
+    TBusyBee& bee = p_->dialogs.busyBee;
+    // Long: the indicator shows at the first poll, however fast the machine.
+    bee.SetStartDelay(0);
+    const WhereBusyShows shows(bee);
+    PressWhenBusy press(bee);
+    ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::Yes});
+    bool stayedOpen = false;
+    ModalDriver driver({
+        {"a long X[min], OK, then Cancel",
+         [&](QWidget* modal) {
+           auto* box = qobject_cast<TInBox4*>(modal);
+           QVERIFY(box != nullptr);
+           box->Field(0)->selectAll();
+           QTest::keyClicks(box->Field(0), longLine);
+           box->OkButton()->click();
+           stayedOpen = box->isVisible();
+           box->CancelButton()->click();
+         }},
+    });
+    p_->Click("xPlot");
+    QVERIFY(driver.Finished());
+    QVERIFY(press.Pressed());
+    QCOMPARE(shows.Centres().size(), 1);
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(stayedOpen);
+    QVERIFY(!bee.Busy());
+    QVERIFY(!Settings().GraphShown);
   }
 
   void RegresDrawsTheFittedCurveOverThePointsOnYes() {

@@ -137,9 +137,7 @@ class KeyFilterTest : public QObject {
       const char* line;
     };
     const Case cases[] = {
-        {"3\u00b74 \u03c0\u00d72",
-         "3\x7F"
-         "4 ~*2"},
+        {"3\u00b74 \u03c0\u00d72", "3*4 ~*2"},
         {"2\u00b7sin 30+\u03c0e\u00b2",
          "2\x7F"
          "sin 30+~`{"},

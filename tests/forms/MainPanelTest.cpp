@@ -272,6 +272,57 @@ class MainPanelTest : public QObject {
     QCOMPARE(p_->Text(), QStringLiteral("1+"));
   }
 
+  // Every symbol the help lists, pasted as a whole line and alone between operands that the line
+  // holds already. Reference values: by hand; pi, pi/10800, pi/648000 and 2e from mpmath.
+  void PastedSymbolsComputeAsTheHelpSays_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* name, const char* line, int caret, const char* pasted,
+                        const char* shown) {
+      QTest::newRow(name) << QString::fromLatin1(line) << caret << QString::fromUtf8(pasted)
+                          << QString::fromLatin1(shown);
+    };
+    row("dot in a line", "", 0, "2\u00b73", "6");
+    row("dot alone", "23", 1, "\u00b7", "6");
+    row("dot alone before a blank", "2 3", 1, "\u00b7", "6");
+    row("dot alone before pi", "2~", 1, "\u00b7", "6.283185307179586");
+    row("dot before pi binds as shown", "", 0, "1/2\u00b7\u03c0", "0.1591549430918953");
+    row("dot before a number is a product", "", 0, "1/2\u00b73", "1.5");
+    row("times in a line", "", 0, "2\u00d73", "6");
+    row("times alone", "23", 1, "\u00d7", "6");
+    row("divided in a line", "", 0, "6\u00f73", "2");
+    row("divided alone", "63", 1, "\u00f7", "2");
+    row("minus in a line", "", 0, "5\u22123", "2");
+    row("minus alone", "53", 1, "\u2212", "2");
+    row("pi in a line", "", 0, "2\u03c0", "6.283185307179586");
+    row("pi alone", "2", 1, "\u03c0", "6.283185307179586");
+    row("square in a line", "", 0, "3\u00b2", "9");
+    row("square alone", "3", 1, "\u00b2", "9");
+    row("cube in a line", "", 0, "2\u00b3", "8");
+    row("cube alone", "2", 1, "\u00b3", "8");
+    row("degrees in a line", "", 0, "180\u00b0", "3.141592653589793");
+    row("degrees alone", "180", 3, "\u00b0", "3.141592653589793");
+    row("minutes alone", "1", 1, "\u2032", "0.0002908882086657");
+    row("seconds alone", "1", 1, "\u2033", "0.0000048481368111");
+    row("e alone", "2*", 2, "e", "5.43656365691809");
+  }
+
+  void PastedSymbolsComputeAsTheHelpSays() {
+    QFETCH(QString, line);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    p_->Line()->setText(line);
+    p_->Line()->setCursorPosition(caret);
+    QApplication::clipboard()->setText(pasted);
+    p_->Key(Qt::Key_V, Qt::ControlModifier);
+    const QString message = ErrorShownBy(p_->dialogs.errBox, [&] { p_->Key(Qt::Key_Return); });
+    QCOMPARE(message, QString());
+    QCOMPARE(p_->panel.ResultText(), shown);
+  }
+
   void TheBackspaceButtonDeletesBeforeTheCaret() {
     p_->Type(QStringLiteral("123"));
     p_->Key(Qt::Key_Left);

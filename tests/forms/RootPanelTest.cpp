@@ -5,7 +5,9 @@
 #include "numeric/RootsRecord.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/LongLine.h"
 #include "support/PanelFixture.h"
+#include "support/PressWhenBusy.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -150,6 +152,26 @@ class RootPanelTest : public QObject {
     QCOMPARE(f.Equation(), QStringLiteral("c2*t^2+c1*t+c0 = 0"));
     QCOMPARE(f.Lines().size(), 4);
     QCOMPARE(f.RootsColour(), kSilver);
+  }
+
+  // A long expression in a cell is a line like any other: the busy indicator shows once the start
+  // delay has passed, and a press on it and Yes interrupt the reading, storing nothing.
+  void ALongExpressionInACellShowsTheBusyIndicator() {
+    RootFixture f;
+    const QString longLine = testing::DefineLongLine(f.main);
+    f.pan.activateWindow();
+    f.Grid()->setFocus();
+    TBusyBee& bee = f.main.dialogs.busyBee;
+    // Long: the indicator shows at the first poll, however fast the machine.
+    bee.SetStartDelay(0);
+    testing::PressWhenBusy press(bee);
+    testing::ScriptedQuestions questions(f.main.dialogs.alertBox, {AlertAnswer::Yes});
+    f.Type(longLine);
+    QTest::keyClick(f.Focus(), Qt::Key_Return);
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(!bee.Busy());
+    QVERIFY(f.record.Coefficients[0] == 0);
   }
 
   void AWrongExpressionKeepsTheUserInTheCell() {

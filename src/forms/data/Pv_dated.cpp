@@ -15,6 +15,7 @@
 #include "forms/kit/BusyScope.h"
 #include "forms/kit/ScopeExit.h"
 #include "forms/kit/ShowErrors.h"
+#include "forms/kit/LineBusy.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "session/DataFill.h"
@@ -280,8 +281,7 @@ void TDataEdit::ShowEditor() {
 }
 
 void TDataEdit::PlaceFirst() {
-  if (const QWidget* main = QApplication::activeWindow(); main != nullptr && main != this)
-    move(main->x() - 24, main->y() - 60);
+  PlaceBesideMain({.right = false, .dx = -24, .below = false, .dy = -60});
 }
 
 void TDataEdit::Shown() {
@@ -421,7 +421,11 @@ bool TDataEdit::CommitCell() {
   } else {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
     const bool read = ShowingErrors(
-        dialogs_.errBox, [&] { value = session_.Calc().FieldValue(field); },
+        dialogs_.errBox,
+        [&] {
+          ComputeLineBusy(session_.Calc(), dialogs_.busyBee, nullptr,
+                          [&] { value = session_.Calc().FieldValue(field); });
+        },
         [&] {
           // The text stays in the cell, rewritten as far as it was read, with the caret at the
           // fault.

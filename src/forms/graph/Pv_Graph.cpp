@@ -15,6 +15,7 @@
 #include "forms/kit/LineFunction.h"
 #include "forms/kit/ScopeExit.h"
 #include "forms/numeric/Pv_InBx3.h"
+#include "forms/kit/LineBusy.h"
 #include "graph/CanvasSize.h"
 #include "graph/RangeHelpers.h"
 #include "graph/SvgCanvas.h"
@@ -103,7 +104,8 @@ TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents
       engine_(session.Records().graph, settings_.CurveColour),
       document_(engine_, recorder_, settings_.GraphPresent),
       view_(new GraphView(canvas_, this)),
-      rangeBox_(new TInBox4(session.Calc().FieldReader(), dialogs.errBox, this)),
+      rangeBox_(
+          new TInBox4(BusyFieldReader(session.Calc(), dialogs.busyBee), dialogs.errBox, this)),
       selector_(new TExpSel([&hooks](int line) { hooks.GoToLine(line); }, this)),
       options_(new TOptPanel(this)) {
   setObjectName(QStringLiteral("xGraph"));
@@ -305,7 +307,7 @@ bool TGraphPanel::PrepareGraph(RangeMode mode, BusyScope& busy) {
     ShowCanvas(true);
     Repaint();
   }
-  busy.Start();
+  busy.Start(hooks_.ExpressionLine());
   ShowCanvas(true);
   document_.BeginAddition();
   return true;
@@ -442,7 +444,7 @@ void TGraphPanel::RegresDegree(int degree) {
   document_.BeginNewGraph(range);
   ShowCanvas(true);
   Repaint();
-  busy.Start();
+  busy.Start(hooks_.ExpressionLine());
   const PollCallback poll = [this, &bee] {
     Repaint();
     bee.BusyPoll();

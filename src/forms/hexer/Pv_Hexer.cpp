@@ -422,6 +422,10 @@ void THexPan::SettingsApplied() {
   ApplyDisplayFont();
 }
 
+void THexPan::PlaceFirst() {
+  PlaceBesideMain({.right = false, .dx = -36, .below = true, .dy = 72});
+}
+
 void THexPan::Shown() {
   ShowModes();
   ApplyDisplayFont();

@@ -80,6 +80,7 @@ class THexPan : public TToolPanel {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void PlaceFirst() override;
   void Shown() override;
   void SettingsApplied() override;
 

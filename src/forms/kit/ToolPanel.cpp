@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "state/PanelState.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -89,6 +90,18 @@ QToolButton* TToolPanel::MakeButton(QWidget* parent, const char* name, const QSt
 
 void TToolPanel::PlaceFirst() {
   CenterForm(this);
+}
+
+void TToolPanel::PlaceBesideMain(BesideMain rule) {
+  const QWidget* main = QApplication::activeWindow();
+  if (main == nullptr || main == this) return;
+  const QRect outer = main->frameGeometry();
+  QSize own = frameGeometry().size();
+  // Before the window system has framed the panel its outer size is its client size; its title
+  // bar and borders will be those of the main window when both have them.
+  if (framed_ && own == size() && outer.size() != main->size()) own += outer.size() - main->size();
+  move(outer.left() + rule.dx + (rule.right ? outer.width() - own.width() : 0),
+       outer.top() + rule.dy + (rule.below ? outer.height() - own.height() : 0));
 }
 
 void TToolPanel::showEvent(QShowEvent* event) {

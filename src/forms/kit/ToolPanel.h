@@ -53,6 +53,16 @@ class TToolPanel : public QWidget {
   // Where a panel with no stored place goes at its first showing; over the active window unless
   // a panel says otherwise.
   virtual void PlaceFirst();
+  // A first place beside the main window, from its outer Left L, Top T, Width W and Height H and
+  // the panel's own outer width w and height h: Left = L + dx, plus W - w when right; Top = T + dy,
+  // plus H - h when below.
+  struct BesideMain {
+    bool right;
+    int dx;
+    bool below;
+    int dy;
+  };
+  void PlaceBesideMain(BesideMain rule);
   // The panel's own work of a showing, after it was placed and the show sound played.
   virtual void Shown() {}
   // The panel's own work of NewSize, after the frame changed.

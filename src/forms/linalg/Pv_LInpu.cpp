@@ -9,6 +9,7 @@
 #include "forms/Placement.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/kit/HelpKey.h"
+#include "forms/kit/LineBusy.h"
 #include "linalg/ObjectResize.h"
 #include "numlib/NumberText.h"
 #include "platform/HelpWindow.h"
@@ -354,7 +355,11 @@ bool TLinInput::CommitCell() {
     NumberField field{text.toLatin1().toStdString(), static_cast<int>(text.size())};
     Real80 x = 0;
     const bool read = ShowingErrors(
-        dialogs_.errBox, [&] { x = session_.Calc().FieldValue(field); },
+        dialogs_.errBox,
+        [&] {
+          ComputeLineBusy(session_.Calc(), dialogs_.busyBee, nullptr,
+                          [&] { x = session_.Calc().FieldValue(field); });
+        },
         [&] {
           errorPending_ = true;
           errorText_ = Latin1(field.text);

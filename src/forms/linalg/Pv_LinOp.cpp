@@ -15,7 +15,6 @@
 #include "session/LinearCommands.h"
 #include "session/Session.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -286,10 +285,7 @@ void TLinOps::ShowPanel() {
 }
 
 void TLinOps::PlaceFirst() {
-  const QWidget* main = QApplication::activeWindow();
-  if (main == nullptr || main == this) return;
-  const QRect outer = main->frameGeometry();
-  move(outer.left() + outer.width() + 24 - frameGeometry().width(), outer.top() - 36);
+  PlaceBesideMain({.right = true, .dx = 24, .below = false, .dy = -36});
 }
 
 void TLinOps::Shown() {

@@ -69,6 +69,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   void InsertText(std::string_view text);
   // Makes line ((n + 23) mod 24) + 1 current.
   void GoToLine(int n) override;
+  // The edit box, for the busy indicator of a graph.
+  QWidget* ExpressionLine() const override;
   // Moves a non-empty edit text into the clear buffer and empties the line.
   void ClearLine();
   // Brings the clear buffer back into the line, keeping what the line held in the buffer.

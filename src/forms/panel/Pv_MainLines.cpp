@@ -3,8 +3,7 @@
 #include "forms/CommonDialogs.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/Keypad.h"
-#include "forms/kit/BusyScope.h"
-#include "forms/kit/ScopeExit.h"
+#include "forms/kit/LineBusy.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/panel/LineInsertion.h"
 #include "forms/panel/Pv_Main.h"
@@ -140,16 +139,14 @@ void TCalPanel::ComputeIntoVariable(int c) {
   });
 }
 
+QWidget* TCalPanel::ExpressionLine() const {
+  return xLine;
+}
+
 bool TCalPanel::ComputeBusy(const std::function<bool()>& compute) {
-  TBusyBee& bee = dialogs_.busyBee;
-  // Inside a command that already shows the indicator, that command owns it.
-  if (bee.Busy()) return compute();
-  // A short computation never shows it.
-  BusyScope busy(bee, BusyScope::Later{});
-  calc_.SetPoll(busy.PollAfter(bee.StartDelay(), this));
-  // The engines get their plain poll back before the indicator goes.
-  const ScopeExit restore([this] { calc_.SetPoll(dialogs_.busyBee.Poll()); });
-  return compute();
+  bool computed = false;
+  ComputeLineBusy(calc_, dialogs_.busyBee, this, [&] { computed = compute(); });
+  return computed;
 }
 
 void TCalPanel::VerifyLine() {

@@ -5,6 +5,7 @@
 #include "forms/Placement.h"
 #include "forms/Pv_about.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/kit/LineBusy.h"
 #include "units/PhysicalConstants.h"
 
 #include <QAction>
@@ -54,7 +55,8 @@ void TCalPanel::PerformVariableMode(int c) {
         const QString prompt =
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
             QStringLiteral(" =");
-        if (!dialogs_.inBox.FloatInp(x, defined, prompt, calc_.FieldReader())) break;
+        if (!dialogs_.inBox.FloatInp(x, defined, prompt, BusyFieldReader(calc_, dialogs_.busyBee)))
+          break;
         if (c == tok::kT)
           StoreValueAsResult(c, false, x);
         else

@@ -12,6 +12,7 @@
 #include "forms/SessionEvents.h"
 #include "forms/kit/ShowErrors.h"
 #include "forms/roots/CoefficientGrid.h"
+#include "forms/kit/LineBusy.h"
 #include "numeric/RootsCommands.h"
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
@@ -348,7 +349,9 @@ bool TRootPanel::CommitCoefficient() {
     const bool read = ShowingErrors(
         dialogs_.errBox,
         [&] {
-          record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
+          ComputeLineBusy(session_.Calc(), dialogs_.busyBee, nullptr, [&] {
+            record_.Coefficients[static_cast<std::size_t>(row)] = session_.Calc().FieldValue(field);
+          });
         },
         [&] {
           wrongInput_ = true;
@@ -524,6 +527,10 @@ bool TRootPanel::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return TToolPanel::eventFilter(watched, event);
+}
+
+void TRootPanel::PlaceFirst() {
+  PlaceBesideMain({.right = true, .dx = 36, .below = true, .dy = 60});
 }
 
 void TRootPanel::Shown() {

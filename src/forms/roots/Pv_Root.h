@@ -69,6 +69,7 @@ class TRootPanel : public TToolPanel {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void PlaceFirst() override;
   void Shown() override;
   void SettingsApplied() override { ApplyFonts(); }
 

@@ -11,6 +11,7 @@
 #include "units/UnitConversion.h"
 #include "units/UnitTable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,11 @@ QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int r
   combo->setMaxVisibleItems(kItemsShown);
   // A list that drops down below the box, so that it shows at most kItemsShown entries.
   combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  // A box with a style sheet takes no font from the dialog, nor does its list, a window of its
+  // own; both get the face that draws the backslash of the temperature units as the degree sign.
+  const QFont face = FaceFont(Face::Prop, kTextHeight);
+  combo->setFont(face);
+  combo->view()->setFont(face);
   combo->setGeometry(kComboLeft, kRowTop + row * kRowPitch, kComboWidth, kRowHeight);
   label = new QLabel(QString::fromLatin1(caption), parent);
   label->setBuddy(combo);
@@ -68,7 +74,6 @@ TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
   setObjectName(QStringLiteral("ConvPanel"));
   setWindowTitle(QStringLiteral(" Convert Last Result"));
   setModal(true);
-  // The program's fonts draw the backslash of the temperature units as the degree sign.
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
   DialogBuilder().PlaceOkCancel({xOK, xCancel}, kWidth - kMargin, kButtonsTop,
