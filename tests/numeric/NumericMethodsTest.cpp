@@ -66,6 +66,24 @@ TEST(RombergIntegral, TheTrapezoidsSettleSmoothIntegrandsWithAccuracy1E15) {
   }
 }
 
+TEST(RombergIntegral, FlagsThatTheIntegrandLeavesBehindChangeNothing) {
+  // The trapezoids read the flags once per level: a level that raised one is computed again,
+  // to the same bits, and the flags are the integrand's, not the method's.
+  const Fn f = [](Real80 t) { return std::exp(t) * std::cos(t); };
+  const Real80 plain = RombergIntegral(f, nullptr, 0, 1, 1E-15L);
+  // At the seventh evaluation (in the trapezoids' second level) only, and at every one.
+  for (const bool everyTime : {false, true}) {
+    int calls = 0;
+    Counted flagged([&](Real80 t) {
+      if (++calls == 7 || everyTime) std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+      return f(t);
+    });
+    EXPECT_EQ(RombergIntegral(flagged.f, flagged.poll, 0, 1, 1E-15L), plain) << everyTime;
+    EXPECT_EQ(flagged.polls, flagged.evaluations);
+    std::feclearexcept(FE_ALL_EXCEPT);
+  }
+}
+
 TEST(RombergIntegral, CubicIsExactWithTheExtrapolation) {
   Counted counted([](Real80 t) { return t * t * t - 2 * t + 1; });
   // Integral of t^3 - 2t + 1 on [-1, 2]: 15/4 - 3 + 3 = 3.75.

@@ -62,7 +62,10 @@ const FailureCase kCases[] = {
     // Sums that succeed, to the last bit.
     {"1/t^2", Op::Sum, {1, 100000, 1}, "1.64492406689822627378"},
     {"sin t/t", Op::Sum, {1, 20000, 0.5L}, "1.68267650432779962075"},
-    // Integrals, zeros and derivatives.
+    // Integrals, zeros and derivatives; the first three fail among the trapezoids.
+    {"sqr(0.5-t)", Op::Integral, {0, 1, 1E-10L}, "E1 18 Arithmetic error in \"sqr\""},
+    {"1/(t-0.5)", Op::Integral, {0, 1, 1E-10L}, "E1 13 Arithmetic error in \"/\""},
+    {"1/(t-0.5)", Op::Integral, {0, 1.5L, 1E-10L}, "E1 13 Arithmetic error in \"/\""},
     {"ln(t-0.5)", Op::Integral, {0, 1, 1E-10L}, "E1 43 Arithmetic error in \"ln\""},
     {"1/(t-0.4)", Op::Integral, {0, 1, 1E-10L}, "E24 Function does not compute"},
     {"sqr t", Op::Integral, {-1, 1, 1E-10L}, "E1 18 Arithmetic error in \"sqr\""},
