@@ -58,6 +58,7 @@ class MethodEvaluator {
     ++evaluations_;
     return f_(t);
   }
+
   const RealFunction& f_;
   const PollCallback& poll_;
   long long evaluations_ = 0;
@@ -87,8 +88,8 @@ void MethodEvaluator::Batch(Body&& body, Restart&& restart) {
     ClearFpFailures();
     restart();
     body(checked);
-    // A flag once (as when f makes its machine code) costs one batch; flags in every batch
-    // would cost each batch twice.
+    // A flag now and then costs a batch each time; flags in every batch would cost each batch
+    // twice.
     if (++replaysInARow_ == kReplaysBeforeOneByOne) batches_ = false;
     return;
   }
