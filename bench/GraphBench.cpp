@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "expr/Calculator.h"
+#include "session/CoreEngines.h"
 #include "session/FunctionOfT.h"
 #include "graph/GraphEngine.h"
 #include "graph/RecordingCanvas.h"
@@ -57,7 +59,8 @@ const char* CanvasName(int kind) {
 // A new graph of the line as a function of t with Fine Detail: range, frame and curve.
 void PlotLine(benchmark::State& state, const char* line, long double xMin, long double xMax,
               long double yMin, long double yMax) {
-  pentro::Calculator calc;
+  // The special functions come with the session's engines.
+  pentro::Calculator calc(std::make_unique<pentro::CoreEngines>());
   pentro::EditText edit{line, 0};
   calc.PrepareLineAsFunction(edit);
   const pentro::RealFunction functionOfT = pentro::FunctionOfT(calc);
@@ -85,6 +88,9 @@ void PlotLine(benchmark::State& state, const char* line, long double xMin, long 
   }
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+  // The time of the whole graph (frame and drawing included) divided among its evaluations.
+  state.counters["per_evaluation"] = benchmark::Counter(
+      static_cast<double>(evaluations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FineDetailDampedSine(benchmark::State& state) {
@@ -102,6 +108,12 @@ void BM_FineDetailWorstCase(benchmark::State& state) {
   PlotLine(state, "sin(777*t)", 0, 20, -1.5L, 1.5L);
 }
 BENCHMARK(BM_FineDetailWorstCase)->Arg(kRecording)->Unit(benchmark::kMillisecond);
+
+// A distribution function with Fine Detail: the beta integral of shapes 30 and 50.5 over 0 ... 1.
+void BM_FineDetailPbet(benchmark::State& state) {
+  PlotLine(state, "pbet(t,30,50.5)", 0, 1, 0, 1);
+}
+BENCHMARK(BM_FineDetailPbet)->Arg(kNull)->Unit(benchmark::kMillisecond);
 
 // The full buffer of the program: 3200 X-Y points, 6400 values, drawn as single pixels.
 void BM_PlotFullBuffer(benchmark::State& state) {

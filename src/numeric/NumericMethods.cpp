@@ -25,6 +25,9 @@ constexpr Real80 kMaxSumSteps = 4611686018427387904.0L;  // 2^62
 // still counts that whole number. 2^-58 is 32 units of the last place of the count: below one
 // step for every count that can be computed, whatever the size of the indices.
 constexpr Real80 kSumCountSlack = 0x1p-58L;
+// Terms of a sum evaluated as one batch (MethodEvaluator::Batch): enough that the flags are
+// read rarely, few enough that computing a failing batch again costs little.
+constexpr long long kSumBatch = 4096;
 
 // Halvings over which a bisection looks at the growth of |f| at the ends of its bracket, and the
 // fewest that tell a pole from a zero.
@@ -162,21 +165,39 @@ std::optional<Real80> Romberg(MethodEvaluator& eval, Real80 a, Real80 b, Real80 
   Real80 h = (b - a) / 3;
   Real80 s = (fa + fb) / 2;
   Real80 x = a;
-  for (long long j = 1; j < panels; ++j) {
-    x += h;
-    s += eval(x);
-  }
+  const Real80 ends = s;
+  eval.Batch(
+      [&](const auto& evaluate) {
+        for (long long j = 1; j < panels; ++j) {
+          x += h;
+          s += evaluate(x);
+        }
+        return std::isfinite(s) && std::isfinite(x);
+      },
+      [&] {
+        s = ends;
+        x = a;
+      });
   previous[1] = s * h;
 
   Real80 previousErr = 0;
   for (int k = 2;; ++k) {
     // The midpoints of the current panels: only new abscissas are evaluated.
+    const Real80 first = a - h / 2;
     s = 0;
-    x = a - h / 2;
-    for (long long j = 1; j <= panels; ++j) {
-      x += h;
-      s += eval(x);
-    }
+    x = first;
+    eval.Batch(
+        [&](const auto& evaluate) {
+          for (long long j = 1; j <= panels; ++j) {
+            x += h;
+            s += evaluate(x);
+          }
+          return std::isfinite(s) && std::isfinite(x);
+        },
+        [&] {
+          s = 0;
+          x = first;
+        });
     current[1] = (h * s + previous[1]) / 2;
     Real80 factor = 4;
     for (int j = 2; j <= k; ++j) {
@@ -264,9 +285,23 @@ Real80 IndexedSum(const RealFunction& f, const PollCallback& poll, Real80 t1, Re
   const auto terms = static_cast<long long>(last) + 1;
   Real80 sum = 0;
   Real80 t = t1;
-  for (long long i = 0; i < terms; ++i) {
-    sum += eval(t);
-    t += h;
+  for (long long done = 0; done < terms;) {
+    const long long end = std::min(terms, done + kSumBatch);
+    const Real80 sumBefore = sum;
+    const Real80 tBefore = t;
+    eval.Batch(
+        [&](const auto& evaluate) {
+          for (long long i = done; i < end; ++i) {
+            sum += evaluate(t);
+            t += h;
+          }
+          return std::isfinite(sum);
+        },
+        [&] {
+          sum = sumBefore;
+          t = tBefore;
+        });
+    done = end;
   }
   eval.CheckArithmetic();
   return sum;

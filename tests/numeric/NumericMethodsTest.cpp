@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "NumericTestSupport.h"
 #include "base/Exceptions.h"
@@ -59,6 +63,24 @@ TEST(RombergIntegral, TheTrapezoidsSettleSmoothIntegrandsWithAccuracy1E15) {
     EXPECT_LE(std::fabs(value - c.exact), c.tolerance) << c.name << ": " << value - c.exact;
     EXPECT_EQ(counted.evaluations, c.evaluations) << c.name;
     EXPECT_EQ(counted.polls, counted.evaluations) << c.name;
+  }
+}
+
+TEST(RombergIntegral, FlagsThatTheIntegrandLeavesBehindChangeNothing) {
+  // The trapezoids read the flags once per level: a level that raised one is computed again,
+  // to the same bits, and the flags are the integrand's, not the method's.
+  const Fn f = [](Real80 t) { return std::exp(t) * std::cos(t); };
+  const Real80 plain = RombergIntegral(f, nullptr, 0, 1, 1E-15L);
+  // At the seventh evaluation (in the trapezoids' second level) only, and at every one.
+  for (const bool everyTime : {false, true}) {
+    int calls = 0;
+    Counted flagged([&](Real80 t) {
+      if (++calls == 7 || everyTime) std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+      return f(t);
+    });
+    EXPECT_EQ(RombergIntegral(flagged.f, flagged.poll, 0, 1, 1E-15L), plain) << everyTime;
+    EXPECT_EQ(flagged.polls, flagged.evaluations);
+    std::feclearexcept(FE_ALL_EXCEPT);
   }
 }
 
@@ -385,6 +407,100 @@ TEST(IndexedSum, RefusesCountsItCannotReach) {
   EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, 1, 1E-19L); }), 42);
   EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, 1E4000L, 1E-4000L); }), 42);
   EXPECT_EQ(ErrorCodeOf([&] { IndexedSum(f, nullptr, 0, INFINITY, 1); }), 42);
+}
+
+// What a sum of f over 1, 2, ..., 10000 ends with, and the last argument f was given: the
+// failing term, or the term after which the sum itself failed.
+struct SumFailureCase {
+  const char* name;
+  Fn f;
+  const char* outcome;  // "fault", "E<code>" or the sum
+  Real80 last;
+};
+
+TEST(IndexedSum, FailsAtTheFirstFailingTermOrAdditionWhereverItComes) {
+  constexpr Real80 kQuarter = LDBL_MAX / 4;  // five of them overflow
+  const auto fail = [] { throw Error(ErrorCode::FunctionDoesNotCompute); };
+  const SumFailureCase cases[] = {
+      {"error at 5000", [&](Real80 t) { return t == 5000 ? (fail(), t) : t; }, "E24", 5000},
+      {"error at the last term", [&](Real80 t) { return t == 10000 ? (fail(), t) : t; }, "E24",
+       10000},
+      {"not finite at 5000", [](Real80 t) { return t == 5000 ? NAN : t; }, "fault", 5000},
+      {"infinite at 1", [](Real80 t) { return t == 1 ? INFINITY : t; }, "fault", 1},
+      {"not finite at 5000, error at 6000",
+       [&](Real80 t) { return t == 6000   ? (fail(), t)
+                              : t == 5000 ? -INFINITY
+                                          : t; }, "fault",
+       5000},
+      {"the sum overflows at 5", [=](Real80) { return kQuarter; }, "fault", 5},
+      {"the sum overflows at 5 while f clears the flags",
+       [=](Real80) {
+         std::feclearexcept(FE_ALL_EXCEPT);
+         return kQuarter;
+       },
+       "fault", 5},
+      {"the sum overflows at 5, error at 9000",
+       [&](Real80 t) { return t == 9000 ? (fail(), t) : kQuarter; }, "fault", 5},
+      {"a flag at 9000, error at 9500",
+       [&](Real80 t) {
+         if (t == 9000) std::feraiseexcept(FE_DIVBYZERO);
+         return t == 9500 ? (fail(), t) : t;
+       },
+       "E24", 9500},
+      // Flags that f leaves behind are its own: once, and at every term.
+      {"a flag at 3000",
+       [](Real80 t) {
+         if (t == 3000) std::feraiseexcept(FE_INVALID);
+         return t;
+       },
+       "50005000", 10000},
+      {"a flag at every term",
+       [](Real80 t) {
+         std::feraiseexcept(FE_OVERFLOW);
+         return t;
+       },
+       "50005000", 10000},
+  };
+  for (const SumFailureCase& c : cases) {
+    Real80 last = 0;
+    const Fn f = [&](Real80 t) {
+      last = t;
+      return c.f(t);
+    };
+    std::string outcome;
+    try {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.21Lg", IndexedSum(f, nullptr, 1, 10000, 1));
+      outcome = text;
+    } catch (const Error& e) {
+      outcome = "E" + std::to_string(e.Code());
+    } catch (const ArithmeticFault&) {
+      outcome = "fault";
+    }
+    EXPECT_EQ(outcome, c.outcome) << c.name;
+    EXPECT_EQ(last, c.last) << c.name;
+    std::feclearexcept(FE_ALL_EXCEPT);
+  }
+}
+
+TEST(IndexedSum, BatchesGiveTheSumOfTermsAddedOneByOne) {
+  // The same additions in the same order, to the last bit, with a batch that is computed again
+  // (a flag left at term 5000) among those that are not.
+  const Fn terms = [](Real80 t) { return 1 / (t * t) + std::sin(t) / 7; };
+  Real80 expected = 0;
+  for (Real80 t = 1; t <= 20000; t += 1)
+    expected += terms(t);
+  Counted plain(terms);
+  EXPECT_EQ(IndexedSum(plain.f, plain.poll, 1, 20000, 1), expected);
+  EXPECT_EQ(plain.polls, 20000);
+  Counted flagged([&](Real80 t) {
+    if (t == 5000) std::feraiseexcept(FE_INVALID);
+    return terms(t);
+  });
+  EXPECT_EQ(IndexedSum(flagged.f, flagged.poll, 1, 20000, 1), expected);
+  // Every evaluation is polled, those computed again too.
+  EXPECT_EQ(flagged.polls, flagged.evaluations);
+  EXPECT_GT(flagged.evaluations, 20000);
 }
 
 TEST(IndexedSum, TheArgumentIsAccumulatedByAddingTheStep) {
