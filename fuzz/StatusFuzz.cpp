@@ -2,6 +2,7 @@
 // whatever it takes in must save and load again to the same bytes, and every line and user
 // function it leaves must be safe to compute, as the compiled trees of a file are used as they
 // are: each computation whose trees bound it to a short walk ends in a short time.
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "FuzzProgram.h"
 #include "expr/Parser.h"
+#include "session/StatusFile.h"
 
 namespace {
 
@@ -45,13 +47,31 @@ void Bounded(double bound, F&& f) {
   if (std::chrono::steady_clock::now() - started > kMostTime) __builtin_trap();
 }
 
+// A line holding no text, as text or as tokens: its syntax check fails at the empty line before
+// it reads anything else, the records and the state around it included, and so does every
+// computation of it (the one as a function of t reads the same empty text back). Each such line
+// would repeat the first one of its state step for step. 0: not blank, 1: blank text, 2: blank
+// tokens.
+int BlankKind(const pentro::Line& line) {
+  using pentro::LineState;
+  if (!line.raw.empty() || !line.canonical.empty()) return 0;
+  if (line.state == LineState::Text) return 1;
+  return line.state == LineState::Tokenized && line.seq.count == 0 ? 2 : 0;
+}
+
 // Computes every line of the loaded state, each also as a function of t, and calls every
-// defined user function, each within a bounded number of steps.
+// defined user function, each within a bounded number of steps. Of the blank lines, most of a
+// file's, only the first of each kind is computed.
 void ComputeEverything(FuzzProgram& p) {
   pentro::Calculator& calc = p.calc;
   pentro::CalcState& s = calc.State();
+  std::array<bool, 3> blankDone{};
   for (int line = 1; line <= pentro::kLineCount; ++line) {
     s.SetCurrentLine(line);
+    if (const int kind = BlankKind(s.CurrentLine()); kind != 0) {
+      if (blankDone[static_cast<std::size_t>(kind)]) continue;
+      blankDone[static_cast<std::size_t>(kind)] = true;
+    }
     pentro::fuzz::Shown([&] { pentro::Compile(s.CurrentLine(), s); });
     const double bound = WalkBound(s, s.CurrentLine().seq);
     Bounded(bound, [&] { calc.Eval().EvaluateLine(s.CurrentLine()); });
@@ -69,17 +89,52 @@ void ComputeEverything(FuzzProgram& p) {
   }
 }
 
+// Images that loaded into a fresh program and saved again to the same bytes. Loading an image
+// into a fresh program gives the same state every time, so an image seen before needs no second
+// check; most inputs are refused and save as the same image of a reset state. The images are
+// kept in storage taken once, at the first input: memory that a run keeps would make libFuzzer
+// run the input again to look for a leak.
+class CheckedImages {
+ public:
+  CheckedImages() {
+    for (std::vector<std::uint8_t>& slot : images_)
+      slot.reserve(pentro::kMaxStatusFileBytes);
+  }
+  bool Contains(const std::vector<std::uint8_t>& image) const {
+    for (const std::vector<std::uint8_t>& kept : images_)
+      if (kept == image) return true;
+    return false;
+  }
+  void Add(const std::vector<std::uint8_t>& image) {
+    std::vector<std::uint8_t>& slot = images_[next_];
+    next_ = (next_ + 1) % images_.size();
+    if (image.size() > slot.capacity()) return;
+    slot.assign(image.begin(), image.end());
+  }
+
+ private:
+  std::array<std::vector<std::uint8_t>, 16> images_;
+  std::size_t next_ = 0;
+};
+
+// Saving what a load took in and loading that again gives the same bytes.
+void CheckFixedPoint(const std::vector<std::uint8_t>& once) {
+  static CheckedImages checked;
+  if (checked.Contains(once)) return;
+  pentro::StatusHost host;
+  auto again = std::make_unique<FuzzProgram>();
+  const pentro::StatusReport report = pentro::LoadStatusImage(once, again->blocks, host);
+  if (!report.Ok() || pentro::StatusImage(again->blocks) != once) __builtin_trap();
+  checked.Add(once);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   pentro::StatusHost host;
   auto loaded = std::make_unique<FuzzProgram>();
   pentro::LoadStatusImage(std::span<const std::uint8_t>(data, size), loaded->blocks, host);
-  const std::vector<std::uint8_t> once = pentro::StatusImage(loaded->blocks);
-
-  auto again = std::make_unique<FuzzProgram>();
-  const pentro::StatusReport report = pentro::LoadStatusImage(once, again->blocks, host);
-  if (!report.Ok() || pentro::StatusImage(again->blocks) != once) __builtin_trap();
+  CheckFixedPoint(pentro::StatusImage(loaded->blocks));
 
   ComputeEverything(*loaded);
   return 0;

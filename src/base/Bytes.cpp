@@ -1,5 +1,7 @@
 #include "base/Bytes.h"
 
+#include <cstring>
+
 namespace pentro {
 
 void ByteWriter::U16(std::uint16_t v) {
@@ -16,6 +18,13 @@ void ByteWriter::Real(Real80 x) {
   std::uint8_t image[kReal80Bytes];
   WriteReal80(x, image);
   Raw(image, kReal80Bytes);
+}
+
+void ByteWriter::Raw(const std::uint8_t* data, std::size_t n) {
+  if (n == 0) return;
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + n);
+  std::memcpy(bytes_.data() + at, data, n);
 }
 
 void ByteWriter::ShortString(std::string_view text, std::size_t capacity) {
@@ -66,8 +75,7 @@ void ByteReader::Skip(std::size_t n) {
 
 void ByteReader::Raw(std::uint8_t* out, std::size_t n) {
   const std::uint8_t* p = Take(n);
-  for (std::size_t i = 0; i < n; ++i)
-    out[i] = p[i];
+  if (n != 0) std::memcpy(out, p, n);
 }
 
 }  // namespace pentro

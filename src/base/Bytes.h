@@ -35,7 +35,7 @@ class ByteWriter {
   // Appends n zero bytes.
   void Zeros(std::size_t n) { bytes_.insert(bytes_.end(), n, 0); }
   // Appends raw bytes.
-  void Raw(const std::uint8_t* data, std::size_t n) { bytes_.insert(bytes_.end(), data, data + n); }
+  void Raw(const std::uint8_t* data, std::size_t n);
 
   // Bytes written so far.
   std::size_t Size() const { return bytes_.size(); }

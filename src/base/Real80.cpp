@@ -21,18 +21,12 @@ unsigned ExponentField(const std::uint8_t* bytes) {
 void WriteReal80(Real80 x, std::uint8_t* out) {
   // The first ten bytes of the in-memory value are the significand (bytes 0..7, least
   // significant first) and the sign/exponent word (bytes 8, 9); the rest is padding.
-  std::uint8_t raw[sizeof(Real80)];
-  std::memcpy(raw, &x, sizeof(Real80));
-  for (int i = 0; i < kReal80Bytes; ++i)
-    out[i] = raw[i];
+  std::memcpy(out, &x, kReal80Bytes);
 }
 
 Real80 ReadReal80(const std::uint8_t* in) {
-  std::uint8_t raw[sizeof(Real80)] = {};
-  for (int i = 0; i < kReal80Bytes; ++i)
-    raw[i] = in[i];
-  Real80 x;
-  std::memcpy(&x, raw, sizeof(Real80));
+  Real80 x = 0;  // zero padding: the value is only its first ten bytes
+  std::memcpy(&x, in, kReal80Bytes);
   return x;
 }
 

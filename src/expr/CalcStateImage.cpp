@@ -1,8 +1,10 @@
 #include "expr/CalcStateImage.h"
 
+#include <array>
 #include <memory>
 
 #include "base/Exceptions.h"
+#include "base/Real80.h"
 #include "expr/SequenceCheck.h"
 
 namespace pentro {
@@ -17,33 +19,45 @@ constexpr std::size_t kNameCapacity = 8;
   throw Error(ErrorCode::IncompatibleStatusFile);
 }
 
+// The records of a sequence are written and read as one block, so that a sequence costs one
+// append and one bounds check instead of one per field.
+constexpr std::size_t kRecordBlockBytes = kTokenRecordBytes * kSequenceRecords;
+
 void WriteCompiled(ByteWriter& out, const TokenSequence& seq) {
   out.I32(seq.count);
   out.Raw(seq.used.Bytes().data(), CodeSet::kBytes);
+  std::array<std::uint8_t, kRecordBlockBytes> block;
+  std::uint8_t* image = block.data();
   for (const TokenRecord& r : seq.records) {
-    out.U8(r.parent);  // +0
-    for (std::uint8_t op : r.operand)
-      out.U8(op);        // +1..+4
-    out.U8(r.priority);  // +5
-    out.U8(r.code);      // +6
-    out.U8(r.textPos);   // +7
-    out.U8(r.valid);     // +8
-    out.Real(r.value);   // +9
+    image[0] = r.parent;  // +0
+    for (std::size_t k = 0; k < 4; ++k)
+      image[1 + k] = r.operand[k];    // +1..+4
+    image[5] = r.priority;            // +5
+    image[6] = r.code;                // +6
+    image[7] = r.textPos;             // +7
+    image[8] = r.valid;               // +8
+    WriteReal80(r.value, image + 9);  // +9
+    image += kTokenRecordBytes;
   }
+  out.Raw(block.data(), block.size());
 }
 
 void ReadCompiled(ByteReader& in, TokenSequence& seq) {
   seq.count = in.I32();
   in.Raw(seq.used.Bytes().data(), CodeSet::kBytes);
+  std::array<std::uint8_t, kRecordBlockBytes> block;
+  in.Raw(block.data(), block.size());
+  const std::uint8_t* image = block.data();
   for (TokenRecord& r : seq.records) {
-    r.parent = in.U8();
-    for (std::uint8_t& op : r.operand)
-      op = in.U8();
-    r.priority = in.U8();
-    r.code = in.U8();
-    r.textPos = in.U8();
-    r.valid = in.U8();
-    r.value = in.Real();
+    r.parent = image[0];
+    for (std::size_t k = 0; k < 4; ++k)
+      r.operand[k] = image[1 + k];
+    r.priority = image[5];
+    r.code = image[6];
+    r.textPos = image[7];
+    r.valid = image[8];
+    r.value = ReadReal80(image + 9);
+    image += kTokenRecordBytes;
   }
   seq.plan = EvalPlan{};
   if (!IsSequenceInRange(seq)) Incompatible();
@@ -127,7 +141,7 @@ void WriteCalcState(ByteWriter& out, const CalcState& state) {
   out.U32(0);  // 58520: the current-line reference means nothing on disk
 }
 
-void ReadCalcState(ByteReader& in, CalcState& state) {
+std::unique_ptr<CalcState> ReadCalcStateBlock(ByteReader& in) {
   if (in.Remaining() < kCalcStateBytes) Incompatible();
   auto fresh = std::make_unique<CalcState>();
   CalcState& s = *fresh;
@@ -161,7 +175,11 @@ void ReadCalcState(ByteReader& in, CalcState& state) {
   for (int c = tok::kFirstUser; c <= tok::kLastUser; ++c)
     if (!IsLegalFunctionName(s, c, s.Function(c).name)) Incompatible();
   s.lineCount = kLineCount;
-  state = std::move(s);
+  return fresh;
+}
+
+void ReadCalcState(ByteReader& in, CalcState& state) {
+  state = std::move(*ReadCalcStateBlock(in));
 }
 
 }  // namespace pentro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Bytes.h"
 #include "expr/CalcState.h"
 
@@ -15,6 +17,10 @@ inline constexpr std::size_t kCompiledBytes = 1434;
 
 // Writes the calculator state block field by field (bytes beyond a text's length are zeros).
 void WriteCalcState(ByteWriter& out, const CalcState& state);
+
+// Reads a calculator state block into a new state after checking every field; throws Error 58
+// "Incompatible .PNV file" when the block is damaged.
+std::unique_ptr<CalcState> ReadCalcStateBlock(ByteReader& in);
 
 // Reads a calculator state block into state after checking every field; throws Error 58
 // "Incompatible .PNV file" and leaves state unchanged when the block is damaged.

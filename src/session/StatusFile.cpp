@@ -142,8 +142,7 @@ class Load {
     ReadRootsRecord(in, roots);
     THexState hex;
     ReadHexState(in, hex);
-    auto calc = std::make_unique<CalcState>();
-    ReadCalcState(in, *calc);
+    const std::unique_ptr<CalcState> calc = ReadCalcStateBlock(in);
     LinearAlgebra linear = blocks_.linear;
     ReadLinearAlgebraBlock(in, linear);
     const std::vector<Real80> polynomial = PolynomialOf(*calc);

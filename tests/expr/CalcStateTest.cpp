@@ -160,10 +160,14 @@ TEST(CalcStateImage, HasTheFixedLayout) {
   EXPECT_EQ(ReadReal80(&b[58 + 10 * (kA - 140)]), 1.5L);
   EXPECT_EQ(ReadReal80(&b[58 + 10 * (tok::kT - 140)]), 1.5L);
   const std::size_t line3 = 548 + 1693 * 2;
-  EXPECT_EQ(b[line3], 3);                             // token count of "2+3"
-  EXPECT_EQ(b[line3 + 28 + 19 * 2 + 6], tok::kPlus);  // code of token 2
-  EXPECT_EQ(b[line3 + 1436], 3);                      // linked
-  EXPECT_EQ(b[line3 + 1437], 3);                      // canonical length
+  EXPECT_EQ(b[line3], 3);                                 // token count of "2+3"
+  EXPECT_EQ(b[line3 + 28 + 19 * 2 + 6], tok::kPlus);      // code of token 2
+  EXPECT_EQ(b[line3 + 28 + 19 * 3 + 7], 2);               // text position of token 3
+  EXPECT_EQ(b[line3 + 28 + 19 * 2 + 1], 1);               // first operand of "+": token 1
+  EXPECT_EQ(b[line3 + 28 + 19 * 3 + 0], 2);               // parent of token 3: "+"
+  EXPECT_EQ(ReadReal80(&b[line3 + 28 + 19 * 3 + 9]), 3);  // the number of token 3
+  EXPECT_EQ(b[line3 + 1436], 3);                          // linked
+  EXPECT_EQ(b[line3 + 1437], 3);                          // canonical length
   EXPECT_EQ(b[line3 + 1438], '2');
   const std::size_t f2 = 41180 + 1445 * 1;
   EXPECT_EQ(b[f2], 2);
