@@ -1,6 +1,7 @@
 // Draws the pictures of the program's metadata and README on the offscreen platform: the main
-// panel (with the graph of its line when the range box opens), the data editor and the linear algebra panel, each saved as
-// NAME-SCALE.png in the folder given (the scale is QT_SCALE_FACTOR's, 1 unless set).
+// panel (with the graph of its line when the range box opens), the data editor and the linear
+// algebra panel, each saved as NAME-SCALE.png in the folder given (the scale is QT_SCALE_FACTOR's,
+// 1 unless set).
 #include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
 #include "forms/graph/Pv_Graph.h"
