@@ -1,7 +1,6 @@
 // Draws the pictures of the program's metadata and README on the offscreen platform: the main
-// panel (with the graph of its line when the range box opens), the data editor and the linear
-// algebra panel, each saved as NAME-SCALE.png in the folder given (the scale is QT_SCALE_FACTOR's,
-// 1 unless set).
+// panel with a graph, the data editor and the linear algebra panel, each saved as NAME-SCALE.png
+// in the folder given (the scale is QT_SCALE_FACTOR's, 1 unless set).
 #include "forms/data/DataButtons.h"
 #include "forms/data/Pv_dated.h"
 #include "forms/graph/Pv_Graph.h"
@@ -9,13 +8,13 @@
 #include "forms/linalg/Pv_LinOp.h"
 #include "platform/Fonts.h"
 #include "stats/DataBuffer.h"
+#include "support/ModalDriver.h"
 #include "support/PanelFixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 
 #include <cmath>
 #include <cstdio>
@@ -60,31 +59,28 @@ int main(int argc, char* argv[]) {
   pentro::TDataEdit editor(p.session, p.dialogs, p.events, p.panel);
   pentro::TLinOps linear(p.session, p.dialogs, p.events, p.panel);
 
-  // A few lines of work and the graph of a damped wave; the range box is filled when it opens.
-  p.Type(QStringLiteral("r = 2.5"));
-  p.Key(Qt::Key_Return);
-  p.Line()->setText(QStringLiteral("sin t"));
-  QTimer filler;
-  filler.setInterval(10);
-  QObject::connect(&filler, &QTimer::timeout, [&filler] {
-    pentro::TInBox4* box = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* b = qobject_cast<pentro::TInBox4*>(w); b != nullptr && b->isVisible()) box = b;
-    if (box == nullptr) return;
-    filler.stop();
-    const char* values[] = {"0", "20", "-1", "1"};
-    for (int i = 0; i < 4; ++i)
-      box->Field(i)->setText(QString::fromLatin1(values[i]));
-    box->OkButton()->click();
-  });
-  filler.start();
-  p.Click("xPlot");
-  // The range box may open without a loop of its own; the graph is drawn once it is confirmed.
-  QElapsedTimer waited;
-  waited.start();
-  while (filler.isActive() && waited.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  filler.stop();
+  // The graph of a damped wave; the range box is filled when it opens (a window that no step
+  // expects is closed by the fallback driver of the test support).
+  p.Line()->setText(QStringLiteral("exp(-t/8)*sin t"));
+  {
+    pentro::testing::ModalDriver range({{"fill the range box", [](QWidget* modal) {
+                                           auto* box = qobject_cast<pentro::TInBox4*>(modal);
+                                           if (box == nullptr) return;
+                                           const char* values[] = {"0", "20", "-1.2", "1.2"};
+                                           for (int i = 0; i < 4; ++i) {
+                                             box->Field(i)->selectAll();
+                                             QTest::keyClicks(box->Field(i),
+                                                              QString::fromLatin1(values[i]));
+                                           }
+                                           box->OkButton()->click();
+                                         }}});
+    p.Click("xPlot");
+  }
+  if (!graph.isVisible()) {
+    std::fprintf(stderr, "screenshots: the graph was not drawn (%s)\n",
+                 qPrintable(p.dialogs.errBox.Text()));
+    return 1;
+  }
   bool ok = Save(p.panel, folder, "main");
 
   pentro::TDataBuffer& data = p.session.Engines().Data();
