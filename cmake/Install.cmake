@@ -1,7 +1,8 @@
-# The install: both programs, their man pages, the bash completion and the CLI's manual; with
-# the desktop program its help pages, icons, desktop entry, MIME type and AppStream metadata.
-# Nothing at run time reads an installed file beside the programs: the help pages, fonts,
-# sounds and icons the desktop program uses are resources inside it.
+# The install: both programs, their compressed man pages, the bash completion, the CLI's manual,
+# the copyright file and the changelog; with the desktop program its icons, desktop entry, MIME
+# type and AppStream metadata. Nothing at run time reads an installed file beside the programs:
+# the help pages, fonts, sounds and icons the desktop program uses are resources inside it, so
+# the help pages are not installed a second time.
 include(GNUInstallDirs)
 
 set(PENTRO_DESKTOP_ID org.pentrovane.Pentrovane)
@@ -49,21 +50,42 @@ add_custom_command(
           ${generated}/pentrovane-cli.bash
   DEPENDS ${make_pages} ${cli_table} ${completion_template}
   COMMENT "Making the bash completion of pentrovane-cli")
-add_custom_target(pentro_pages ALL DEPENDS ${man_outputs} ${generated}/pentrovane-cli.bash)
-install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man pages and the changelog are installed compressed, without a time stamp in the gzip
+# header, so that the same sources make the same package.
+set(gzipped)
+foreach(page IN LISTS man_outputs)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND gzip -n -9 -c ${page} > ${page}.gz
+    DEPENDS ${page}
+    VERBATIM)
+  list(APPEND gzipped ${page}.gz)
+endforeach()
+set(debian ${CMAKE_SOURCE_DIR}/resources/debian)
+add_custom_command(
+  OUTPUT ${generated}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+  COMMAND gzip -n -9 -c ${debian}/changelog > ${generated}/changelog.gz
+  DEPENDS ${debian}/changelog
+  VERBATIM)
+add_custom_target(pentro_pages ALL DEPENDS ${gzipped} ${generated}/changelog.gz
+                                           ${generated}/pentrovane-cli.bash)
+install(FILES ${gzipped} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(TARGETS pentrovane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${generated}/pentrovane-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME pentrovane-cli)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/CLI.md DESTINATION ${PENTRO_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/docs/CLI.md ${debian}/copyright ${generated}/changelog.gz
+        DESTINATION ${PENTRO_DOC_DIR})
+# Lintian's overrides: the maintainer's mail address (the file says why).
+install(FILES ${debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME pentrovane)
 # The example scripts beside the manual, which refers to them there; they run by themselves.
 file(GLOB cli_examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/examples/*.pnvc)
 install(PROGRAMS ${cli_examples} DESTINATION ${PENTRO_DOC_DIR}/examples)
 
 if(PENTRO_DESKTOP)
   install(TARGETS pentrovane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  file(GLOB help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*.html)
-  install(FILES ${help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/pentrovane/help)
   set(desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
   install(FILES ${desktop}/${PENTRO_DESKTOP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -90,14 +112,16 @@ set(CPACK_PACKAGE_VENDOR "Pentrovane")
 set(CPACK_PACKAGE_CONTACT "Pentrovane developers <pentrovane@invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "scientific calculator with expression lines and extended precision")
-# The first line of the description is the summary; CPack indents the lines below it.
+# The first line of the description is the summary; CPack indents the lines below it by one
+# space, and lintian wants every line within 80 columns.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-       "Pentrovane is a scientific calculator built around a small expression language:\n"
-       "numbered expression lines computed into variables, user functions, special\n"
-       "functions, statistical distributions, numerical integrals, sums, zeros and\n"
-       "derivatives, data statistics and regression, graphs, matrices, polynomial roots,\n"
-       "integer computer math, units and physical constants, in 80-bit extended precision.\n"
-       "pentrovane-cli runs the same engines from a terminal or a script.")
+       "Pentrovane is a scientific calculator built around a small expression\n"
+       "language: numbered expression lines computed into variables, user functions,\n"
+       "special functions, statistical distributions, numerical integrals, sums,\n"
+       "zeros and derivatives, data statistics and regression, graphs, matrices,\n"
+       "polynomial roots, integer computer math, units and physical constants, in\n"
+       "80-bit extended precision. pentrovane-cli runs the same engines from a\n"
+       "terminal or a script.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -3,10 +3,14 @@
 # from the last key of the exit command to the end of the process, for the desktop program and for a bare Qt
 # window built beside it (bench/startup/BareWindow.cpp), RUNS times each (5 by default),
 # alternating, and prints the medians. Each run of the program starts with an empty data
-# folder, then with the status file the first run saved. Needs a build in build/ (scripts/build.sh).
+# folder, then with the status file the first run saved. It prints too the memory each process
+# holds (its resident set) one second after its window mapped, while it waits for its user.
+# PIN=N runs every process on CPU N alone (taskset). Needs a build in build/ (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-5}"
+pin=()
+[ -n "${PIN:-}" ] && pin=(taskset -c "$PIN")
 program=build/pentrovane
 bare=build/bench/BareWindow
 for tool in Xvfb xdotool; do
@@ -23,13 +27,13 @@ export DISPLAY=$display
 
 now() { date +%s%N; }
 
-# One run: prints "start-ms exit-ms". $1 the binary, $2 the home, then the exit keys.
+# One run: prints "start-ms exit-ms idle-kB". $1 the binary, $2 the home, then the exit keys.
 run() {
   local bin=$1 home=$2
   shift 2
-  local t0 t1 t2 t3 app win
+  local t0 t1 t2 t3 app win rss
   t0=$(now)
-  HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config "$bin" >/dev/null 2>&1 &
+  HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config "${pin[@]}" "$bin" >/dev/null 2>&1 &
   app=$!
   until win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | tail -n 1) && [ -n "$win" ]; do
     kill -0 "$app" 2>/dev/null || { echo "$bin ended before showing a window" >&2; return 1; }
@@ -37,6 +41,7 @@ run() {
   done
   t1=$(now)
   sleep 1
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status")
   xdotool windowfocus "$win" 2>/dev/null || true
   sleep 0.3
   local keys=("$@")
@@ -57,27 +62,30 @@ run() {
     sleep 0.002
   done
   t3=$(now)
-  echo "$(((t1 - t0) / 1000000)) $(((t3 - t2) / 1000000))"
+  echo "$(((t1 - t0) / 1000000)) $(((t3 - t2) / 1000000)) $rss"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-declare -a bareStart bareExit freshStart freshExit savedStart savedExit
+declare -a bareStart bareExit bareMem freshStart freshExit freshMem savedStart savedExit savedMem
 for ((i = 0; i < runs; i++)); do
   home=$(mktemp -d)
-  read -r s e < <(run "$bare" "$home" Escape)
-  bareStart+=("$s"); bareExit+=("$e")
+  read -r s e m < <(run "$bare" "$home" Escape)
+  bareStart+=("$s"); bareExit+=("$e"); bareMem+=("$m")
   # The exit: File, Exit, then Enter at the question (save).
-  read -r s e < <(run "$program" "$home" alt+f x Return)
-  freshStart+=("$s"); freshExit+=("$e")
-  read -r s e < <(run "$program" "$home" alt+f x Return)
-  savedStart+=("$s"); savedExit+=("$e")
+  read -r s e m < <(run "$program" "$home" alt+f x Return)
+  freshStart+=("$s"); freshExit+=("$e"); freshMem+=("$m")
+  read -r s e m < <(run "$program" "$home" alt+f x Return)
+  savedStart+=("$s"); savedExit+=("$e"); savedMem+=("$m")
   rm -rf "$home"
 done
 # The exit figures run from the last key of the exit to the end of the process.
-printf 'bare Qt window:                 start %4s ms   exit %4s ms\n' \
-  "$(printf '%s\n' "${bareStart[@]}" | median)" "$(printf '%s\n' "${bareExit[@]}" | median)"
-printf 'pentrovane, empty data folder:  start %4s ms   exit %4s ms\n' \
-  "$(printf '%s\n' "${freshStart[@]}" | median)" "$(printf '%s\n' "${freshExit[@]}" | median)"
-printf 'pentrovane, with status file:   start %4s ms   exit %4s ms\n' \
-  "$(printf '%s\n' "${savedStart[@]}" | median)" "$(printf '%s\n' "${savedExit[@]}" | median)"
+line() { # LABEL START[] EXIT[] MEMORY[] (names of the arrays)
+  local -n starts=$2 exits=$3 mems=$4
+  printf '%-31s start %4s ms   exit %4s ms   idle %6s kB\n' "$1" \
+    "$(printf '%s\n' "${starts[@]}" | median)" "$(printf '%s\n' "${exits[@]}" | median)" \
+    "$(printf '%s\n' "${mems[@]}" | median)"
+}
+line 'bare Qt window:' bareStart bareExit bareMem
+line 'pentrovane, empty data folder:' freshStart freshExit freshMem
+line 'pentrovane, with status file:' savedStart savedExit savedMem

@@ -1,3 +1,4 @@
+#include "app/DesktopOptions.h"
 #include "app/GuardedApplication.h"
 #include "app/OutsideEnd.h"
 #include "app/SingleInstance.h"
@@ -14,7 +15,6 @@
 #include "platform/Sound.h"
 #include "session/Session.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 #include <csignal>
@@ -23,26 +23,27 @@
 
 namespace {
 
-// The status file named on the command line, or the default one. --help and --version print
-// and end the program here.
-QString StatusPathFromCommandLine(const QCoreApplication& app) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Pentrovane, a scientific calculator."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument(
-      QStringLiteral("FILE"),
-      QStringLiteral("A status file (.pnv) to open instead of the default one; the work is "
-                     "saved back to it at exit."),
-      QStringLiteral("[FILE]"));
-  parser.process(app);
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    std::fputs("pentrovane: one status file at most\n", stderr);
-    std::exit(1);
+// Prints what the command line asks for when it is not a run, and ends the program; it needs
+// no display, since no application object is made yet.
+void EndUnlessRun(const pentro::DesktopOptions& options) {
+  using Action = pentro::DesktopOptions::Action;
+  switch (options.action) {
+    case Action::Run:
+      return;
+    case Action::Help:
+      std::fputs(pentro::kDesktopHelp, stdout);
+      std::exit(0);
+    case Action::HelpAll:
+      std::fputs(pentro::kDesktopHelp, stdout);
+      std::fputs(pentro::kDesktopQtHelp, stdout);
+      std::exit(0);
+    case Action::Version:
+      std::printf("pentrovane %s\n", pentro::kVersionText);
+      std::exit(0);
+    case Action::Unusable:
+      std::fprintf(stderr, "pentrovane: %s\n%s", options.problem.c_str(), pentro::kDesktopUsage);
+      std::exit(2);
   }
-  return files.isEmpty() ? pentro::TCalPanel::DefaultStatusPath()
-                         : QFileInfo(files.front()).absoluteFilePath();
 }
 
 }  // namespace
@@ -52,6 +53,9 @@ QString StatusPathFromCommandLine(const QCoreApplication& app) {
 // on the command line); then the event loop. Shutdown runs in reverse order of construction:
 // the windows, the fonts, then the help pages.
 int main(int argc, char* argv[]) {
+  const pentro::DesktopOptions options =
+      pentro::ReadDesktopOptions({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  EndUnlessRun(options);
   // A file size limit makes a save fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
@@ -59,7 +63,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));
   QApplication::setWindowIcon(pentro::ProgramIcon());
-  const QString statusPath = StatusPathFromCommandLine(app);
+  const QString statusPath =
+      options.file.empty() ? pentro::TCalPanel::DefaultStatusPath()
+                           : QFileInfo(QString::fromLocal8Bit(options.file)).absoluteFilePath();
   // One window for one status file: a second start on it brings the first window up.
   pentro::SingleInstance instance(statusPath);
   if (const auto start = instance.Claim(); start != pentro::SingleInstance::Start::Owner) {

@@ -2,9 +2,7 @@
 
 #include <QObject>
 
-#include <array>
-
-class QSoundEffect;
+#include <memory>
 
 namespace pentro {
 
@@ -22,7 +20,8 @@ enum class Sound : int {
 inline constexpr int kSoundCount = 6;
 
 // The program's sounds. The one bank of the run installs itself on construction; PlaySound plays
-// through it. Without an audio device the sounds are silent.
+// through it. The sounds go to ALSA's default device, which a sound server (PulseAudio,
+// PipeWire) provides; without one, or without a device, they are silent and say nothing.
 class SoundBank : public QObject {
   Q_OBJECT
 
@@ -47,9 +46,11 @@ class SoundBank : public QObject {
   void played(int n);
 
  private:
+  class Player;
+
   bool enabled_ = true;
   // Made on first use, so that a run without sounds never opens the audio system.
-  std::array<QSoundEffect*, kSoundCount> effects_{};
+  std::unique_ptr<Player> player_;
 };
 
 // Plays sound n through the installed bank; nothing without one.
