@@ -1,5 +1,6 @@
 #include "base/Real80.h"
 #include "forms/D_Alert.h"
+#include "forms/Pv_VarBook.h"
 #include "forms/data/DataButtons.h"
 #include "forms/graph/GraphView.h"
 #include "forms/graph/Pv_Graph.h"
@@ -16,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -659,6 +662,71 @@ class GraphPanelTest : public QObject {
     for (const CanvasOp& op : graph_->Recorder().Ops())
       if (op.kind == CanvasOp::Kind::Frame && op.colour == GraphColourRgb(5, false)) ++frames;
     QCOMPARE(frames, 3);
+  }
+
+  void RegresShowsTheCoefficientsAtTheEndOfTheParamList() {
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XY);
+    data.SetPointCount(9);
+    for (int i = 1; i <= 9; ++i)
+      data.PutPoint(i, i, i * i);
+    emit p_->events.dataEdited();
+    TVarBook* book = p_->panel.VariableBook();
+    QListWidget* list = book->ParameterList();
+    p_->Click("xPara");
+    QCOMPARE(list->count(), 12);
+    // The list grows by the seven coefficients a0 .. a6 while another page is in front.
+    book->setCurrentIndex(static_cast<int>(VariableBookPage::Vars));
+    data.PutPoint(9, 9, 80);
+    emit p_->events.dataEdited();
+    {
+      ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
+      p_->panel.Guard([&] { graph_->RegresDegree(6); });
+    }
+    QVERIFY(testing::RunQueuedEvents());
+    QCOMPARE(book->currentIndex(), static_cast<int>(VariableBookPage::Param));
+    QCOMPARE(list->count(), 19);
+    // The last eight lines in view, a6 at the bottom, and the scroll bar says so.
+    QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 11);
+    QCOMPARE(list->verticalScrollBar()->value(), 11);
+    QCOMPARE(list->verticalScrollBar()->maximum(), 11);
+    QVERIFY(list->item(18)->text().startsWith(QStringLiteral("a6:")));
+  }
+
+  void ParametersOfHistogOrRegresLeaveParamDisabled_data() {
+    QTest::addColumn<bool>("xy");
+    QTest::newRow("Regres, no line drawn") << true;
+    QTest::newRow("Histog, limits cancelled") << false;
+  }
+  void ParametersOfHistogOrRegresLeaveParamDisabled() {
+    QFETCH(bool, xy);
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(xy ? BufferMode::XY : BufferMode::XOnly);
+    data.SetPointCount(4);
+    for (int i = 1; i <= 4; ++i)
+      data.PutPoint(i, i, 3 * i);
+    emit p_->events.dataEdited();
+    QVERIFY(Button(6)->isEnabled());
+    if (xy) {
+      ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
+      p_->panel.Guard([&] { graph_->RegresDegree(1); });
+    } else {
+      ModalDriver cancel({{"cancel the histogram limits", [](QWidget* modal) {
+                             QVERIFY(qobject_cast<TInBox3*>(modal) != nullptr);
+                             modal->close();
+                           }}});
+      p_->Click("xHist");
+      QVERIFY(cancel.Finished());
+    }
+    QVERIFY(Settings().ParamsCurrent);
+    QVERIFY(!graph_->isVisible());
+    QVERIFY(!Button(6)->isEnabled());
+    // A change of the points makes Param useful again.
+    data.PutPoint(2, 5, 5);
+    emit p_->events.dataEdited();
+    QVERIFY(Button(6)->isEnabled());
   }
 
   void RegresDrawsTheFittedCurveOverThePointsOnYes() {
