@@ -12,6 +12,7 @@
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/FieldView.h"
 #include "support/PanelFixture.h"
 #include "support/PressWhenBusy.h"
 
@@ -598,6 +599,49 @@ class GraphPanelTest : public QObject {
     QVERIFY(watch.Finished());
     QCOMPARE(shown, (QStringList{"0.3", "7.2", bins, "0", "8"}));
     QVERIFY(Settings().GraphPresent);
+  }
+
+  void FindShowsLongLimitsFromTheirStart() {
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XOnly);
+    const Real80 xs[] = {3.7117658522637L, 5, 9.1234567890123L};
+    data.SetPointCount(3);
+    for (int i = 1; i <= 3; ++i)
+      data.PutPoint(i, xs[i - 1], 0);
+    emit p_->events.dataEdited();
+    QString from;
+    QList<int> shown;
+    ModalDriver histogram({{"find the histogram limits and cancel", [&](QWidget*) {
+                              box.FindButton()->click();
+                              from = box.Field(0)->text();
+                              for (int i = 0; i < 3; ++i)
+                                shown << testing::FirstShownCharacter(box.Field(i));
+                              box.CancelButton()->click();
+                            }}});
+    p_->Click("xHist");
+    QVERIFY(histogram.Finished());
+    QCOMPARE(from, QStringLiteral("3.7117658522637"));
+    QCOMPARE(shown, (QList<int>{0, 0, 0}));
+
+    // The graph range of the points, found from the data.
+    data.SetBufferMode(BufferMode::XY);
+    for (int i = 1; i <= 3; ++i)
+      data.PutPoint(i, xs[i - 1], -xs[i - 1]);
+    emit p_->events.dataEdited();
+    shown.clear();
+    ModalDriver range({{"find the range and cancel", [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<TInBox4*>(modal);
+                          QVERIFY(dialog != nullptr);
+                          dialog->FindButton()->click();
+                          for (int i = 0; i < 4; ++i)
+                            shown << testing::FirstShownCharacter(dialog->Field(i));
+                          modal->close();
+                        }}});
+    p_->panel.Guard([&] { graph_->RegresDegree(0); });
+    QVERIFY(range.Finished());
+    QCOMPARE(shown, (QList<int>{0, 0, 0, 0}));
   }
 
   void AStatusFileWhosePictureIsDamagedLoadsWithoutAGraph() {
