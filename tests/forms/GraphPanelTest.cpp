@@ -447,11 +447,28 @@ class GraphPanelTest : public QObject {
     QCOMPARE(graph_->Canvas().Image().convertToFormat(QImage::Format_RGB32),
              picture.convertToFormat(QImage::Format_RGB32));
     QVERIFY(!graph_->Document().UndoAvailable());
-    // A picture read from a file has no drawing for an SVG file.
-    const QString shown = ErrorShownBy(p_->dialogs.errBox, [&] {
-      p_->panel.Guard([&] { graph_->SavePictureFile(dir.filePath(QStringLiteral("b.svg"))); });
-    });
-    QCOMPARE(shown, QStringLiteral("Write error, file not saved"));
+    // A picture read from a file is a bitmap without a drawing for an SVG file: a name chosen
+    // as .svg is offered as .png, and saved so on Yes; no error shows.
+    QStringList asked;
+    const auto saveAs = [&](const QString& name, AlertAnswer answer) {
+      QTest::mouseClick(graph_->View(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+      QTRY_VERIFY(graph_->GraphPopup()->isVisible());
+      ScriptedFiles files(p_->dialogs, {dir.filePath(name)});
+      ScriptedQuestions questions(p_->dialogs.alertBox, {answer});
+      ModalDriver noError({});
+      QVERIFY(ChooseFromPopup(QStringLiteral("Save picture...")));
+      asked = questions.Lines(0);
+    };
+    saveAs(QStringLiteral("b.svg"), AlertAnswer::Yes);
+    QCOMPARE(asked, (QStringList{QStringLiteral("This picture came back from a file as a bitmap,"),
+                                 QStringLiteral("which can be saved as PNG only."),
+                                 QStringLiteral("Save it as b.png?")}));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("b.png"))).size(), graph_->Canvas().Image().size());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.svg"))));
+    saveAs(QStringLiteral("c.SVG"), AlertAnswer::No);
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.SVG"))));
     // A file that cannot be written is reported, not saved.
     QCOMPARE(ErrorShownBy(p_->dialogs.errBox,
                           [&] {
