@@ -91,6 +91,13 @@ QListWidget* MakeList(QWidget* page, const char* name, const QColor& text) {
   return list;
 }
 
+// Scrolls a list so that line first is the first in view. A list lays out its lines later than
+// they change, and until then its scroll bar's range counts the old lines: the layout runs first.
+void ScrollListTo(QListWidget* list, int first) {
+  list->doItemsLayout();
+  list->verticalScrollBar()->setValue(first);
+}
+
 // The height of a list that shows lines of the font.
 int ListHeight(const QListWidget* list, int lines) {
   return lines * QFontMetrics(list->font()).height() + 2 * list->frameWidth() + 2;
@@ -366,12 +373,11 @@ void TVarBook::ListVariable(int c) {
     xVarBox->insertItem(row, item);
   }
   xVarBox->setCurrentRow(row);
-  QScrollBar* bar = xVarBox->verticalScrollBar();
-  const int first = bar->value();
+  const int first = xVarBox->verticalScrollBar()->value();
   if (row < first)
-    bar->setValue(row);
+    ScrollListTo(xVarBox, row);
   else if (row > first + kVariableLinesShown - 1)
-    bar->setValue(row - (kVariableLinesShown - 1));
+    ScrollListTo(xVarBox, row - (kVariableLinesShown - 1));
 }
 
 void TVarBook::ListParameters(bool switchPage) {
@@ -391,7 +397,7 @@ void TVarBook::ListParameters(bool switchPage) {
         xParBox);
     item->setData(Qt::UserRole, c);
   }
-  xParBox->verticalScrollBar()->setValue(std::max(0, xParBox->count() - kParameterLinesShown));
+  ScrollListTo(xParBox, std::max(0, xParBox->count() - kParameterLinesShown));
   xParHint->setVisible(xParBox->count() == 0);
   if (switchPage) setCurrentIndex(static_cast<int>(VariableBookPage::Param));
 }

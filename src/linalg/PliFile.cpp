@@ -138,23 +138,23 @@ void ExpectSize(PliScanner& in, int n) {
 std::string PliText(const LinearAlgebra& objects) {
   std::string out;
   AppendInteger(out, objects.CommonSize());
-  out += '\n';
+  out += "\r\n";
   for (LinObject object : kVectors) {
     const TVector& v = objects.Vector(object);
     AppendInteger(out, v.Size());
-    out += '\n';
+    out += "\r\n";
     for (int i = 1; i <= v.Size(); ++i)
       AppendValue(out, v.At(i));
-    out += '\n';
+    out += "\r\n";
   }
   for (LinObject object : kMatrices) {
     const TMatrix& m = objects.Matrix(object);
     AppendInteger(out, m.Size());
-    out += '\n';
+    out += "\r\n";
     for (int i = 1; i <= m.Size(); ++i) {
       for (int j = 1; j <= m.Size(); ++j)
         AppendValue(out, m.At(i, j));
-      out += '\n';
+      out += "\r\n";
     }
   }
   return out;

@@ -9,9 +9,9 @@
 // Linear-algebra text files (.pli): the common size on the first line; then for u, v, w its size
 // on one line and its values on the next; then for a, b, c its order on one line and its rows on
 // the next lines. A value is a blank followed by "?" for a value that is not finite, else by its
-// compact text with 18 digits, which reads back to a value of the same text. Lines end with
-// "\n"; "\r\n" is read as well. Numbers are always
-// written and read with "." as decimal separator, whatever the process locale.
+// compact text with 18 digits, which reads back to a value of the same text. Lines are written
+// with "\r\n", as the data files are; "\n" alone is read as well. Numbers are always written and
+// read with "." as decimal separator, whatever the process locale.
 namespace pentro {
 
 // The file text of the six objects.

@@ -41,7 +41,6 @@ int TDataBuffer::AllocateBuffer(BufferMode mode, int perSeries) {
     return 0;
   }
   slots_.assign(static_cast<std::size_t>(slots), 0);
-  scratch_.assign(static_cast<std::size_t>(slots), 0);
   capacity_ = static_cast<int>(slots) / SeriesCount();
   return capacity_;
 }
@@ -157,29 +156,27 @@ bool TDataBuffer::FillFromFunction(const RealFunction& f, FillKind kind,
   const bool onlyBad = kind == FillKind::BadX || kind == FillKind::BadY;
   if (ySeries && !IsXY()) throw Error(ErrorCode::WrongStatisticalMode);
 
-  // The new values go into a copy of the series first: a cancelled fill stores nothing.
-  for (int i = 1; i <= count_; ++i)
-    scratch_[static_cast<std::size_t>(i - 1)] = ySeries ? Y(i) : X(i);
+  // Each point is stored as it is computed, so that an interrupted fill keeps the points it
+  // reached; the sums are stale from the start.
+  sumsValid_ = false;
   bool allComputed = true;
   for (int i = 1; i <= count_; ++i) {
-    Real80& value = scratch_[static_cast<std::size_t>(i - 1)];
-    if (onlyBad && !IsNotFinite(value)) continue;
+    Real80& value = ySeries ? YRef(i) : XRef(i);
+    if (!onlyBad || IsNotFinite(value)) {
+      try {
+        value = f(static_cast<Real80>(i));
+      } catch (const BaseException&) {
+        value = BadValue();
+      } catch (const ArithmeticFault&) {
+        value = BadValue();
+      }
+      if (IsNotFinite(value)) {
+        value = BadValue();
+        allComputed = false;
+      }
+    }
     if (progress) progress();
-    try {
-      value = f(static_cast<Real80>(i));
-    } catch (const BaseException&) {
-      value = BadValue();
-    } catch (const ArithmeticFault&) {
-      value = BadValue();
-    }
-    if (IsNotFinite(value)) {
-      value = BadValue();
-      allComputed = false;
-    }
   }
-  for (int i = 1; i <= count_; ++i)
-    (ySeries ? YRef(i) : XRef(i)) = scratch_[static_cast<std::size_t>(i - 1)];
-  sumsValid_ = false;
   return allComputed;
 }
 

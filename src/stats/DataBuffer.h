@@ -82,9 +82,10 @@ class TDataBuffer {
   bool InsertPoint(int i, Real80 x, Real80 y);
   // Removes point i; nothing when there is no such point.
   void DeletePoint(int i);
-  // Computes the points of one series as f(i), all of them or only the bad ones; a point where f
-  // fails becomes bad and makes the result false. progress is called before every evaluation;
-  // when it (or anything else) throws, the buffer is left as it was.
+  // Computes the points of one series as f(i), all of them or only the bad ones, each stored in
+  // its place at once; a point where f fails becomes bad and makes the result false. progress is
+  // called after every point; when it throws (an interruption), the fill ends there and the
+  // points computed so far stay. The sums are stale afterwards however the fill ends.
   bool FillFromFunction(const RealFunction& f, FillKind kind, const PollCallback& progress);
   // Sorts ascending by X (or by Y in X-Y mode), the partner values following; bad keys last.
   // The sums do not depend on the order and stay as they are.
@@ -137,8 +138,7 @@ class TDataBuffer {
   TSeriesStats xStats_;
   TSeriesStats yStats_;
   Real80 sumXY_ = 0;
-  std::vector<Real80> slots_;    // X from slot 0; Y from the middle in X-Y mode
-  std::vector<Real80> scratch_;  // one series, for fills that must not half-store
+  std::vector<Real80> slots_;  // X from slot 0; Y from the middle in X-Y mode
 };
 
 }  // namespace pentro

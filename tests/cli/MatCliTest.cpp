@@ -57,7 +57,7 @@ TEST(MatCli, PliFilesKeepEveryDigitAndABadFileChangesNothing) {
   const auto saved =
       Cli("--precise ':mat size 2' ':mat set u 1/3 -2E-30' ':mat save " + path + "'");
   EXPECT_EQ(saved.status, 0) << saved.err;
-  EXPECT_EQ(ReadFile(path).substr(0, 4), "2\n2\n");
+  EXPECT_EQ(ReadFile(path).substr(0, 6), "2\r\n2\r\n");
   // Written with 18 digits, read back as the nearest values of those texts.
   const auto loaded =
       Cli("--precise ':mat load " + path + "' 'u#1-0.333333333333333333' 'u#2+2E-30'");

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -105,6 +106,18 @@ class BooksTest : public QObject {
     QCOMPARE(list->count(), 2);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("B:")));
     QCOMPARE(list->currentRow(), 0);
+  }
+
+  void AVariableAddedBelowTheBrowserListsViewComesIntoView() {
+    QListWidget* list = p_->panel.VariableBook()->VariableList();
+    // Seven letters in order, each added as the last line: from the seventh line on the list
+    // scrolls so that the new line is the sixth in view.
+    for (int i = 0; i < 7; ++i) {
+      p_->panel.SetVariableAndList(tok::kFirstLetter + i, i);
+      QVERIFY(testing::RunQueuedEvents());
+      QCOMPARE(list->currentRow(), i);
+      QCOMPARE(list->indexAt(QPoint(2, 2)).row(), std::max(0, i - 5));
+    }
   }
 
   void GetWithNothingDefinedOffersNoVariableAndThenGetsTheChosenOne() {

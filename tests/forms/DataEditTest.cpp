@@ -478,6 +478,30 @@ class DataEditTest : public QObject {
     QCOMPARE(f.Cell(0, 0), QStringLiteral("-1"));
   }
 
+  void AnInterruptedEvalKeepsThePointsItComputed() {
+    Fixture f(BufferMode::XOnly);
+    f.Fill({1, 2, 3});
+    f.fx.Line()->setText(QStringLiteral("t+100"));
+    TBusyBee& bee = f.fx.dialogs.busyBee;
+    bee.SetPollInterval(0);
+    testing::PressWhenBusy press(bee);
+    testing::ScriptedQuestions questions(f.fx.dialogs.alertBox, {AlertAnswer::Yes});
+    // Nothing but the question shows: an interruption ends the fill quietly.
+    ModalDriver noWindow({});
+    f.Button("xbEval")->click();
+    QVERIFY(testing::ChooseFromPopup(QStringLiteral("All X")));
+    QVERIFY(press.Pressed());
+    QCOMPARE(questions.Asked().size(), std::size_t{1});
+    QVERIFY(!bee.Busy());
+    // The poll after the first point ended the fill: that point is new, the others as they were.
+    QCOMPARE(f.buffer.X(1), Real80{101});
+    QCOMPARE(f.buffer.X(2), Real80{2});
+    QCOMPARE(f.buffer.X(3), Real80{3});
+    QCOMPARE(f.Cell(0, 0) + QLatin1Char(' ') + f.Cell(1, 0), QStringLiteral("101 2"));
+    QVERIFY(!f.buffer.SumsValid());
+    QVERIFY(f.editor.isEnabled());
+  }
+
   void TheEditorFollowsTheSession() {
     Fixture f(BufferMode::XOnly);
     f.Fill({1, 2, 3});

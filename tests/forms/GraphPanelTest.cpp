@@ -1,5 +1,6 @@
 #include "base/Real80.h"
 #include "forms/D_Alert.h"
+#include "forms/Pv_VarBook.h"
 #include "forms/data/DataButtons.h"
 #include "forms/graph/GraphView.h"
 #include "forms/graph/Pv_Graph.h"
@@ -11,12 +12,15 @@
 #include "numlib/NumberText.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
+#include "support/FieldView.h"
 #include "support/LongLine.h"
 #include "support/PanelFixture.h"
 #include "support/PressWhenBusy.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -464,11 +468,28 @@ class GraphPanelTest : public QObject {
     QCOMPARE(graph_->Canvas().Image().convertToFormat(QImage::Format_RGB32),
              picture.convertToFormat(QImage::Format_RGB32));
     QVERIFY(!graph_->Document().UndoAvailable());
-    // A picture read from a file has no drawing for an SVG file.
-    const QString shown = ErrorShownBy(p_->dialogs.errBox, [&] {
-      p_->panel.Guard([&] { graph_->SavePictureFile(dir.filePath(QStringLiteral("b.svg"))); });
-    });
-    QCOMPARE(shown, QStringLiteral("Write error, file not saved"));
+    // A picture read from a file is a bitmap without a drawing for an SVG file: a name chosen
+    // as .svg is offered as .png, and saved so on Yes; no error shows.
+    QStringList asked;
+    const auto saveAs = [&](const QString& name, AlertAnswer answer) {
+      QTest::mouseClick(graph_->View(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+      QTRY_VERIFY(graph_->GraphPopup()->isVisible());
+      ScriptedFiles files(p_->dialogs, {dir.filePath(name)});
+      ScriptedQuestions questions(p_->dialogs.alertBox, {answer});
+      ModalDriver noError({});
+      QVERIFY(ChooseFromPopup(QStringLiteral("Save picture...")));
+      asked = questions.Lines(0);
+    };
+    saveAs(QStringLiteral("b.svg"), AlertAnswer::Yes);
+    QCOMPARE(asked, (QStringList{QStringLiteral("This picture came back from a file as a bitmap,"),
+                                 QStringLiteral("which can be saved as PNG only."),
+                                 QStringLiteral("Save it as b.png?")}));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("b.png"))).size(), graph_->Canvas().Image().size());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.svg"))));
+    saveAs(QStringLiteral("c.SVG"), AlertAnswer::No);
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.SVG"))));
     // A file that cannot be written is reported, not saved.
     QCOMPARE(ErrorShownBy(p_->dialogs.errBox,
                           [&] {
@@ -618,6 +639,49 @@ class GraphPanelTest : public QObject {
     QVERIFY(Settings().GraphPresent);
   }
 
+  void FindShowsLongLimitsFromTheirStart() {
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XOnly);
+    const Real80 xs[] = {3.7117658522637L, 5, 9.1234567890123L};
+    data.SetPointCount(3);
+    for (int i = 1; i <= 3; ++i)
+      data.PutPoint(i, xs[i - 1], 0);
+    emit p_->events.dataEdited();
+    QString from;
+    QList<int> shown;
+    ModalDriver histogram({{"find the histogram limits and cancel", [&](QWidget*) {
+                              box.FindButton()->click();
+                              from = box.Field(0)->text();
+                              for (int i = 0; i < 3; ++i)
+                                shown << testing::FirstShownCharacter(box.Field(i));
+                              box.CancelButton()->click();
+                            }}});
+    p_->Click("xHist");
+    QVERIFY(histogram.Finished());
+    QCOMPARE(from, QStringLiteral("3.7117658522637"));
+    QCOMPARE(shown, (QList<int>{0, 0, 0}));
+
+    // The graph range of the points, found from the data.
+    data.SetBufferMode(BufferMode::XY);
+    for (int i = 1; i <= 3; ++i)
+      data.PutPoint(i, xs[i - 1], -xs[i - 1]);
+    emit p_->events.dataEdited();
+    shown.clear();
+    ModalDriver range({{"find the range and cancel", [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<TInBox4*>(modal);
+                          QVERIFY(dialog != nullptr);
+                          dialog->FindButton()->click();
+                          for (int i = 0; i < 4; ++i)
+                            shown << testing::FirstShownCharacter(dialog->Field(i));
+                          modal->close();
+                        }}});
+    p_->panel.Guard([&] { graph_->RegresDegree(0); });
+    QVERIFY(range.Finished());
+    QCOMPARE(shown, (QList<int>{0, 0, 0, 0}));
+  }
+
   void AStatusFileWhosePictureIsDamagedLoadsWithoutAGraph() {
     DrawSine();
     QTemporaryDir dir;
@@ -746,6 +810,71 @@ class GraphPanelTest : public QObject {
     QVERIFY(stayedOpen);
     QVERIFY(!bee.Busy());
     QVERIFY(!Settings().GraphShown);
+  }
+
+  void RegresShowsTheCoefficientsAtTheEndOfTheParamList() {
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(BufferMode::XY);
+    data.SetPointCount(9);
+    for (int i = 1; i <= 9; ++i)
+      data.PutPoint(i, i, i * i);
+    emit p_->events.dataEdited();
+    TVarBook* book = p_->panel.VariableBook();
+    QListWidget* list = book->ParameterList();
+    p_->Click("xPara");
+    QCOMPARE(list->count(), 12);
+    // The list grows by the seven coefficients a0 .. a6 while another page is in front.
+    book->setCurrentIndex(static_cast<int>(VariableBookPage::Vars));
+    data.PutPoint(9, 9, 80);
+    emit p_->events.dataEdited();
+    {
+      ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
+      p_->panel.Guard([&] { graph_->RegresDegree(6); });
+    }
+    QVERIFY(testing::RunQueuedEvents());
+    QCOMPARE(book->currentIndex(), static_cast<int>(VariableBookPage::Param));
+    QCOMPARE(list->count(), 19);
+    // The last eight lines in view, a6 at the bottom, and the scroll bar says so.
+    QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 11);
+    QCOMPARE(list->verticalScrollBar()->value(), 11);
+    QCOMPARE(list->verticalScrollBar()->maximum(), 11);
+    QVERIFY(list->item(18)->text().startsWith(QStringLiteral("a6:")));
+  }
+
+  void ParametersOfHistogOrRegresLeaveParamDisabled_data() {
+    QTest::addColumn<bool>("xy");
+    QTest::newRow("Regres, no line drawn") << true;
+    QTest::newRow("Histog, limits cancelled") << false;
+  }
+  void ParametersOfHistogOrRegresLeaveParamDisabled() {
+    QFETCH(bool, xy);
+    TInBox3 box(p_->session.Calc().FieldReader(), p_->dialogs.errBox);
+    graph_->SetLimitsBox(box);
+    TDataBuffer& data = p_->session.Engines().Data();
+    data.SetBufferMode(xy ? BufferMode::XY : BufferMode::XOnly);
+    data.SetPointCount(4);
+    for (int i = 1; i <= 4; ++i)
+      data.PutPoint(i, i, 3 * i);
+    emit p_->events.dataEdited();
+    QVERIFY(Button(6)->isEnabled());
+    if (xy) {
+      ScriptedQuestions questions(p_->dialogs.alertBox, {AlertAnswer::No});
+      p_->panel.Guard([&] { graph_->RegresDegree(1); });
+    } else {
+      ModalDriver cancel({{"cancel the histogram limits", [](QWidget* modal) {
+                             QVERIFY(qobject_cast<TInBox3*>(modal) != nullptr);
+                             modal->close();
+                           }}});
+      p_->Click("xHist");
+      QVERIFY(cancel.Finished());
+    }
+    QVERIFY(Settings().ParamsCurrent);
+    QVERIFY(!graph_->isVisible());
+    QVERIFY(!Button(6)->isEnabled());
+    // A change of the points makes Param useful again.
+    data.PutPoint(2, 5, 5);
+    emit p_->events.dataEdited();
+    QVERIFY(Button(6)->isEnabled());
   }
 
   void RegresDrawsTheFittedCurveOverThePointsOnYes() {

@@ -206,7 +206,12 @@ class LinOpsTest : public QObject {
     Linear().SetAllSizes(2);
     Linear().Vector(LinObject::V).Set(1, 1.0L / 3);
     lin_->SaveObjects(path);
-    QVERIFY(QFile::exists(path));
+    {
+      // Lines end with CR LF.
+      QFile saved(path);
+      QVERIFY(saved.open(QIODevice::ReadOnly));
+      QVERIFY(saved.readAll().startsWith("2\r\n2\r\n 0 0\r\n2\r\n .333333333333333333 0\r\n"));
+    }
     Click("xSize");
     QVERIFY(ChooseFromPopup(QStringLiteral("7")));
     QTest::keyClick(lin_.get(), 'a');

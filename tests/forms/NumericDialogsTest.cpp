@@ -10,6 +10,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/Sound.h"
 #include "../support/SameBits.h"
+#include "support/FieldView.h"
 #include "support/ModalDriver.h"
 
 #include <QLabel>
@@ -286,6 +287,48 @@ class NumericDialogsTest : public QObject {
                           QStringLiteral(" Histogram")));
     QCOMPARE(roundError, QStringLiteral("Illegal plot limits"));
     QVERIFY(record.Values[0] == -2 && record.Values[1] == 4 && record.Values[2] == 5);
+  }
+
+  void LongNumbersShowTheirStartWhenTheFieldsAreFilled() {
+    // Each of these is longer than its field is wide.
+    const std::array<Real80, 3> stored = {1.0L / 3, -2.0L / 7, 1.0L / 9};
+    const std::array<Real80, 3> found = {3.7117658522637L, -1.0L / 7, 7.7117658522637E-300L};
+    TInBox3 box(calc_.FieldReader(), errBox_);
+    TDialogInput<3> record;
+    record.Values = stored;
+    record.Entered = true;
+    box.SetFindCommand([&box, &found] { box.ShowValues(found); });
+    QList<int> opened;
+    QList<int> afterFind;
+    bool selected = false;
+    ModalDriver driver({{"look at the fields, press Find, look again and cancel", [&](QWidget*) {
+                           for (int i = 0; i < 3; ++i)
+                             opened << testing::FirstShownCharacter(box.Field(i));
+                           // The first field keeps its whole text selected.
+                           selected = box.Field(0)->selectedText() == box.Field(0)->text();
+                           box.FindButton()->click();
+                           for (int i = 0; i < 3; ++i)
+                             afterFind << testing::FirstShownCharacter(box.Field(i));
+                           box.CancelButton()->click();
+                         }}});
+    QVERIFY(!box.LimitsInp(record, LimitsMode::Histogram, QStringLiteral("No.of Bins:"),
+                           QStringLiteral(" Histogram Limits")));
+    QVERIFY(driver.Finished());
+    QCOMPARE(opened, (QList<int>{0, 0, 0}));
+    QVERIFY(selected);
+    QCOMPARE(afterFind, (QList<int>{0, 0, 0}));
+
+    TDerivBox derivative(calc_.FieldReader(), errBox_);
+    TDialogInput<2> point;
+    point.Values = {2.0L / 3, 0.001L};
+    point.Entered = true;
+    int argumentShown = -1;
+    ModalDriver look({{"look at the argument and cancel", [&](QWidget* dialog) {
+                         argumentShown = testing::FirstShownCharacter(derivative.ArgumentField());
+                         QTest::keyClick(dialog, Qt::Key_Escape);
+                       }}});
+    QVERIFY(!derivative.DerivInp(point));
+    QCOMPARE(argumentShown, 0);
   }
 
   void TheDerivativeDialogShowsTheArgumentAgainButTheStepAfresh() {

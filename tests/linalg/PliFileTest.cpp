@@ -107,13 +107,13 @@ TEST(PliText, IsTheSizeThenEachObjectsSizeAndValuesInCompactForm) {
   la.Matrix(LinObject::A).Set(2, 1, -3E100L);
   la.Matrix(LinObject::C).Set(2, 2, 1.5E-7L);
   EXPECT_EQ(PliText(la),
-            "2\n"
-            "2\n 1 .5\n"
-            "2\n -.25 0\n"
-            "2\n 1.2345E4 ?\n"
-            "2\n 0 2.5\n -3E100 0\n"
-            "2\n 0 0\n 0 0\n"
-            "2\n 0 0\n 0 1.5E-7\n");
+            "2\r\n"
+            "2\r\n 1 .5\r\n"
+            "2\r\n -.25 0\r\n"
+            "2\r\n 1.2345E4 ?\r\n"
+            "2\r\n 0 2.5\r\n -3E100 0\r\n"
+            "2\r\n 0 0\r\n 0 0\r\n"
+            "2\r\n 0 0\r\n 0 1.5E-7\r\n");
 }
 
 TEST(PliText, ReadingWhatWasWrittenRestoresTheObjectsToEighteenDigits) {
@@ -177,7 +177,8 @@ TEST(PliText, WhatWasWrittenReadsBackToTheSameText) {
     LinearAlgebra once;
     ReadPliText(input, once);
     const std::string written = PliText(once);
-    EXPECT_EQ(written.substr(5, written.find(' ', 5) - 5), c.text) << c.value;
+    // After "2\r\n2\r\n ".
+    EXPECT_EQ(written.substr(7, written.find(' ', 7) - 7), c.text) << c.value;
     LinearAlgebra twice;
     ReadPliText(written, twice);
     EXPECT_EQ(PliText(twice), written) << c.value;

@@ -207,7 +207,7 @@ TEST(DataBuffer, FillMarksThePointsWhereTheFunctionFails) {
   EXPECT_EQ(test::Series(buffer, true), (std::vector<Real80>{2, 4, 6, 8}));
 }
 
-TEST(DataBuffer, ACancelledFillStoresNothing) {
+TEST(DataBuffer, ACancelledFillKeepsThePointsItComputed) {
   TDataBuffer buffer = MakeBuffer(BufferMode::XOnly);
   Append(buffer, {1, 2, 3, 4});
   buffer.ComputeSums();
@@ -215,11 +215,24 @@ TEST(DataBuffer, ACancelledFillStoresNothing) {
   const PollCallback cancel = [&] {
     if (++polls == 3) throw SilentAbort();
   };
-  EXPECT_THROW(buffer.FillFromFunction([](Real80) { return 99; }, FillKind::AllX, cancel),
+  EXPECT_THROW(buffer.FillFromFunction([](Real80 t) { return 10 * t; }, FillKind::AllX, cancel),
                SilentAbort);
-  EXPECT_EQ(test::Series(buffer), (std::vector<Real80>{1, 2, 3, 4}));
-  EXPECT_TRUE(buffer.SumsValid());
+  // The poll after the third point ended the fill: three points new, the fourth as it was.
+  EXPECT_EQ(test::Series(buffer), (std::vector<Real80>{10, 20, 30, 4}));
+  EXPECT_FALSE(buffer.SumsValid());
   EXPECT_EQ(polls, 3);
+
+  // Filling the bad points, the poll follows every point, computed or not.
+  buffer.PutPoint(2, BadValue(), 0);
+  buffer.PutPoint(4, BadValue(), 0);
+  polls = 0;
+  const PollCallback cancelSecond = [&] {
+    if (++polls == 2) throw SilentAbort();
+  };
+  EXPECT_THROW(buffer.FillFromFunction([](Real80 t) { return -t; }, FillKind::BadX, cancelSecond),
+               SilentAbort);
+  EXPECT_EQ(buffer.X(2), -2);
+  EXPECT_TRUE(test::IsBadValue(buffer.X(4)));
 }
 
 TEST(DataBuffer, TheYSeriesExistsOnlyInPairMode) {

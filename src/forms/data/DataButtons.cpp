@@ -27,6 +27,8 @@ TDataButtons::TDataButtons(Session& session, CommonDialogs& dialogs, SessionEven
   connect(&events_, &SessionEvents::dataEdited, this, [this] { UpdateDataButtons(true); });
   connect(&events_, &SessionEvents::bufferChanged, this, [this] { UpdateDataButtons(false); });
   connect(&events_, &SessionEvents::panelRefreshed, this, [this] { UpdateDataButtons(false); });
+  // Parameters made current by any command (Param, Histog, Regres) leave nothing for Param.
+  connect(&events_, &SessionEvents::parametersChanged, this, [this] { UpdateDataButtons(false); });
   connect(&events_, &SessionEvents::graphShown, this, [this](bool shown) {
     graphShown_ = shown;
     UpdateDataButtons(false);
@@ -42,7 +44,6 @@ void TDataButtons::xParaClick() {
   session_.Settings().ParamsCurrent = true;
   PlaySound(Sound::Done);
   emit events_.parametersChanged(true);
-  UpdateDataButtons(false);
 }
 
 void TDataButtons::UpdateDataButtons(bool staleSums) {

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -87,6 +88,16 @@ std::filesystem::path ToPath(const QString& path) {
 
 bool LineEmpty(const Line& line) {
   return line.raw.empty() && line.canonical.empty();
+}
+
+bool IsSvgName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+}
+
+// The name with .png in place of its extension.
+QString PngName(const QString& path) {
+  const QFileInfo info(path);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -484,15 +495,32 @@ void TGraphPanel::StoreClicked(bool x, bool y) {
 // --- Pictures to files.
 
 void TGraphPanel::SavePictureFile(const QString& path) {
-  if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-    // A picture read from a status file has no drawing to replay.
-    if (!recorder_.IsComplete()) throw Error(ErrorCode::WriteError);
+  if (IsSvgName(path) && recorder_.IsComplete()) {
     SvgCanvas svg(canvas_.Width(), canvas_.Height());
     recorder_.ReplayOn(svg);
     SaveSvgFile(ToPath(path), svg);
     return;
   }
-  WriteImageFile(ToPath(path), canvas_.Image(), "PNG");
+  // A picture read from a status file is a bitmap with no drawing to replay: it is a PNG file.
+  WriteImageFile(ToPath(IsSvgName(path) ? PngName(path) : path), canvas_.Image(), "PNG");
+}
+
+QString TGraphPanel::PictureTarget(const QString& chosen) {
+  if (!IsSvgName(chosen) || recorder_.IsComplete()) return chosen;
+  const QString png = PngName(chosen);
+  TAlertBox& alert = dialogs_.alertBox;
+  if (alert.Ask(AlertLines(QStringLiteral("This picture came back from a file as a bitmap,"),
+                           QStringLiteral("which can be saved as PNG only."),
+                           QStringLiteral("Save it as ") + QFileInfo(png).fileName() +
+                               QStringLiteral("?")),
+                2) != AlertAnswer::Yes)
+    return {};
+  if (QFileInfo::exists(png) &&
+      alert.Ask(AlertLines(QStringLiteral("This file already exists."),
+                           QStringLiteral("Do you wish to overwrite it?")),
+                2) != AlertAnswer::Yes)
+    return {};
+  return png;
 }
 
 void TGraphPanel::mSavePictureClick() {
@@ -502,10 +530,12 @@ void TGraphPanel::mSavePictureClick() {
                                                    : QStringLiteral("PNG picture (*.png)"),
                             QStringLiteral("png"), QStringLiteral("SavePictureDialog")};
   if (pictureFolder_.isEmpty()) pictureFolder_ = DocumentsFolder();
-  const QString path = ChooseFile(request, pictureFolder_, dialogs_.alertBox,
-                                  [this](const FileRequest& r, const QString& folder) {
-                                    return dialogs_.filePicker(window(), r, folder);
-                                  });
+  const QString chosen = ChooseFile(request, pictureFolder_, dialogs_.alertBox,
+                                    [this](const FileRequest& r, const QString& folder) {
+                                      return dialogs_.filePicker(window(), r, folder);
+                                    });
+  if (chosen.isEmpty()) return;
+  const QString path = PictureTarget(chosen);
   if (path.isEmpty()) return;
   hooks_.Guard([this, &path] { SavePictureFile(path); });
 }

@@ -60,8 +60,12 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   void RegresDegree(int degree);
   // The coordinate popup for a press at pixel (x, y) of the canvas (widget coordinates).
   void ReadCoordinates(QPoint pos);
-  // Writes the picture: PNG (the canvas image) or SVG (the drawing replayed).
+  // Writes the picture: PNG (the canvas image) or, for a name ending in .svg, SVG (the drawing
+  // replayed). A picture read from a status file is a bitmap without a drawing: an .svg name
+  // becomes the same name with .png.
   void SavePictureFile(const QString& path);
+  // "Save picture...": a name from the file dialog, then SavePictureFile. For a bitmap chosen as
+  // .svg it first asks whether to save it as PNG under the .png name.
   void mSavePictureClick();
 
   // Shows or hides the canvas; UpdateGraphButtons.
@@ -90,6 +94,9 @@ class TGraphPanel : public QFrame, public GraphKeeper {
   std::optional<GraphPoint> ClickedPoint() const { return clicked_; }
 
  private:
+  // Where a picture chosen as chosen goes: chosen itself, or for a bitmap chosen as SVG the .png
+  // name when the user agrees (and to overwrite it when it exists); empty when not.
+  QString PictureTarget(const QString& chosen);
   // Prepares the current line as the function of t; on an error the line shows where.
   void PrepareCurrentLine();
   // Begins a graph command: a new graph over a range asked for while the canvas is hidden, then

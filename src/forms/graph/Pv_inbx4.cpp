@@ -216,7 +216,7 @@ void TInBox4::xRoundClick() {
 void TInBox4::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Field(0)->setFocus();
-  Field(0)->selectAll();
+  SelectFieldText(Field(0));
   PlaySound(Sound::Input);
 }
 

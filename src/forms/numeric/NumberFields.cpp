@@ -7,7 +7,15 @@ namespace pentro {
 
 void ShowFieldValue(ExpressionEdit* field, Real80 value) {
   field->setText(QString::fromStdString(NumberFieldText(value)));
+  // A line edit scrolls its text to keep the caret in view; at the start, a number longer than
+  // the field shows its sign and first digits rather than its last.
+  field->setCursorPosition(0);
   field->setModified(false);
+}
+
+void SelectFieldText(ExpressionEdit* field) {
+  const int length = static_cast<int>(field->text().size());
+  field->setSelection(length, -length);
 }
 
 void ReadNumberField(ExpressionEdit* field, const NumberFieldReader& reader, Real80& value) {

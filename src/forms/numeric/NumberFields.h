@@ -10,8 +10,12 @@ class ExpressionEdit;
 // The most characters that a numeric field of the numeric dialogs takes.
 inline constexpr int kNumericFieldLength = 60;
 
-// Shows a value in a numeric field (NumberFieldText) and clears its modified mark.
+// Shows a value in a numeric field (NumberFieldText) from its start, the caret before the first
+// character, and clears its modified mark.
 void ShowFieldValue(ExpressionEdit* field, Real80 value);
+// Selects the whole text of a field with the caret at its start, so that a long text shows its
+// start.
+void SelectFieldText(ExpressionEdit* field);
 
 // Reads a numeric field as the numeric dialogs do: the field gets the focus; an empty text
 // raises Error 40; a changed text is evaluated through reader into value and shown again, while

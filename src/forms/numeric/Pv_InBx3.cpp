@@ -157,7 +157,7 @@ void TInBox3::RunCommand(const std::function<void()>& command) {
 void TInBox3::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   xOK->setDefault(true);
-  xMinEdit->selectAll();
+  SelectFieldText(xMinEdit);
   xMinEdit->setFocus(Qt::OtherFocusReason);
   PlaySound(Sound::Input);
 }

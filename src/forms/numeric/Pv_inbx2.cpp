@@ -126,7 +126,7 @@ void TDerivBox::xOKClick() {
 void TDerivBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   xOK->setDefault(true);
-  xEdit->selectAll();
+  SelectFieldText(xEdit);
   xEdit->setFocus(Qt::OtherFocusReason);
   PlaySound(Sound::Input);
 }
