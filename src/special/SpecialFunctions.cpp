@@ -190,18 +190,40 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
       }
       sum = LoopDiv(TwoSum(1, rest), ExtendedPair{a, 0});
     } else {
-      // The terms fall slowly and the largest come after many ratios: in pairs.
-      ExtendedPair ap{a, 0};
-      ExtendedPair del = LoopDiv(kOne, ap);
-      sum = del;
-      for (;;) {
-        ap = PairAdd(ap, 1);
-        del = LoopDiv(PairMul(del, x), ap);
-        sum = PairAdd(sum, del);
+      // The terms fall slowly and the largest come after many ratios: each term t is kept with
+      // the error e of its plain value, t_n = t x / (a + n) rounded and e_n = (e x + the exact
+      // rounding of t x, of the quotient and of a + n) / (a + n), so that the sum of the terms,
+      // corrected by the sum of their errors and of the sum's own roundings, keeps the
+      // rounding of a few operations at the end.
+      constexpr Real80 kSplitter = 4294967297.0L;  // 2^32 + 1, as in TwoProduct
+      const Real80 cx = kSplitter * x;
+      const Real80 xh = cx - (cx - x);
+      const Real80 xl = x - xh;
+      Real80 term = 1;
+      Real80 error = 0;
+      Real80 rest = 0;
+      Real80 correction = 0;
+      for (Real80 k = 1;; ++k) {
+        const ExtendedPair ap = TwoSum(a, k);
+        const Real80 inverse = 1 / ap.hi;
+        const Real80 ct = kSplitter * term;
+        const Real80 th = ct - (ct - term);
+        const Real80 tl = term - th;
+        const Real80 product = term * x;
+        const Real80 productLo = ((th * xh - product) + th * xl + tl * xh) + tl * xl;
+        const Real80 quotient = product * inverse;
+        const ExtendedPair back = TwoProduct(quotient, ap.hi);
+        const Real80 remainder = ((product - back.hi) - back.lo) + productLo - quotient * ap.lo;
+        error = (error * x + remainder) * inverse;
+        term = quotient;
+        const ExtendedPair s = FastTwoSum(rest, term);
+        rest = s.hi;
+        correction += s.lo + error;
         Tick();
-        if (std::fabs(del.hi) * x < kPairTolerance * std::fabs(sum.hi) * (ap.hi + 1 - x)) break;
+        if (term * x < kPairTolerance * rest * (ap.hi + 1 - x)) break;
         CountIteration(n);
       }
+      sum = LoopDiv(PairAdd(TwoSum(1, rest), correction), ExtendedPair{a, 0});
     }
     const Real80 lower = PairValue(PairMul(sum, pre));
     if (smallShape) return {lower, SmallShapeUpper(a, x, gammaP_.lnX)};
