@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numlib/LogTable.h"
+
 namespace pentro {
 
 namespace {
@@ -17,34 +19,40 @@ constexpr ExtendedPair Reciprocal(Real80 d) {
   return {q, ((1 - p.hi) - p.lo) / d};
 }
 
-// The series of atanh: ln((1 + u)/(1 - u)) = 2u (1 + v/3 + v^2/5 + ...), v = u^2 <= 0.0295. The
-// terms from v^13 on are below 2^-95 and are summed in plain extended; the first ones in pairs.
-constexpr int kPairTerms = 13;
-constexpr int kAllTerms = 26;
+// ln(m/c) = 2 atanh(u) = 2u (1 + v/3 + v^2/5 + ...) with u = (m - c)/(m + c), v = u^2, for m
+// within 1/128 of a point c = j/64 of kLogTable: |u| < 2^-7.5 and v < 2^-15. The terms from v^4
+// on are below 2^-67 of the sum and are summed in plain extended; the first four in pairs.
+constexpr int kPlainFirst = 4;
+constexpr int kPlainLast = 9;
 
 }  // namespace
 
 ExtendedPair PairLog(ExtendedPair x) {
   int e = 0;
   Real80 m = std::frexp(x.hi, &e);
-  // m in [1/sqrt 2, sqrt 2), so that |u| below stays under 0.172.
+  // m in [1/sqrt 2, sqrt 2), so that its point c lies in the table.
   if (m < 0.70710678118654752440L) {
     m *= 2;
     --e;
   }
   const Real80 l = std::ldexp(x.lo, -e);
-  // m - 1 is exact for m in [1/2, 2].
-  const ExtendedPair num = PairAdd(ExtendedPair{m - 1, 0}, l);
-  const ExtendedPair den = PairAdd(TwoSum(m, 1), l);
-  const ExtendedPair u = PairDiv(num, den);
+  const int j = static_cast<int>(std::lrint(m * 64));
+  const Real80 c = j / 64.0L;
+  // m - c is exact: c/2 <= m <= 2c.
+  const ExtendedPair num = PairAdd(ExtendedPair{m - c, 0}, l);
+  const ExtendedPair den = PairAdd(TwoSum(m, c), l);
+  // num / den to about 2^-126 relative: two quotients, the second from the first's remainder.
+  const Real80 q1 = num.hi / den.hi;
+  const ExtendedPair r = PairAdd(num, PairNeg(PairMul(den, q1)));
+  const ExtendedPair u = FastTwoSum(q1, r.hi / den.hi);
   const ExtendedPair v = PairMul(u, u);
   Real80 tail = 0;
-  for (int k = kAllTerms - 1; k >= kPairTerms; --k)
+  for (int k = kPlainLast; k >= kPlainFirst; --k)
     tail = 1 / static_cast<Real80>(2 * k + 1) + v.hi * tail;
   ExtendedPair s{tail, 0};
-  for (int k = kPairTerms - 1; k >= 0; --k)
+  for (int k = kPlainFirst - 1; k >= 0; --k)
     s = PairAdd(PairMul(v, s), Reciprocal(static_cast<Real80>(2 * k + 1)));
-  const ExtendedPair lnm = PairMul(PairMul(u, s), 2);
+  const ExtendedPair lnm = PairAdd(PairMul(PairMul(u, s), 2), kLogTable[j - kLogTableFirst]);
   return PairAdd(PairMul(kLn2, static_cast<Real80>(e)), lnm);
 }
 

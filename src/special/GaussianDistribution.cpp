@@ -12,6 +12,14 @@ namespace pentro {
 
 namespace {
 
+// The whole part of 0 <= v < 2^31 by rounding in the current (nearest) mode, as a table's piece:
+// a cast truncates by switching the x87 unit's rounding mode, which costs more than a piece's
+// polynomial.
+int PieceOf(Real80 v) {
+  const long k = std::lrint(v);
+  return static_cast<int>(k > v ? k - 1 : k);
+}
+
 // 1 / sqrt(2 pi) as a pair (mpmath, 40 digits: 0.3989422804014326779399460599343818684759).
 constexpr ExtendedPair kInvSqrt2Pi = {0xCC42299EA1B28468p-65L, -0xB7998C71DF4A4D8Fp-131L};
 // From this distance on the central integral is taken as exactly 1.
@@ -83,7 +91,7 @@ TailAt UpperTailAt(Real80 z) {
   const Real80 density = PairValue(d) * (1 + correction);
   ExtendedPair q;
   if (z < kFarTail) {
-    const int k = static_cast<int>(2 * z);
+    const int k = PieceOf(2 * z);
     const ExtendedPair g = TablePolynomial(kMillsTable[k], kMillsTerms[k], 4 * z - (2 * k + 1));
     q = PairMul(g, e);
   } else {
@@ -197,7 +205,7 @@ Real80 StartOfInverse(Real80 q) {
                         (32 * square.hi - 1) + 32 * square.lo);
     z = PairMul(k, c.hi);
   } else {
-    const int k = std::min(static_cast<int>(32 * c.hi - 8), 19);
+    const int k = std::min(PieceOf(32 * c.hi - 8), 19);
     z = TablePolynomial(kInverseTable[k], kInverseTerms[k], 64 * c.hi - (2 * k + 17));
   }
   if (c.lo == 0) return PairValue(z);

@@ -1,5 +1,6 @@
 #include "special/SpecialFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,11 @@ constexpr long kMaxIterations = 100000000;
 constexpr Real80 kPairTolerance = 0x1p-68L;
 // A change this small is below the pairs' own rounding.
 constexpr Real80 kPairNoise = 0x1p-110L;
+// The plain loops of the incomplete gamma function stop when the rest is below this part of the
+// sum, a sixteenth of an ulp.
+constexpr Real80 kPlainTolerance = 0x1p-68L;
+// Up to this x/(a + 1) the series of P is summed in plain extended arithmetic, beyond it in pairs.
+constexpr Real80 kPlainSeriesRatio = 0.25L;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
 
@@ -166,42 +172,86 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   long n = 0;
 
   if (x < a + 1 && !(smallShape && x >= 1)) {
-    // Series of P; its terms fall steadily once ap > x, so the rest after a term del is below
-    // del x / (ap + 1 - x).
-    ExtendedPair ap{a, 0};
-    ExtendedPair del = LoopDiv(kOne, ap);
-    ExtendedPair sum = del;
-    for (;;) {
-      ap = PairAdd(ap, 1);
-      del = LoopDiv(PairMul(del, x), ap);
-      sum = PairAdd(sum, del);
-      Tick();
-      if (std::fabs(del.hi) * x < kPairTolerance * std::fabs(sum.hi) * (ap.hi + 1 - x)) break;
-      CountIteration(n);
+    // Series of P: x^a e^-x / gamma(a) (1 + T) / a with T = sum over n >= 1 of
+    // x^n / ((a + 1) ... (a + n)). Once a + n > x the rest after a term t is below
+    // t x / (a + n + 1 - x).
+    ExtendedPair sum;
+    if (x <= kPlainSeriesRatio * (a + 1)) {
+      // In plain extended arithmetic: each term carries the rounding of its n ratios, but they
+      // fall at least fourfold per step, so that the few first, which make the sum, carry little.
+      Real80 term = 1;
+      Real80 rest = 0;
+      for (Real80 ap = a + 1;; ap += 1) {
+        term *= x / ap;
+        rest += term;
+        Tick();
+        if (term * x < kPlainTolerance * rest * (ap + 1 - x) || term == 0) break;
+        CountIteration(n);
+      }
+      sum = LoopDiv(TwoSum(1, rest), ExtendedPair{a, 0});
+    } else {
+      // The terms fall slowly and the largest come after many ratios: each term t is kept with
+      // the error e of its plain value, t_n = t x / (a + n) rounded and e_n = (e x + the exact
+      // rounding of t x, of the quotient and of a + n) / (a + n), so that the sum of the terms,
+      // corrected by the sum of their errors and of the sum's own roundings, keeps the
+      // rounding of a few operations at the end.
+      constexpr Real80 kSplitter = 4294967297.0L;  // 2^32 + 1, as in TwoProduct
+      const Real80 cx = kSplitter * x;
+      const Real80 xh = cx - (cx - x);
+      const Real80 xl = x - xh;
+      Real80 term = 1;
+      Real80 error = 0;
+      Real80 rest = 0;
+      Real80 correction = 0;
+      for (Real80 k = 1;; ++k) {
+        const ExtendedPair ap = TwoSum(a, k);
+        const Real80 inverse = 1 / ap.hi;
+        const Real80 ct = kSplitter * term;
+        const Real80 th = ct - (ct - term);
+        const Real80 tl = term - th;
+        const Real80 product = term * x;
+        const Real80 productLo = ((th * xh - product) + th * xl + tl * xh) + tl * xl;
+        const Real80 quotient = product * inverse;
+        const ExtendedPair back = TwoProduct(quotient, ap.hi);
+        const Real80 remainder = ((product - back.hi) - back.lo) + productLo - quotient * ap.lo;
+        error = (error * x + remainder) * inverse;
+        term = quotient;
+        const ExtendedPair s = FastTwoSum(rest, term);
+        rest = s.hi;
+        correction += s.lo + error;
+        Tick();
+        if (term * x < kPairTolerance * rest * (ap.hi + 1 - x)) break;
+        CountIteration(n);
+      }
+      sum = LoopDiv(PairAdd(TwoSum(1, rest), correction), ExtendedPair{a, 0});
     }
     const Real80 lower = PairValue(PairMul(sum, pre));
     if (smallShape) return {lower, SmallShapeUpper(a, x, gammaP_.lnX)};
     return {lower, 1 - lower};
   }
 
-  // Continued fraction of Q in Lentz's form: b_i = x + 2i + 1 - a, a_i = -i (i - a).
-  ExtendedPair b = PairAdd(TwoSum(x, -a), 1);
-  ExtendedPair c{1 / kTiny, 0};
-  ExtendedPair d = LoopDiv(kOne, Guarded(b));
-  ExtendedPair h = d;
+  // Continued fraction of Q in Steed's form, Q = pre / g with g = b0 + a1/(b1 + a2/(b2 + ...)),
+  // b_i = x + 2i + 1 - a, a_i = -i (i - a): g = b0 + the sum of the changes of its convergents,
+  // which fall geometrically, so that the rounding of each stays below an ulp of its own small
+  // size; b0 >= 2 is taken exactly and the sum in plain extended arithmetic.
+  const ExtendedPair b0 = PairAdd(TwoSum(x, -a), 1);
+  Real80 bi = b0.hi + 2 + b0.lo;
+  Real80 d = 1 / bi;
+  Real80 delta = (a - 1) * d;
+  Real80 changes = delta;
   ConvergenceTest test;
-  for (Real80 i = 1;; ++i) {
-    const ExtendedPair an = PairMul(TwoSum(i, -a), -i);
-    b = PairAdd(b, 2);
-    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(an, d), b)));
-    c = Guarded(PairAdd(b, LoopDiv(an, c)));
-    const ExtendedPair factor = PairMul(d, c);
-    h = PairMul(h, factor);
+  for (Real80 i = 2;; ++i) {
+    bi += 2;
+    const Real80 ai = -i * (i - a);
+    d = 1 / (bi + ai * d);
+    delta *= bi * d - 1;
+    changes += delta;
     Tick();
-    if (test.Done(ChangeOf(factor))) break;
+    if (delta == 0 || test.Done(std::fabs(delta / (b0.hi + changes)))) break;
     CountIteration(n);
   }
-  const Real80 upper = PairValue(PairMul(h, pre));
+  const ExtendedPair g = PairAdd(b0, changes);
+  const Real80 upper = PairValue(PairMul(LoopDiv(kOne, g), pre));
   return {1 - upper, upper};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -81,6 +82,40 @@ TEST(ExtendedPair, TwoProductGivesTheRoundingErrorExactly) {
   };
   for (const Case& c : kCases)
     ExpectExact(c, [](Real80 a, Real80 b) { return TwoProduct(a, b); });
+}
+
+// ln x of a pair x from mpmath at 80 digits, rounded to a pair: arguments at the ends of the
+// reduction's range and at a point of its table, next to 1, with a trailing part, and of large
+// and small exponents.
+TEST(ExtendedPair, PairLogIsCorrectToAbout2ToTheMinus115) {
+  struct LogCase {
+    ExtendedPair x, ln;
+  };
+  constexpr LogCase kCases[] = {
+      {{0x1.68p-1L, 0}, {-0xB45641F4E350A0D3p-65L, -0x9D5BAE802F0CE5DEp-131L}},
+      {{1, 0x1p-70L}, {0x8000000000000000p-133L, -0x8000000000000000p-204L}},
+      {{0x1.0000000001p0L, 0}, {0xFFFFFFFFFF800000p-104L, 0xAAAAAAAAAA2AAAABp-185L}},
+      {{0x1.fffffp-1L, 0}, {-0x80000200000AAAABp-84L, 0xAAAA9DDDDD888886p-151L}},
+      {{0x1.6a09e667f3bcc908p0L, 0}, {0xB17217F7D1CF79ABp-65L, -0xCCE90705CCF904C5p-131L}},
+      {{0x1.6a09e667f3bcc908p-1L, 0}, {-0xB17217F7D1CF79ADp-65L, 0xE3F95C3A136F45C1p-131L}},
+      {{3, 0}, {0x8C9F53D5681854BBp-63L, 0xA4198D55053B7CB6p-128L}},
+      {{10, 0x1p-62L}, {0x935D8DDDAAA8AC17p-62L, 0xFC1BF1471B28F09Ep-132L}},
+      {{0x3p-1000L, 0}, {-0xAD031BBE183090A7p-54L, -0xCAFEADFE3D33EC10p-119L}},
+      {{0x5p997L, 0}, {0xAD2B56DDE8BD7604p-54L, 0xB92342141D6893EAp-120L}},
+      {{123456.75L, 0}, {0xBB940E01F8C59E0Dp-60L, -0xED704B2F29AEFAFCp-125L}},
+      {{0x1.c0ca1p-14L, 0}, {-0x92486F7C0B806D43p-60L, -0x9ABBC4C077E569AEp-125L}},
+      {{0x1.01p0L, -0x1p-66L}, {0xFF805515885E0211p-72L, -0xF9CA16CAABC81776p-137L}},
+  };
+  for (const LogCase& c : kCases) {
+    const ExtendedPair got = PairLog(c.x);
+    // Within 2^-64 of each other the difference of the leading parts is exact.
+    const Real80 error = ((got.hi - c.ln.hi) + (got.lo - c.ln.lo)) / c.ln.hi;
+    EXPECT_LT(std::fabs(error), 0x1p-115L)
+        << Hex(c.x.hi) << " + " << Hex(c.x.lo) << ": " << Hex(got.hi) << " + " << Hex(got.lo);
+  }
+  const ExtendedPair one = PairLog(Real80{1});
+  EXPECT_EQ(one.hi, 0);
+  EXPECT_EQ(one.lo, 0);
 }
 
 }  // namespace

@@ -48,6 +48,41 @@ TEST(GammaP, BothSidesKeepTheirDigitsIncludingTheTails) {
   }
 }
 
+// The series in plain arithmetic up to a quarter of a + 1 and with its errors carried beyond,
+// and the continued fraction from a + 1 on, next to where each hands over to the next: 18
+// digits on both sides.
+TEST(GammaP, TheSeriesAndTheContinuedFractionKeep18DigitsWhereTheyMeet) {
+  const GammaCase cases[] = {
+      {7.5L, 2, 0.002262655847083079264879655L, 0.9977373441529169207351203L},
+      {3, 1.5L, 0.1911531694619418701168583L, 0.8088468305380581298831417L},
+      {7.5L, 3.5L, 0.04235025266744880897047022L, 0.9576497473325511910295298L},
+      {29.75L, 20, 0.024502779744686649241306L, 0.975497220255313350758694L},
+      {29.75L, 29.5L, 0.5060799223239128335075448L, 0.4939200776760871664924552L},
+      {29.75L, 29.75L, 0.5243848621410625796855218L, 0.4756151378589374203144782L},
+      {3, 3, 0.5768099188731564846755895L, 0.4231900811268435153244105L},
+      {2.5L, 3, 0.6937810815867215991206097L, 0.3062189184132784008793903L},
+      {2.5L, 3.5L, 0.7793596920632892092051482L, 0.2206403079367107907948518L},
+      {3, 4, 0.7618966944464556561816657L, 0.2381033055535443438183343L},
+      {10, 10.5L, 0.6028674006491893471911395L, 0.3971325993508106528088605L},
+      {1, 1, 0.6321205588285576784044762L, 0.3678794411714423215955238L},
+      {4, 40, 0.9999999999999511113553482L, 4.888864465181050896191706E-14L},
+  };
+  SpecialFunctions sf;
+  for (const GammaCase& c : cases) {
+    const Tails t = sf.GammaPQ(c.a, c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 1E-18L)) << c.a << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 1E-18L)) << c.a << " " << c.x;
+  }
+}
+
+// Near the shape the terms of the series fall slowly and the largest come after twenty ratios:
+// with their roundings carried, P is within a few tenths of an ulp (without them, over one).
+TEST(GammaP, TheSeriesCarriesTheRoundingOfItsRatios) {
+  SpecialFunctions sf;
+  EXPECT_TRUE(RelativelyNear(sf.GammaP(29, 28.703125L), 0.5026665913321474287473907L, 4E-20L));
+  EXPECT_TRUE(RelativelyNear(sf.GammaP(29.875L, 29.578125L), 0.5026282632058826504273584L, 4E-20L));
+}
+
 TEST(GammaP, NegativeXIsIllegalAndZeroIsTheLogarithmsDivisionByZero) {
   SpecialFunctions sf;
   EXPECT_THROW(sf.GammaP(2, -1), Arg_Exception);
