@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "expr/Calculator.h"
 
 #ifdef PENTRO_HAVE_MUPARSER
@@ -154,27 +155,6 @@ void BM_MuParserArray(benchmark::State& state, const Expression* e) {
 }
 #endif
 
-// Collects the time per iteration of every run for the ratio table printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the median of the runs counts; without, the single run.
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration && !times.count(name))
-        times[name] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        times[name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-double Ratio(double a, double b) {
-  return a > 0 && b > 0 ? a / b : 0.0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,7 +172,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("native_array/" + name).c_str(), BM_NativeArray, &e);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  pentro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   std::printf(
@@ -207,8 +187,9 @@ int main(int argc, char** argv) {
     const double oursA = t["EvalAtT_array/" + n], muA = t["muParser_array/" + n],
                  nativeA = t["native_array/" + n];
     std::printf("%-11s | %8.2f %8.2f %8.2f %7.2f %7.2f | %8.2f %8.2f %8.2f %7.2f %7.2f\n", e.name,
-                ours, mu, native, Ratio(ours, mu), Ratio(ours, native), oursA, muA, nativeA,
-                Ratio(oursA, muA), Ratio(oursA, nativeA));
+                ours, mu, native, pentro::bench::Ratio(ours, mu),
+                pentro::bench::Ratio(ours, native), oursA, muA, nativeA,
+                pentro::bench::Ratio(oursA, muA), pentro::bench::Ratio(oursA, nativeA));
   }
   benchmark::Shutdown();
   return 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "base/Exceptions.h"
 #include "expr/Calculator.h"
 #include "numeric/NumericMethods.h"
@@ -148,27 +149,6 @@ void BM_Brent(benchmark::State& state, const Zero* e) {
   gsl_root_fsolver_free(s);
 }
 
-// Collects the time per iteration of every run for the table printed at the end.
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the median of the runs counts; without, the single run.
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration && !times.count(name))
-        times[name] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        times[name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-double Ratio(double a, double b) {
-  return a > 0 && b > 0 ? a / b : 0.0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +170,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
-  TableReporter reporter;
+  pentro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   std::printf(
@@ -201,8 +181,8 @@ int main(int argc, char** argv) {
     const double ours = t["ours/" + n], gsl = t["gsl/" + n];
     const long long oursN = evaluations["ours/" + n], gslN = evaluations["gsl/" + n];
     std::printf("%-13s | %10.2f %9lld | %10.2f %9lld | %8.2f %8.2f\n", n.c_str(), ours, oursN, gsl,
-                gslN, Ratio(ours, gsl),
-                Ratio(static_cast<double>(oursN), static_cast<double>(gslN)));
+                gslN, pentro::bench::Ratio(ours, gsl),
+                pentro::bench::Ratio(static_cast<double>(oursN), static_cast<double>(gslN)));
   }
   benchmark::Shutdown();
   return 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "expr/Calculator.h"
 #include "session/CoreEngines.h"
 
@@ -130,22 +131,6 @@ double Difference(const Row& row) {
   return worst;
 }
 
-// Collects the median time per iteration of every benchmark for the table at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration && !times.count(name))
-        times[name] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        times[name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,7 +140,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Boost/" + name).c_str(), BM_Boost, &row);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  pentro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   std::printf("\nns per evaluation (medians), %d arguments each\n", kArguments);
