@@ -11,6 +11,7 @@
 #include "forms/panel/Iconizer.h"
 #include "forms/panel/Pv_Main.h"
 #include "session/Session.h"
+#include "support/ProgramFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,15 +27,7 @@
 namespace pentro {
 namespace {
 
-// The program's windows on one session, as the program makes them.
-struct Program {
-  TAboutBox about;
-  CommonDialogs dialogs{about};
-  Session session;
-  SessionEvents events;
-  TCalPanel panel{session, events, dialogs};
-  TProgramWindows windows{session, dialogs, events, panel};
-};
+using Program = testing::ProgramFixture;
 
 // The name a screen reader speaks for a widget.
 QString SpokenName(QWidget* widget) {

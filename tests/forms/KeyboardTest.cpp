@@ -11,6 +11,7 @@
 #include "linalg/LinearAlgebra.h"
 #include "platform/Fonts.h"
 #include "session/Session.h"
+#include "support/ProgramFixture.h"
 #include "support/DialogSeams.h"
 #include "support/ModalDriver.h"
 
@@ -61,14 +62,7 @@ class NoMouse : public QObject {
 };
 
 // The program's windows on one session, as the program makes them, with the panel shown.
-struct Program {
-  TAboutBox about;
-  CommonDialogs dialogs{about};
-  Session session;
-  SessionEvents events;
-  TCalPanel panel{session, events, dialogs};
-  TProgramWindows windows{session, dialogs, events, panel};
-
+struct Program : testing::ProgramFixture {
   explicit Program(PanelLayout layout = PanelLayout::Advanced) {
     panel.Settings().Layout = layout;
     panel.Settings().Warnings = true;
