@@ -6,6 +6,7 @@
 #include "forms/panel/Pv_Main.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QToolButton>
 
@@ -56,7 +57,7 @@ TProgramWindows::TProgramWindows(Session& session, CommonDialogs& dialogs, Sessi
 
   hooks.SetOperationCommand(PanelOperation::Data, [this] { dataEdit_.ShowEditor(); });
   hooks.SetHint(panel.OperationButton(static_cast<int>(PanelOperation::Data)),
-                QStringLiteral("Edit Data Points"));
+                QCoreApplication::translate("TProgramWindows", "Edit Data Points"));
   hooks.SetOperationCommand(PanelOperation::Eval, [this, &panel] {
     PopupAt(dataEdit_.EvalMenu(), panel.OperationButton(static_cast<int>(PanelOperation::Eval)));
   });

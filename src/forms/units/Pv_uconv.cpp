@@ -11,6 +11,7 @@
 #include "units/UnitConversion.h"
 #include "units/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,7 +48,7 @@ QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int r
   // A list that drops down below the box, so that it shows at most kItemsShown entries.
   combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   combo->setGeometry(kComboLeft, kRowTop + row * kRowPitch, kComboWidth, kRowHeight);
-  label = new QLabel(QString::fromLatin1(caption), parent);
+  label = new QLabel(QCoreApplication::translate("pentro::TConvPanel", caption), parent);
   label->setBuddy(combo);
   label->setGeometry(kMargin, kRowTop + row * kRowPitch, kLabelWidth - 4, kRowHeight);
   return combo;
@@ -60,13 +61,13 @@ TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       session_(session),
       hooks_(hooks),
-      xcoConv(MakeRow(this, "xcoConv", "Co&nvert", 0, convLabel_)),
-      xcoFrom(MakeRow(this, "xcoFrom", "&From", 1, fromLabel_)),
-      xcoTo(MakeRow(this, "xcoTo", "&To", 2, toLabel_)),
+      xcoConv(MakeRow(this, "xcoConv", QT_TR_NOOP("Co&nvert"), 0, convLabel_)),
+      xcoFrom(MakeRow(this, "xcoFrom", QT_TR_NOOP("&From"), 1, fromLabel_)),
+      xcoTo(MakeRow(this, "xcoTo", QT_TR_NOOP("&To"), 2, toLabel_)),
       xOK(new QPushButton(this)),
       xCancel(new QPushButton(this)) {
   setObjectName(QStringLiteral("ConvPanel"));
-  setWindowTitle(QStringLiteral(" Convert Last Result"));
+  setWindowTitle(tr(" Convert Last Result"));
   setModal(true);
   // The program's fonts draw the backslash of the temperature units as the degree sign.
   setFont(FaceFont(Face::Prop, kTextHeight));
