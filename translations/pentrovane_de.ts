@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>&amp;Umrechnen</translation>
+        <translation>E&amp;inheit</translation>
     </message>
     <message>
         <source>Unit Conversion</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Ra&amp;d</source>
-        <translation>Ra&amp;d</translation>
+        <translation>R&amp;ad</translation>
     </message>
     <message>
         <source>Radian / Degree Mode</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>&amp;Deg</source>
-        <translation>&amp;Deg</translation>
+        <translation>D&amp;eg</translation>
     </message>
     <message>
         <source>Degree mode</source>
@@ -1313,7 +1313,7 @@
     <name>pentro::TConvPanel</name>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>&amp;Umrechnen</translation>
+        <translation>E&amp;inheit</translation>
     </message>
     <message>
         <source>&amp;From</source>
@@ -1653,11 +1653,11 @@
     </message>
     <message>
         <source>&amp;User</source>
-        <translation>&amp;Benutzer</translation>
+        <translation>N&amp;utzer</translation>
     </message>
     <message>
         <source>Misce&amp;l</source>
-        <translation>&amp;Versch</translation>
+        <translation>Al&amp;lerlei</translation>
     </message>
     <message>
         <source>Function Name:</source>
@@ -2067,11 +2067,11 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearb.</translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation>Dat&amp;ei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2212,15 +2212,15 @@
     </message>
     <message>
         <source>&amp;Auto Scroll</source>
-        <translation>&amp;Automatisch rollen</translation>
+        <translation>Automatisch &amp;rollen</translation>
     </message>
     <message>
         <source>&amp;Menu &amp;&amp; Title Bar</source>
-        <translation>&amp;Menü- und Titelleiste</translation>
+        <translation>&amp;Menü und Titel</translation>
     </message>
     <message>
         <source>Mini Stays on &amp;Top</source>
-        <translation>Mini bleibt &amp;oben</translation>
+        <translation>Mini bleibt o&amp;ben</translation>
     </message>
     <message>
         <source>Thick &amp;Fonts</source>
@@ -2237,6 +2237,14 @@
     <message>
         <source> Panel Options</source>
         <translation> Rechner-Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Hints:</source>
+        <translation>&amp;Hinweise:</translation>
     </message>
 </context>
 <context>
@@ -2266,11 +2274,11 @@
     </message>
     <message>
         <source>&amp;Browser</source>
-        <translation>&amp;Liste</translation>
+        <translation>&amp;Browser</translation>
     </message>
     <message>
         <source>Pa&amp;ram</source>
-        <translation>Ke&amp;nnw</translation>
+        <translation>Pa&amp;ram</translation>
     </message>
     <message>
         <source>List of Variables</source>

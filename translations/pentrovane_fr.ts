@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>Co&amp;nvertir</translation>
+        <translation>U&amp;nités</translation>
     </message>
     <message>
         <source>Unit Conversion</source>
@@ -1313,7 +1313,7 @@
     <name>pentro::TConvPanel</name>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>Co&amp;nvertir</translation>
+        <translation>U&amp;nités</translation>
     </message>
     <message>
         <source>&amp;From</source>
@@ -1645,7 +1645,7 @@
     </message>
     <message>
         <source>&amp;Stand</source>
-        <translation>&amp;Base</translation>
+        <translation>U&amp;suel</translation>
     </message>
     <message>
         <source>S&amp;tat</source>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>Misce&amp;l</source>
-        <translation>&amp;Divers</translation>
+        <translation>Misce&amp;l</translation>
     </message>
     <message>
         <source>Function Name:</source>
@@ -2067,7 +2067,7 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dit.</translation>
+        <translation>&amp;Éditer</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2087,7 +2087,7 @@
     </message>
     <message>
         <source>&amp;Size: </source>
-        <translation>&amp;Taille : </translation>
+        <translation>Tai&amp;lle : </translation>
     </message>
     <message>
         <source>Save vectors and matrices to a text file</source>
@@ -2212,11 +2212,11 @@
     </message>
     <message>
         <source>&amp;Auto Scroll</source>
-        <translation>&amp;Défilement auto</translation>
+        <translation>Défilement a&amp;uto</translation>
     </message>
     <message>
         <source>&amp;Menu &amp;&amp; Title Bar</source>
-        <translation>Barre de &amp;menus et titre</translation>
+        <translation>&amp;Menus et titre</translation>
     </message>
     <message>
         <source>Mini Stays on &amp;Top</source>
@@ -2224,7 +2224,7 @@
     </message>
     <message>
         <source>Thick &amp;Fonts</source>
-        <translation>&amp;Police grasse</translation>
+        <translation>Police &amp;grasse</translation>
     </message>
     <message>
         <source>&amp;Sound Effects</source>
@@ -2232,11 +2232,19 @@
     </message>
     <message>
         <source>&amp;Warnings</source>
-        <translation>&amp;Avertissements</translation>
+        <translation>A&amp;vertissements</translation>
     </message>
     <message>
         <source> Panel Options</source>
         <translation> Options de la calculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Disposition :</translation>
+    </message>
+    <message>
+        <source>&amp;Hints:</source>
+        <translation>&amp;Bulles :</translation>
     </message>
 </context>
 <context>
@@ -2266,7 +2274,7 @@
     </message>
     <message>
         <source>&amp;Browser</source>
-        <translation>&amp;Liste</translation>
+        <translation>&amp;Browser</translation>
     </message>
     <message>
         <source>Pa&amp;ram</source>

@@ -51,7 +51,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
   combo->addItems(items);
   combo->setGeometry(kMargin + kLabelWidth, kMargin + row * kRowHeight, kComboWidth,
                      kRowHeight - 2);
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(QCoreApplication::translate("pentro::TSetPanel", caption), parent);
   label->setBuddy(combo);
   label->setGeometry(kMargin, kMargin + row * kRowHeight, kLabelWidth, kRowHeight - 2);
   return combo;
@@ -61,9 +61,9 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
 
 TSetPanel::TSetPanel(QWidget* parent)
     : QDialog(parent, DialogBuilder::Flags()),
-      xLayout(
-          MakeCombo(this, "xLayout", "&Layout:", 0, {tr("Advanced"), tr("Basic"), tr("Minimal")})),
-      xHints(MakeCombo(this, "xHints", "&Hints:", 2, {tr("None"), tr("System")})),
+      xLayout(MakeCombo(this, "xLayout", QT_TR_NOOP("&Layout:"), 0,
+                        {tr("Advanced"), tr("Basic"), tr("Minimal")})),
+      xHints(MakeCombo(this, "xHints", QT_TR_NOOP("&Hints:"), 2, {tr("None"), tr("System")})),
       xScroll(MakeCheck(this, "xScroll", QT_TR_NOOP("&Auto Scroll"), kMargin, 4)),
       xMenuBar(MakeCheck(this, "xMenuBar", QT_TR_NOOP("&Menu && Title Bar"), kCheckColumn, 0)),
       xMiniTop(MakeCheck(this, "xMiniTop", QT_TR_NOOP("Mini Stays on &Top"), kCheckColumn, 1)),

@@ -4,12 +4,15 @@
 
 #include "base/ErrorCatalogue.h"
 #include "base/Exceptions.h"
+#include "forms/Pv_FunBook.h"
+#include "forms/Pv_VarBook.h"
 #include "forms/kit/Translations.h"
 #include "support/PanelFixture.h"
 
 #include <QCheckBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -73,7 +76,7 @@ const LanguageTexts kFrench{
      QStringLiteral("et le tampon de données. Continuer ?")},
     QStringLiteral("&Oui"),
     QStringLiteral("&Non"),
-    QStringLiteral("&Avertissements"),
+    QStringLiteral("A&vertissements"),
     QStringLiteral("Variable « Q » non définie"),
     QStringLiteral("Ligne d'expression trop longue"),
 };
@@ -138,6 +141,21 @@ class TranslationTest : public QObject {
       const QString keys = AcceleratorsOf(*menu);
       QVERIFY2(distinct(keys), qPrintable(QStringLiteral("%1: %2").arg(name, keys)));
     }
+  }
+
+  // The panel switches the books' pages by fixed Alt keys in every language; each tab's caption
+  // keeps its key underlined.
+  void TheBooksTabsKeepTheirKeys() {
+    const auto keysOf = [](const QTabWidget* book) {
+      QString keys;
+      for (int i = 0; i < book->count(); ++i) {
+        const QString text = book->tabText(i);
+        keys += text[text.indexOf(QLatin1Char('&')) + 1].toLower();
+      }
+      return keys;
+    };
+    QCOMPARE(keysOf(p_->panel.FunctionBook()), QStringLiteral("stul"));
+    QCOMPARE(keysOf(p_->panel.VariableBook()), QStringLiteral("vbr"));
   }
 
   void TheQuestionsAndDialogsAreInTheLanguage() {
