@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>&amp;Hints:</source>
-        <translation>&amp;Hinweise:</translation>
+        <translation>&amp;Hilfen:</translation>
     </message>
 </context>
 <context>

@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Mini Stays on &amp;Top</source>
-        <translation>Mini au &amp;premier plan</translation>
+        <translation>Mini au-&amp;dessus</translation>
     </message>
     <message>
         <source>Thick &amp;Fonts</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>&amp;Warnings</source>
-        <translation>A&amp;vertissements</translation>
+        <translation>Aver&amp;tissements</translation>
     </message>
     <message>
         <source> Panel Options</source>
@@ -2240,7 +2240,7 @@
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Disposition :</translation>
+        <translation>&amp;Vue :</translation>
     </message>
     <message>
         <source>&amp;Hints:</source>

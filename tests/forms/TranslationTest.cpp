@@ -76,7 +76,7 @@ const LanguageTexts kFrench{
      QStringLiteral("et le tampon de données. Continuer ?")},
     QStringLiteral("&Oui"),
     QStringLiteral("&Non"),
-    QStringLiteral("A&vertissements"),
+    QStringLiteral("Aver&tissements"),
     QStringLiteral("Variable « Q » non définie"),
     QStringLiteral("Ligne d'expression trop longue"),
 };
