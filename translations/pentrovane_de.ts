@@ -1313,7 +1313,7 @@
     <name>pentro::TConvPanel</name>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>E&amp;inheit</translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>&amp;From</source>
@@ -1419,7 +1419,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>Lee&amp;ren</translation>
+        <translation>L&amp;eeren</translation>
     </message>
     <message>
         <source>Clear Data Buffer</source>
@@ -1427,7 +1427,7 @@
     </message>
     <message>
         <source>M&amp;ode</source>
-        <translation>&amp;Modus</translation>
+        <translation>M&amp;odus</translation>
     </message>
     <message>
         <source>Change Buffer Mode</source>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>B&amp;eenden</translation>
+        <translation>Bee&amp;nden</translation>
     </message>
     <message>
         <source>By &amp;X</source>
@@ -1544,6 +1544,10 @@
     <message>
         <source>X Files (*.x)</source>
         <translation>X-Dateien (*.x)</translation>
+    </message>
+    <message>
+        <source>#%1 of %2</source>
+        <translation>#%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1847,7 +1851,7 @@
     </message>
     <message>
         <source>S&amp;wap</source>
-        <translation>&amp;Tauschen</translation>
+        <translation>&amp;Tausch</translation>
     </message>
     <message>
         <source>Swap Two Top Entries</source>

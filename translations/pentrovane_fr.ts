@@ -1313,7 +1313,7 @@
     <name>pentro::TConvPanel</name>
     <message>
         <source>Co&amp;nvert</source>
-        <translation>U&amp;nités</translation>
+        <translation>&amp;Grandeur</translation>
     </message>
     <message>
         <source>&amp;From</source>
@@ -1419,7 +1419,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>E&amp;ffacer</translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Clear Data Buffer</source>
@@ -1544,6 +1544,10 @@
     <message>
         <source>X Files (*.x)</source>
         <translation>Fichiers X (*.x)</translation>
+    </message>
+    <message>
+        <source>#%1 of %2</source>
+        <translation>n° %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1831,7 +1835,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>E&amp;ffacer</translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Clear Stack</source>

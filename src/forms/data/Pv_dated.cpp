@@ -524,7 +524,7 @@ void TDataEdit::UpdateState() {
 }
 
 void TDataEdit::ShowIndex() {
-  xIndex->setText(QStringLiteral("#%1 of %2").arg(CurrentRow() + 1).arg(buffer_.Count()));
+  xIndex->setText(tr("#%1 of %2").arg(CurrentRow() + 1).arg(buffer_.Count()));
 }
 
 void TDataEdit::UpdateButtons() {
