@@ -876,7 +876,7 @@
     <name>TNumericButtons</name>
     <message>
         <source>Accuracy:</source>
-        <translation>Genauigkeit:</translation>
+        <translation>Toleranz:</translation>
     </message>
     <message>
         <source> Integral of Expression</source>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Accuracy:</source>
-        <translation>Genauigkeit:</translation>
+        <translation>Toleranz:</translation>
     </message>
     <message>
         <source>&amp;Find</source>
