@@ -856,6 +856,70 @@
         <source>Left Distribution Integral</source>
         <translation>Verteilungsfunktion (links)</translation>
     </message>
+    <message>
+        <source>Digit</source>
+        <translation>Ziffer</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Decimal Exponent</source>
+        <translation>Zehnerexponent</translation>
+    </message>
+    <message>
+        <source>Pi Constant</source>
+        <translation>Kreiszahl Pi</translation>
+    </message>
+    <message>
+        <source>Euler's e constant</source>
+        <translation>Eulersche Zahl e</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenz</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fakultät</translation>
+    </message>
+    <message>
+        <source>Parenthesis</source>
+        <translation>Klammer</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Degrees of Angle</source>
+        <translation>Grad eines Winkels</translation>
+    </message>
+    <message>
+        <source>Minutes of Angle</source>
+        <translation>Winkelminuten</translation>
+    </message>
+    <message>
+        <source>Seconds of Angle</source>
+        <translation>Winkelsekunden</translation>
+    </message>
 </context>
 <context>
     <name>TInBox</name>

@@ -856,6 +856,70 @@
         <source>Left Distribution Integral</source>
         <translation>Fonction de répartition (à gauche)</translation>
     </message>
+    <message>
+        <source>Digit</source>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Point décimal</translation>
+    </message>
+    <message>
+        <source>Decimal Exponent</source>
+        <translation>Exposant décimal</translation>
+    </message>
+    <message>
+        <source>Pi Constant</source>
+        <translation>Constante pi</translation>
+    </message>
+    <message>
+        <source>Euler's e constant</source>
+        <translation>Constante e d'Euler</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Factorielle</translation>
+    </message>
+    <message>
+        <source>Parenthesis</source>
+        <translation>Parenthèse</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Degrees of Angle</source>
+        <translation>Degrés d'angle</translation>
+    </message>
+    <message>
+        <source>Minutes of Angle</source>
+        <translation>Minutes d'angle</translation>
+    </message>
+    <message>
+        <source>Seconds of Angle</source>
+        <translation>Secondes d'angle</translation>
+    </message>
 </context>
 <context>
     <name>TInBox</name>
