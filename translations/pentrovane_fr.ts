@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>S&amp;wap</source>
-        <translation>É&amp;changer</translation>
+        <translation>É&amp;change</translation>
     </message>
     <message>
         <source>Swap Two Top Entries</source>
