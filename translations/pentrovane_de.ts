@@ -1633,7 +1633,11 @@
     </message>
     <message>
         <source>Initial step:</source>
-        <translation>Anfangsschritt:</translation>
+        <translation>Startschritt:</translation>
+    </message>
+    <message>
+        <source>This value usually does NOT affect the accuracy of the result. Do not change it unless you know what you are doing!</source>
+        <translation>Dieser Wert beeinflusst die Genauigkeit des Ergebnisses meist NICHT. Nur ändern, wer weiß, was er tut!</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1952,38 @@
     <message>
         <source> &amp;Bits</source>
         <translation> B&amp;it</translation>
+    </message>
+    <message>
+        <source>Bin&amp;ary</source>
+        <translation>Bin&amp;är</translation>
+    </message>
+    <message>
+        <source>Oct&amp;al</source>
+        <translation>Okt&amp;al</translation>
+    </message>
+    <message>
+        <source>Decim&amp;al</source>
+        <translation>Dezim&amp;al</translation>
+    </message>
+    <message>
+        <source>Hex&amp;adecimal</source>
+        <translation>Hex&amp;adezimal</translation>
+    </message>
+    <message>
+        <source>&amp;Binary</source>
+        <translation>&amp;Binär</translation>
+    </message>
+    <message>
+        <source>&amp;Octal</source>
+        <translation>&amp;Oktal</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>&amp;Dezimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>&amp;Hexadezimal</translation>
     </message>
 </context>
 <context>

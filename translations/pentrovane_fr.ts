@@ -1635,6 +1635,10 @@
         <source>Initial step:</source>
         <translation>Pas initial :</translation>
     </message>
+    <message>
+        <source>This value usually does NOT affect the accuracy of the result. Do not change it unless you know what you are doing!</source>
+        <translation>Cette valeur n'influe en général PAS sur la précision du résultat. Ne la changez qu'en connaissance de cause !</translation>
+    </message>
 </context>
 <context>
     <name>pentro::TDragBar</name>
@@ -1948,6 +1952,38 @@
     <message>
         <source> &amp;Bits</source>
         <translation> &amp;Bits</translation>
+    </message>
+    <message>
+        <source>Bin&amp;ary</source>
+        <translation>Bin&amp;aire</translation>
+    </message>
+    <message>
+        <source>Oct&amp;al</source>
+        <translation>Oct&amp;al</translation>
+    </message>
+    <message>
+        <source>Decim&amp;al</source>
+        <translation>Décim&amp;al</translation>
+    </message>
+    <message>
+        <source>Hex&amp;adecimal</source>
+        <translation>Hex&amp;adécimal</translation>
+    </message>
+    <message>
+        <source>&amp;Binary</source>
+        <translation>&amp;Binaire</translation>
+    </message>
+    <message>
+        <source>&amp;Octal</source>
+        <translation>&amp;Octal</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal</source>
+        <translation>&amp;Décimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal</source>
+        <translation>&amp;Hexadécimal</translation>
     </message>
 </context>
 <context>

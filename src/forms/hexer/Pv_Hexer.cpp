@@ -71,6 +71,13 @@ struct OpKey {
   const char* hint;
 };
 
+// The mode button's captions of the integer engine's bases (kHexBases), as the translations know
+// them; the button shows the translation of the engine's caption.
+[[maybe_unused]] constexpr const char* kBaseCaptions[] = {
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Bin&ary"), QT_TRANSLATE_NOOP("pentro::THexPan", "Oct&al"),
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Decim&al"),
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Hex&adecimal")};
+
 constexpr OpKey kFiveKeyRows[2][5] = {
     {{"xAdd", "+", HexOp::Add, QT_TRANSLATE_NOOP("pentro::THexPan", "Add")},
      {"xSub", "-", HexOp::Subtract, QT_TRANSLATE_NOOP("pentro::THexPan", "Subtract")},
@@ -245,9 +252,10 @@ void THexPan::BuildPopups() {
   }
   xModeMenu = new QMenu(this);
   xModeMenu->setObjectName(QStringLiteral("xModeMenu"));
-  const char* bases[] = {"&Binary", "&Octal", "&Decimal", "&Hexadecimal"};
+  const char* bases[] = {QT_TR_NOOP("&Binary"), QT_TR_NOOP("&Octal"), QT_TR_NOOP("&Decimal"),
+                         QT_TR_NOOP("&Hexadecimal")};
   for (int b = 0; b < kHexBaseCount; ++b) {
-    QAction* action = xModeMenu->addAction(QString::fromLatin1(bases[b]));
+    QAction* action = xModeMenu->addAction(tr(bases[b]));
     action->setData(b);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, b] { SetBaseClick(b); });
@@ -279,7 +287,7 @@ void THexPan::Refresh() {
 }
 
 void THexPan::ShowModes() {
-  xMode->setText(Latin1(kHexBases[static_cast<std::size_t>(state_.Base())].name));
+  xMode->setText(tr(kHexBases[static_cast<std::size_t>(state_.Base())].name.data()));
   xLen->setText(QString::number(state_.Bits()) + tr(" &Bits"));
   xUnsig->setText(Latin1(kHexSignModeNames[state_.Signed() ? 1 : 0]));
   for (int d = 0; d < 16; ++d)

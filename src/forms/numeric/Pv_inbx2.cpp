@@ -74,9 +74,9 @@ TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
                    xEdit);
   yPanel = MakeRow(build, this, "yPanel", "eLabel", tr("Initial step:"), "eEdit", kStepTop, eLabel,
                    eEdit);
-  Text1 = new QLabel(QStringLiteral("This value usually does NOT affect the accuracy of the "
-                                    "result. Do not change it unless you know what you are "
-                                    "doing!"),
+  Text1 = new QLabel(tr("This value usually does NOT affect the accuracy of the "
+                        "result. Do not change it unless you know what you are "
+                        "doing!"),
                      this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setWordWrap(true);
