@@ -2214,7 +2214,7 @@
     </message>
     <message>
         <source>Draw &amp;Axes</source>
-        <translation>&amp;Achsen zeichnen</translation>
+        <translation>A&amp;chsen zeichnen</translation>
     </message>
     <message>
         <source>Fine &amp;Detail</source>

@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Vider</translation>
+        <translation>Vi&amp;der</translation>
     </message>
     <message>
         <source>Clear Data Buffer</source>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>&amp;Format</source>
@@ -2214,7 +2214,7 @@
     </message>
     <message>
         <source>Draw &amp;Axes</source>
-        <translation>Tracer les &amp;axes</translation>
+        <translation>Tracer les a&amp;xes</translation>
     </message>
     <message>
         <source>Fine &amp;Detail</source>

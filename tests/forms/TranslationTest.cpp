@@ -4,11 +4,13 @@
 
 #include "base/ErrorCatalogue.h"
 #include "base/Exceptions.h"
+#include "forms/ProgramWindows.h"
 #include "forms/Pv_FunBook.h"
 #include "forms/Pv_VarBook.h"
 #include "forms/kit/Translations.h"
 #include "support/PanelFixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLocale>
 #include <QMenuBar>
@@ -156,6 +158,36 @@ class TranslationTest : public QObject {
     };
     QCOMPARE(keysOf(p_->panel.FunctionBook()), QStringLiteral("stul"));
     QCOMPARE(keysOf(p_->panel.VariableBook()), QStringLiteral("vbr"));
+  }
+
+  // Within every window, the buttons and labels that show together have keys of their own.
+  void EveryWindowsKeysAreDistinct() {
+    TProgramWindows windows(p_->session, p_->dialogs, p_->events, p_->panel);
+    const auto keyOf = [](const QString& text) -> QChar {
+      for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+        ++i;
+      }
+      return {};
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMenu*>(window) != nullptr) continue;
+      QMap<QChar, QString> owners;
+      const auto take = [&](QWidget* control, const QString& text) {
+        if (control->window() != window || !control->isVisibleTo(window)) return;
+        const QChar key = keyOf(text);
+        if (key.isNull()) return;
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                                .arg(window->objectName(), owners.value(key), text, key)));
+        owners.insert(key, text);
+      };
+      for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        take(button, button->text());
+      for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() != nullptr) take(label, label->text());
+    }
   }
 
   void TheQuestionsAndDialogsAreInTheLanguage() {
