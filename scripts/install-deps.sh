@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libedit-dev
   python3 python3-mpmath locales
-  qt6-base-dev libasound2-dev python3-fonttools fonts-dejavu-core fonts-dseg
+  qt6-base-dev libasound2-dev qt6-l10n-tools qt6-tools-dev python3-fonttools fonts-dejavu-core fonts-dseg
   librsvg2-bin scdoc dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
   lintian
   # For bench/NumericBench only (GSL's QAGS and Brent as the peers of the numeric methods).

@@ -6,6 +6,7 @@
 #include "forms/ProgramWindows.h"
 #include "forms/Pv_about.h"
 #include "forms/SessionEvents.h"
+#include "forms/kit/Translations.h"
 #include "forms/panel/Pv_Main.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -16,6 +17,7 @@
 #include "session/Session.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
@@ -59,6 +61,8 @@ int main(int argc, char* argv[]) {
   // A file size limit makes a save fail with its message instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   pentro::GuardedApplication app(argc, argv);
+  // The system's language chooses the windows' texts; English without a translation.
+  pentro::InstallTranslations(app, QLocale::system());
   QApplication::setApplicationName(QString::fromLatin1(pentro::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(pentro::kVersionText));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pentrovane.Pentrovane"));

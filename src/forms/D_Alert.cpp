@@ -56,9 +56,9 @@ MessageLines SplitLines(const QString& message) {
 TAlertBox::TAlertBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       xIcon(new QLabel(this)),
-      xYes(new QPushButton(QStringLiteral("&Yes"), this)),
-      xNo(new QPushButton(QStringLiteral("&No"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xYes(new QPushButton(tr("&Yes"), this)),
+      xNo(new QPushButton(tr("&No"), this)),
+      xCancel(new QPushButton(tr("&Cancel"), this)) {
   setObjectName(QStringLiteral("AlertBox"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
@@ -117,7 +117,7 @@ AlertAnswer TAlertBox::Ask(const QString& message, int buttons) {
     xText[i]->setText(lines.text[i]);
     xText[i]->setVisible(i < lines.count);
   }
-  xYes->setText(buttons == 1 ? QStringLiteral("&OK") : QStringLiteral("&Yes"));
+  xYes->setText(buttons == 1 ? tr("&OK") : tr("&Yes"));
   xNo->setVisible(buttons >= 2);
   xCancel->setVisible(buttons == 3);
   escapeAnswer_ = buttons == 1   ? AlertAnswer::Yes

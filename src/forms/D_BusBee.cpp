@@ -25,9 +25,15 @@ constexpr int kTickMilliseconds = 1000;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesShown = 60;
 
-const QString kWorking = QStringLiteral("Working...");
-const QString kInterruptQuestion = QStringLiteral("Work in progress.") + QLatin1Char(kSecondLine) +
-                                   QStringLiteral("Do you wish to interrupt?");
+QString WorkingText() {
+  return QCoreApplication::translate("pentro::TBusyBee", "Working...");
+}
+
+QString InterruptQuestion() {
+  return QCoreApplication::translate("pentro::TBusyBee", "Work in progress.") +
+         QLatin1Char(kSecondLine) +
+         QCoreApplication::translate("pentro::TBusyBee", "Do you wish to interrupt?");
+}
 
 QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -45,7 +51,7 @@ TBusyBee::TBusyBee(TAlertBox& alertBox, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       alertBox_(alertBox),
       xBevel(new QLabel(QStringLiteral("00:00"), this)),
-      xText(new QLabel(kWorking, this)),
+      xText(new QLabel(WorkingText(), this)),
       xTimer(new QTimer(this)) {
   setObjectName(QStringLiteral("BusyBee"));
   setFixedSize(kWidth, kHeight);
@@ -150,7 +156,7 @@ void TBusyBee::Pressed() {
     return;
   }
   xTimer->stop();
-  if (alertBox_.Ask(kInterruptQuestion, 2) == AlertAnswer::Yes)
+  if (alertBox_.Ask(InterruptQuestion(), 2) == AlertAnswer::Yes)
     interrupted_ = true;
   else if (busy_)
     xTimer->start();

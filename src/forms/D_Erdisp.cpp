@@ -3,6 +3,7 @@
 #include "base/ErrorCatalogue.h"
 #include "base/Exceptions.h"
 #include "forms/Placement.h"
+#include "forms/kit/Translations.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 
@@ -31,11 +32,6 @@ constexpr int kIconSize = 32;
 constexpr int kTextHeight = 16;
 constexpr int kMaxTextLength = 255;
 
-QString CatalogueText(int code) {
-  const std::string_view text = MessageOfCode(code);
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void RestoreArrowCursor() {
   while (QApplication::overrideCursor() != nullptr)
     QApplication::restoreOverrideCursor();
@@ -48,6 +44,8 @@ std::optional<QString> ErrorText(const std::exception& error) {
   // A floating-point failure that no evaluation named: the arithmetic message as it stands.
   if (dynamic_cast<const ArithmeticFault*>(&error) != nullptr)
     return CatalogueText(static_cast<int>(ErrorCode::Arithmetic));
+  if (const auto* catalogued = dynamic_cast<const Error*>(&error))
+    return TranslatedErrorMessage(catalogued->Code(), QString::fromLatin1(error.what()));
   return QString::fromLatin1(error.what());
 }
 
@@ -65,7 +63,7 @@ std::optional<QString> ErrorText(std::exception_ptr error) {
 TErrBox::TErrBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       xBevel(new QFrame(this)),
-      Txt(new QLabel(QStringLiteral("Error Message"), this)),
+      Txt(new QLabel(tr("Error Message"), this)),
       xIcon(new QLabel(this)) {
   setObjectName(QStringLiteral("ErrBox"));
   setModal(true);

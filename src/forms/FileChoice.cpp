@@ -2,6 +2,7 @@
 
 #include "forms/D_Alert.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,8 +36,9 @@ QString ChooseFile(const FileRequest& request, QString& folder, TAlertBox& alert
     folder = QFileInfo(chosen).absolutePath();
     if (!request.save || !QFileInfo::exists(chosen)) return chosen;
     const AlertAnswer answer =
-        alert.Ask(QStringLiteral("This file already exists.") + QLatin1Char(kSecondLine) +
-                      QStringLiteral("Do you wish to overwrite it?"),
+        alert.Ask(QCoreApplication::translate("FileChoice", "This file already exists.") +
+                      QLatin1Char(kSecondLine) +
+                      QCoreApplication::translate("FileChoice", "Do you wish to overwrite it?"),
                   3);
     if (answer == AlertAnswer::Yes) return chosen;
     if (answer == AlertAnswer::Cancel) return {};

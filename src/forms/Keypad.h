@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <string_view>
 
@@ -27,38 +29,38 @@ inline constexpr int kKeypadColumns = 6;
 // The digit keypad: 1 2 3, 4 5 6, 7 8 9, 0 . E, pi and e; "&Const" below them is not an
 // inserting key.
 inline constexpr std::array<KeypadKey, 14> kDigitKeys = {{
-    {"xd1", "1", "Digit", 0, 0, 2},
-    {"xd2", "2", "Digit", 0, 2, 2},
-    {"xd3", "3", "Digit", 0, 4, 2},
-    {"xd4", "4", "Digit", 1, 0, 2},
-    {"xd5", "5", "Digit", 1, 2, 2},
-    {"xd6", "6", "Digit", 1, 4, 2},
-    {"xd7", "7", "Digit", 2, 0, 2},
-    {"xd8", "8", "Digit", 2, 2, 2},
-    {"xd9", "9", "Digit", 2, 4, 2},
-    {"xd0", "0", "Digit", 3, 0, 2},
-    {"xdDot", ".", "Decimal Point", 3, 2, 2},
-    {"xdE", "E", "Decimal Exponent", 3, 4, 2},
-    {"xdpi", "~", "Pi Constant", 4, 0, 3},
-    {"xdEe", "`", "Euler's e constant", 4, 3, 3},
+    {"xd1", "1", QT_TRANSLATE_NOOP("Keypad", "Digit"), 0, 0, 2},
+    {"xd2", "2", QT_TRANSLATE_NOOP("Keypad", "Digit"), 0, 2, 2},
+    {"xd3", "3", QT_TRANSLATE_NOOP("Keypad", "Digit"), 0, 4, 2},
+    {"xd4", "4", QT_TRANSLATE_NOOP("Keypad", "Digit"), 1, 0, 2},
+    {"xd5", "5", QT_TRANSLATE_NOOP("Keypad", "Digit"), 1, 2, 2},
+    {"xd6", "6", QT_TRANSLATE_NOOP("Keypad", "Digit"), 1, 4, 2},
+    {"xd7", "7", QT_TRANSLATE_NOOP("Keypad", "Digit"), 2, 0, 2},
+    {"xd8", "8", QT_TRANSLATE_NOOP("Keypad", "Digit"), 2, 2, 2},
+    {"xd9", "9", QT_TRANSLATE_NOOP("Keypad", "Digit"), 2, 4, 2},
+    {"xd0", "0", QT_TRANSLATE_NOOP("Keypad", "Digit"), 3, 0, 2},
+    {"xdDot", ".", QT_TRANSLATE_NOOP("Keypad", "Decimal Point"), 3, 2, 2},
+    {"xdE", "E", QT_TRANSLATE_NOOP("Keypad", "Decimal Exponent"), 3, 4, 2},
+    {"xdpi", "~", QT_TRANSLATE_NOOP("Keypad", "Pi Constant"), 4, 0, 3},
+    {"xdEe", "`", QT_TRANSLATE_NOOP("Keypad", "Euler's e constant"), 4, 3, 3},
 }};
 
 // The operator keypad: + -, * /, ^ !, square and cube, ( , ), degrees, minutes and seconds.
 inline constexpr std::array<KeypadKey, 14> kOperatorKeys = {{
-    {"xoPlus", "+", "Plus", 0, 0, 3},
-    {"xoMinus", "-", "Minus", 0, 3, 3},
-    {"xoTimes", "*", "Multiplication", 1, 0, 3},
-    {"xoDivide", "/", "Division", 1, 3, 3},
-    {"xoPower", "^", "Power", 2, 0, 3},
-    {"xoFactorial", "!", "Factorial", 2, 3, 3},
-    {"xoSquare", "{", "Square", 3, 0, 3},
-    {"xoCube", "}", "Cube", 3, 3, 3},
-    {"xoOpen", "(", "Parenthesis", 4, 0, 2},
-    {"xoComma", ",", "Comma", 4, 2, 2},
-    {"xoClose", ")", "Parenthesis", 4, 4, 2},
-    {"xoDegrees", "\\", "Degrees of Angle", 5, 0, 2},
-    {"xoMinutes", "'", "Minutes of Angle", 5, 2, 2},
-    {"xoSeconds", "\"", "Seconds of Angle", 5, 4, 2},
+    {"xoPlus", "+", QT_TRANSLATE_NOOP("Keypad", "Plus"), 0, 0, 3},
+    {"xoMinus", "-", QT_TRANSLATE_NOOP("Keypad", "Minus"), 0, 3, 3},
+    {"xoTimes", "*", QT_TRANSLATE_NOOP("Keypad", "Multiplication"), 1, 0, 3},
+    {"xoDivide", "/", QT_TRANSLATE_NOOP("Keypad", "Division"), 1, 3, 3},
+    {"xoPower", "^", QT_TRANSLATE_NOOP("Keypad", "Power"), 2, 0, 3},
+    {"xoFactorial", "!", QT_TRANSLATE_NOOP("Keypad", "Factorial"), 2, 3, 3},
+    {"xoSquare", "{", QT_TRANSLATE_NOOP("Keypad", "Square"), 3, 0, 3},
+    {"xoCube", "}", QT_TRANSLATE_NOOP("Keypad", "Cube"), 3, 3, 3},
+    {"xoOpen", "(", QT_TRANSLATE_NOOP("Keypad", "Parenthesis"), 4, 0, 2},
+    {"xoComma", ",", QT_TRANSLATE_NOOP("Keypad", "Comma"), 4, 2, 2},
+    {"xoClose", ")", QT_TRANSLATE_NOOP("Keypad", "Parenthesis"), 4, 4, 2},
+    {"xoDegrees", "\\", QT_TRANSLATE_NOOP("Keypad", "Degrees of Angle"), 5, 0, 2},
+    {"xoMinutes", "'", QT_TRANSLATE_NOOP("Keypad", "Minutes of Angle"), 5, 2, 2},
+    {"xoSeconds", "\"", QT_TRANSLATE_NOOP("Keypad", "Seconds of Angle"), 5, 4, 2},
 }};
 
 // One button of the operation row: object name and caption, in the order of their tags 1..12.

@@ -7,6 +7,7 @@
 #include "forms/kit/LineBusy.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QToolButton>
 
@@ -57,7 +58,7 @@ TProgramWindows::TProgramWindows(Session& session, CommonDialogs& dialogs, Sessi
 
   hooks.SetOperationCommand(PanelOperation::Data, [this] { dataEdit_.ShowEditor(); });
   hooks.SetHint(panel.OperationButton(static_cast<int>(PanelOperation::Data)),
-                QStringLiteral("Edit Data Points"));
+                QCoreApplication::translate("TProgramWindows", "Edit Data Points"));
   hooks.SetOperationCommand(PanelOperation::Eval, [this, &panel] {
     PopupAt(dataEdit_.EvalMenu(), panel.OperationButton(static_cast<int>(PanelOperation::Eval)));
   });

@@ -79,14 +79,14 @@ struct DistributionKey {
 };
 
 constexpr std::array<DistributionKey, 8> kDistributionKeys = {{
-    {"xdfGau", "gau", "Gaussian (Normal) Distribution", true},
-    {"xdfChi", "chi", "Chi Square Distribution", false},
-    {"xdfStu", "stu", "Student (t) Distribution", true},
-    {"xdfSne", "sne", "Snedecor (F) Distribution", false},
-    {"xdfBin", "bin", "Binomial Distribution", false},
-    {"xdfPoi", "poi", "Poisson Distribution", false},
-    {"xdfGam", "gam", "Gamma Distribution", false},
-    {"xdfBet", "bet", "Beta Distribution", false},
+    {"xdfGau", "gau", QT_TRANSLATE_NOOP("Keypad", "Gaussian (Normal) Distribution"), true},
+    {"xdfChi", "chi", QT_TRANSLATE_NOOP("Keypad", "Chi Square Distribution"), false},
+    {"xdfStu", "stu", QT_TRANSLATE_NOOP("Keypad", "Student (t) Distribution"), true},
+    {"xdfSne", "sne", QT_TRANSLATE_NOOP("Keypad", "Snedecor (F) Distribution"), false},
+    {"xdfBin", "bin", QT_TRANSLATE_NOOP("Keypad", "Binomial Distribution"), false},
+    {"xdfPoi", "poi", QT_TRANSLATE_NOOP("Keypad", "Poisson Distribution"), false},
+    {"xdfGam", "gam", QT_TRANSLATE_NOOP("Keypad", "Gamma Distribution"), false},
+    {"xdfBet", "bet", QT_TRANSLATE_NOOP("Keypad", "Beta Distribution"), false},
 }};
 
 // The Miscel page, in rows of five.
@@ -106,10 +106,14 @@ struct UserCommand {
 };
 
 constexpr std::array<UserCommand, 4> kUserCommands = {{
-    {"xuDefine", "D&efine", "Define User Function"},
-    {"xuShow", "Sho&w", "Show User Function"},
-    {"xuName", "N&ame", "Rename User Function"},
-    {"xuKill", "&Kill", "Kill User Function"},
+    {"xuDefine", QT_TRANSLATE_NOOP("pentro::TFunBook", "D&efine"),
+     QT_TRANSLATE_NOOP("pentro::TFunBook", "Define User Function")},
+    {"xuShow", QT_TRANSLATE_NOOP("pentro::TFunBook", "Sho&w"),
+     QT_TRANSLATE_NOOP("pentro::TFunBook", "Show User Function")},
+    {"xuName", QT_TRANSLATE_NOOP("pentro::TFunBook", "N&ame"),
+     QT_TRANSLATE_NOOP("pentro::TFunBook", "Rename User Function")},
+    {"xuKill", QT_TRANSLATE_NOOP("pentro::TFunBook", "&Kill"),
+     QT_TRANSLATE_NOOP("pentro::TFunBook", "Kill User Function")},
 }};
 
 QRect Cell(int row, int column, int width) {
@@ -183,7 +187,7 @@ QToolButton* TFunBook::MakeButton(QWidget* page, const QString& name, const QStr
 QToolButton* TFunBook::MakeInserting(QWidget* page, const QString& name, std::string_view caption,
                                      const QRect& geometry) {
   QToolButton* button = MakeButton(page, name, Latin1(caption), geometry);
-  panel_.SetHint(button, Latin1(BookButtonHint(caption)));
+  panel_.SetHint(button, QCoreApplication::translate("Keypad", BookButtonHint(caption).data()));
   const std::string text(caption.substr(0, kInsertedName));
   connect(button, &QToolButton::clicked, this, [this, text] { panel_.InsertFromButton(text); });
   return button;
@@ -191,10 +195,9 @@ QToolButton* TFunBook::MakeInserting(QWidget* page, const QString& name, std::st
 
 QToolButton* TFunBook::MakeToggle(QWidget* page, const char* name, const char* caption,
                                   const char* hint, const QRect& geometry) {
-  QToolButton* button =
-      MakeButton(page, QString::fromLatin1(name), QString::fromLatin1(caption), geometry);
+  QToolButton* button = MakeButton(page, QString::fromLatin1(name), tr(caption), geometry);
   button->setCheckable(true);
-  panel_.SetHint(button, QString::fromLatin1(hint));
+  panel_.SetHint(button, QCoreApplication::translate("Keypad", hint));
   return button;
 }
 
@@ -215,13 +218,13 @@ void TFunBook::BuildStandPage() {
     }
     if (IsTrigonometric(caption)) {
       QToolButton* button = MakeButton(page, Latin1(key.name), Latin1(caption), cell);
-      panel_.SetHint(button, Latin1(BookButtonHint(caption)));
+      panel_.SetHint(button, QCoreApplication::translate("Keypad", BookButtonHint(caption).data()));
       connect(button, &QToolButton::clicked, this, [this, caption] { xTrigClick(caption); });
       continue;
     }
     MakeInserting(page, Latin1(key.name), key.caption, cell);
   }
-  addTab(page, QStringLiteral("&Stand"));
+  addTab(page, tr("&Stand"));
 }
 
 void TFunBook::BuildStatPage() {
@@ -235,9 +238,13 @@ void TFunBook::BuildStatPage() {
                   kStatKeys[static_cast<std::size_t>(i)].caption, Cell(1, i - 3, kQuarterWidth));
 
   xdIDist =
-      MakeToggle(page, "xdIDist", "I", "Inverse Integral Distribution", Cell(2, 0, kFifthWidth));
-  xdFDist = MakeToggle(page, "xdFDist", "F", "Distribution Density", Cell(2, 1, kFifthWidth));
-  xdPDist = MakeToggle(page, "xdPDist", "P", "Left Distribution Integral", Cell(2, 2, kFifthWidth));
+      MakeToggle(page, "xdIDist", "I", QT_TRANSLATE_NOOP("Keypad", "Inverse Integral Distribution"),
+                 Cell(2, 0, kFifthWidth));
+  xdFDist = MakeToggle(page, "xdFDist", "F", QT_TRANSLATE_NOOP("Keypad", "Distribution Density"),
+                       Cell(2, 1, kFifthWidth));
+  xdPDist =
+      MakeToggle(page, "xdPDist", "P", QT_TRANSLATE_NOOP("Keypad", "Left Distribution Integral"),
+                 Cell(2, 2, kFifthWidth));
   xdQDist =
       MakeToggle(page, "xdQDist", "Q", "Right Distribution Integral", Cell(2, 3, kFifthWidth));
   xdADist =
@@ -259,14 +266,14 @@ void TFunBook::BuildStatPage() {
     const int n = static_cast<int>(i);
     QToolButton* button = MakeButton(page, Latin1(key.name), Latin1(key.caption),
                                      Cell(3 + n / 4, n % 4, kQuarterWidth));
-    panel_.SetHint(button, Latin1(key.hint));
+    panel_.SetHint(button, QCoreApplication::translate("Keypad", key.hint.data()));
     // "gam" and "bet" are also the special functions' keys: the distribution says its name.
     SetAccessibleText(button, QCoreApplication::translate("Keypad", key.hint.data()));
     const std::string caption(key.caption);
     connect(button, &QToolButton::clicked, this, [this, caption] { xDistClick(caption); });
     distributions_[i] = button;
   }
-  addTab(page, QStringLiteral("S&tat"));
+  addTab(page, tr("S&tat"));
 }
 
 void TFunBook::BuildUserPage() {
@@ -284,19 +291,19 @@ void TFunBook::BuildUserPage() {
   }
   for (std::size_t i = 0; i < kUserCommands.size(); ++i) {
     const UserCommand& command = kUserCommands[i];
-    QToolButton* button = MakeButton(page, Latin1(command.name), Latin1(command.caption),
+    QToolButton* button = MakeButton(page, Latin1(command.name), tr(command.caption.data()),
                                      Cell(4, static_cast<int>(i), kQuarterWidth));
     // Four commands in a row: a size smaller, so that "Define" keeps clear of its edges.
     QFont commandFont = button->font();
     commandFont.setPixelSize(kButtonTextHeight - 1);
     button->setFont(commandFont);
-    panel_.SetHint(button, Latin1(command.hint));
+    panel_.SetHint(button, tr(command.hint.data()));
     const auto mode = static_cast<UserMode>(i + 1);
     connect(button, &QToolButton::clicked, this,
             [this, mode, button] { OpenUserPopup(mode, button); });
     userCommands_[i] = button;
   }
-  addTab(page, QStringLiteral("&User"));
+  addTab(page, tr("&User"));
 }
 
 void TFunBook::BuildMiscelPage() {
@@ -307,7 +314,7 @@ void TFunBook::BuildMiscelPage() {
     MakeInserting(
         page, Latin1(kMiscelKeys[i].name), kMiscelKeys[i].caption,
         Cell(static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns, kFifthWidth));
-  addTab(page, QStringLiteral("Misce&l"));
+  addTab(page, tr("Misce&l"));
 }
 
 void TFunBook::xTrigClick(const std::string& caption) {
@@ -427,8 +434,7 @@ void TFunBook::OpenUserPopup(UserMode mode, QWidget* at) {
 bool TFunBook::DefineName(int code) {
   CalcState& state = session_.Calc().State();
   std::string name = state.Function(code).name;
-  if (!dialogs_.inBox.StrInp(name, kUserNameInput, true, QStringLiteral("Function Name:")))
-    return false;
+  if (!dialogs_.inBox.StrInp(name, kUserNameInput, true, tr("Function Name:"))) return false;
   if (name.empty()) return false;
   state.SetUserFunctionName(code, name);
   return true;

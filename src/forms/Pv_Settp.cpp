@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
 constexpr int kTextHeight = 13;
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, int x, int row) {
-  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  auto* box = new QCheckBox(QCoreApplication::translate("pentro::TSetPanel", caption), parent);
   box->setObjectName(QString::fromLatin1(name));
   const int width = x == kCheckColumn ? kCheckWidth : kLabelWidth + kComboWidth;
   box->setGeometry(x, kMargin + row * kRowHeight, width, kRowHeight);
@@ -50,7 +51,7 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
   combo->addItems(items);
   combo->setGeometry(kMargin + kLabelWidth, kMargin + row * kRowHeight, kComboWidth,
                      kRowHeight - 2);
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(QCoreApplication::translate("pentro::TSetPanel", caption), parent);
   label->setBuddy(combo);
   label->setGeometry(kMargin, kMargin + row * kRowHeight, kLabelWidth, kRowHeight - 2);
   return combo;
@@ -60,21 +61,19 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const char* caption, int
 
 TSetPanel::TSetPanel(QWidget* parent)
     : QDialog(parent, DialogBuilder::Flags()),
-      xLayout(MakeCombo(
-          this, "xLayout", "&Layout:", 0,
-          {QStringLiteral("Advanced"), QStringLiteral("Basic"), QStringLiteral("Minimal")})),
-      xHints(MakeCombo(this, "xHints", "&Hints:", 2,
-                       {QStringLiteral("None"), QStringLiteral("System")})),
-      xScroll(MakeCheck(this, "xScroll", "&Auto Scroll", kMargin, 4)),
-      xMenuBar(MakeCheck(this, "xMenuBar", "&Menu && Title Bar", kCheckColumn, 0)),
-      xMiniTop(MakeCheck(this, "xMiniTop", "Mini Stays on &Top", kCheckColumn, 1)),
-      xThick(MakeCheck(this, "xThick", "Thick &Fonts", kCheckColumn, 2)),
-      xSound(MakeCheck(this, "xSound", "&Sound Effects", kCheckColumn, 3)),
-      xWarning(MakeCheck(this, "xWarning", "&Warnings", kCheckColumn, 4)),
+      xLayout(MakeCombo(this, "xLayout", QT_TR_NOOP("&Layout:"), 0,
+                        {tr("Advanced"), tr("Basic"), tr("Minimal")})),
+      xHints(MakeCombo(this, "xHints", QT_TR_NOOP("&Hints:"), 2, {tr("None"), tr("System")})),
+      xScroll(MakeCheck(this, "xScroll", QT_TR_NOOP("&Auto Scroll"), kMargin, 4)),
+      xMenuBar(MakeCheck(this, "xMenuBar", QT_TR_NOOP("&Menu && Title Bar"), kCheckColumn, 0)),
+      xMiniTop(MakeCheck(this, "xMiniTop", QT_TR_NOOP("Mini Stays on &Top"), kCheckColumn, 1)),
+      xThick(MakeCheck(this, "xThick", QT_TR_NOOP("Thick &Fonts"), kCheckColumn, 2)),
+      xSound(MakeCheck(this, "xSound", QT_TR_NOOP("&Sound Effects"), kCheckColumn, 3)),
+      xWarning(MakeCheck(this, "xWarning", QT_TR_NOOP("&Warnings"), kCheckColumn, 4)),
       xOK(new QPushButton(this)),
       xCancel(new QPushButton(this)) {
   setObjectName(QStringLiteral("SetPanel"));
-  setWindowTitle(QStringLiteral(" Panel Options"));
+  setWindowTitle(tr(" Panel Options"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);

@@ -131,9 +131,9 @@ TVarBook::TVarBook(Session& session, CommonDialogs& dialogs, SessionEvents& even
   BuildVarsPage();
   BuildBrowserPage();
   BuildParamPage();
-  addTab(xVarsPage, QStringLiteral("&Vars"));
-  addTab(xBrowserPage, QStringLiteral("&Browser"));
-  addTab(xParamPage, QStringLiteral("Pa&ram"));
+  addTab(xVarsPage, tr("&Vars"));
+  addTab(xBrowserPage, tr("&Browser"));
+  addTab(xParamPage, tr("Pa&ram"));
   ApplyFonts();
   EnableCommands();
 
@@ -218,7 +218,7 @@ void TVarBook::BuildBrowserPage() {
   xVarBox = MakeList(xBrowserPage, "xVarBox", kParametersCurrent);
   xVarBox->viewport()->installEventFilter(this);
   xVarBox->installEventFilter(this);
-  panel_.SetHint(xVarBox, QStringLiteral("List of Variables"));
+  panel_.SetHint(xVarBox, tr("List of Variables"));
   SetAccessibleText(xVarBox, tr("List of variables"));
   connect(xVarBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int code = item->data(Qt::UserRole).toInt();
@@ -234,16 +234,17 @@ void TVarBook::BuildBrowserPage() {
       MakeCommand(xBrowserPage, "xbZap", "&Zap", 4,
                   QRect(2 * kWidth, top, kWidth - 1, kCommandHeight)),
   };
-  xvDigits = MakeButton(xBrowserPage, "xvDigits", QStringLiteral("D&igits"),
+  xvDigits = MakeButton(xBrowserPage, "xvDigits", tr("D&igits"),
                         QRect(3 * kWidth, top, kWidth - 1, kCommandHeight));
   connect(xvDigits, &QToolButton::clicked, this, [this] { panel_.OpenFormatMenu(true, xvDigits); });
-  const std::array<const char*, 4> hints = {"Get Value from Variable", "Put Value into Variable",
-                                            "Kill Variable", "Variable Display Format"};
+  const std::array<const char*, 4> hints = {
+      QT_TR_NOOP("Get Value from Variable"), QT_TR_NOOP("Put Value into Variable"),
+      QT_TR_NOOP("Kill Variable"), QT_TR_NOOP("Variable Display Format")};
   for (std::size_t i = 0; i < 3; ++i) {
-    panel_.SetHint(varsCommands_[i], QString::fromLatin1(hints[i]));
-    panel_.SetHint(browserCommands_[i], QString::fromLatin1(hints[i]));
+    panel_.SetHint(varsCommands_[i], tr(hints[i]));
+    panel_.SetHint(browserCommands_[i], tr(hints[i]));
   }
-  panel_.SetHint(xvDigits, QString::fromLatin1(hints[3]));
+  panel_.SetHint(xvDigits, tr(hints[3]));
 }
 
 void TVarBook::BuildParamPage() {
@@ -252,11 +253,11 @@ void TVarBook::BuildParamPage() {
   xParBox = MakeList(xParamPage, "xParBox", kParametersStale);
   xParBox->viewport()->installEventFilter(this);
   xParBox->installEventFilter(this);
-  panel_.SetHint(xParBox, QStringLiteral("Statistical Parameters"));
+  panel_.SetHint(xParBox, tr("Statistical Parameters"));
   SetAccessibleText(xParBox, tr("Statistical parameters"));
   // An empty list says what it is for.
-  xParHint = new QLabel(QStringLiteral("Param and Regres show the sample parameters here"),
-                        xParBox->viewport());
+  xParHint =
+      new QLabel(tr("Param and Regres show the sample parameters here"), xParBox->viewport());
   xParHint->setObjectName(QStringLiteral("xParHint"));
   xParHint->setWordWrap(true);
   xParHint->setAlignment(Qt::AlignCenter);
@@ -405,7 +406,7 @@ void TVarBook::ListParameters(bool switchPage) {
 QString TVarBook::ValueText(int c) const {
   const CalcState& state = session_.Calc().State();
   QString text = Latin1(state.TokenName(c)) + QStringLiteral(" :  ");
-  if (!state.IsDefined(c)) return text + QStringLiteral("Variable not assigned");
+  if (!state.IsDefined(c)) return text + tr("Variable not assigned");
   const Real80 x = state.Value(c);
   const int kind = static_cast<int>(session_.Settings().ListKind);
   const Real80 size = std::fabs(x);

@@ -92,12 +92,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent),
       xLegend(new QFrame(this)),
       xTitle(new QLabel(QString::fromLatin1(kAppTitle), xLegend)),
-      xVersion(new QLabel(QStringLiteral("Version ") + QString::fromLatin1(kVersionText), xLegend)),
+      xVersion(new QLabel(tr("Version ") + QString::fromLatin1(kVersionText), xLegend)),
       xBadge(new QFrame(this)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
+      xOK(new QPushButton(tr("&OK"), this)),
       xTimer(new QTimer(this)) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kAppTitle));
+  setWindowTitle(tr("About ") + QString::fromLatin1(kAppTitle));
   setFont(FaceFont(Face::Prop, 13));
   const std::array<QPixmap, 3> pictures = {NamePicture(), GraphPicture(), LedPicture()};
   for (std::size_t i = 0; i < xPicture.size(); ++i) {
@@ -128,7 +128,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   xBadge->setObjectName(QStringLiteral("xBadge"));
   xBadge->setFrameStyle(QFrame::Panel | QFrame::Raised);
   xBadge->setAutoFillBackground(true);
-  auto* badgeText = new QLabel(QStringLiteral("80-bit precision"), xBadge);
+  auto* badgeText = new QLabel(tr("80-bit precision"), xBadge);
   badgeText->setObjectName(QStringLiteral("xBadgeText"));
   badgeText->installEventFilter(this);
   auto* badgeLayout = new QHBoxLayout(xBadge);

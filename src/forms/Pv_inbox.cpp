@@ -60,8 +60,8 @@ TInBox::TInBox(TErrBox& errBox, QWidget* parent)
       bPrompt(new QLabel(this)),
       bEdit(new ExpressionEdit(this)),
       bSample(new QLabel(QStringLiteral("x"), this)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xOK(new QPushButton(QCoreApplication::translate("TInBox", "&OK"), this)),
+      xCancel(new QPushButton(QCoreApplication::translate("TInBox", "&Cancel"), this)) {
   setObjectName(QStringLiteral("InBox"));
   setModal(true);
   bFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -25,7 +25,7 @@ HelpWindow::HelpWindow(QString pageDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window),
       pageDirectory_(std::move(pageDirectory)),
       browser_(new QTextBrowser(this)) {
-  setWindowTitle(QStringLiteral("Pentrovane Help"));
+  setWindowTitle(tr("Pentrovane Help"));
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +57,7 @@ void HelpWindow::ShowTopic(const QString& topic) {
     browser_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
                                                           : QUrl::fromLocalFile(path));
   } else {
-    browser_->setHtml(QStringLiteral("<p>No help page for \"%1\".</p>").arg(topic.toHtmlEscaped()));
+    browser_->setHtml(tr("<p>No help page for \"%1\".</p>").arg(topic.toHtmlEscaped()));
   }
   show();
   raise();

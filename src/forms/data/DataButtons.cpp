@@ -23,7 +23,7 @@ TDataButtons::TDataButtons(Session& session, CommonDialogs& dialogs, SessionEven
     : QObject(parent), session_(session), dialogs_(dialogs), events_(events), hooks_(hooks) {
   hooks_.SetOperationCommand(PanelOperation::Param, [this] { xParaClick(); });
   hooks_.SetOperationCaption(PanelOperation::Param, QStringLiteral("Param"),
-                             QStringLiteral("Compute Sample Parameters"));
+                             tr("Compute Sample Parameters"));
   connect(&events_, &SessionEvents::dataEdited, this, [this] { UpdateDataButtons(true); });
   connect(&events_, &SessionEvents::bufferChanged, this, [this] { UpdateDataButtons(false); });
   connect(&events_, &SessionEvents::panelRefreshed, this, [this] { UpdateDataButtons(false); });
@@ -51,12 +51,12 @@ void TDataButtons::UpdateDataButtons(bool staleSums) {
   TPanelState& settings = session_.Settings();
   const int count = data.Count();
   const bool xy = data.IsXY();
+  hooks_.SetOperationCaption(PanelOperation::Histog,
+                             xy ? QStringLiteral("Regres") : QStringLiteral("Histog"),
+                             xy ? tr("Polynomial Regression") : tr("Draw Histogram"));
   hooks_.SetOperationCaption(
-      PanelOperation::Histog, xy ? QStringLiteral("Regres") : QStringLiteral("Histog"),
-      xy ? QStringLiteral("Polynomial Regression") : QStringLiteral("Draw Histogram"));
-  hooks_.SetOperationCaption(PanelOperation::Eval, QStringLiteral("Eval"),
-                             xy ? QStringLiteral("Compute X or Y Data in Buffer as f(t)")
-                                : QStringLiteral("Compute X Data in Buffer as f(t)"));
+      PanelOperation::Eval, QStringLiteral("Eval"),
+      xy ? tr("Compute X or Y Data in Buffer as f(t)") : tr("Compute X Data in Buffer as f(t)"));
   if (staleSums && !data.SumsValid() && settings.ParamsCurrent) {
     settings.ParamsCurrent = false;
     emit events_.parametersChanged(false);

@@ -71,7 +71,7 @@ TDataEdit::TDataEdit(Session& session, CommonDialogs& dialogs, SessionEvents& ev
       model_(new TDataGridModel(buffer_, session.Settings().EditorFormat, this)),
       folder_(DocumentsFolder()) {
   setObjectName(QStringLiteral("DataEdit"));
-  setWindowTitle(QStringLiteral("Data Editor"));
+  setWindowTitle(tr("Data Editor"));
   BuildControls();
   BuildPopups();
 
@@ -146,34 +146,45 @@ void TDataEdit::BuildControls() {
   xIndex->setAlignment(Qt::AlignCenter);
   xIndex->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   xIndex->setFont(FaceFont(Face::Prop, kButtonTextHeight));
-  hooks_.SetHint(xIndex, QStringLiteral("Selected Point No."));
+  hooks_.SetHint(xIndex, tr("Selected Point No."));
 
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TDataEdit::*handler)()) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new QPushButton(tr(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(FaceFont(Face::Prop, kButtonTextHeight));
     // The grid keeps the keyboard; the buttons answer their Alt keys.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
-    if (hint != nullptr) hooks_.SetHint(b, QString::fromLatin1(hint));
+    if (hint != nullptr) hooks_.SetHint(b, tr(hint));
     connect(b, &QPushButton::clicked, this,
             [this, handler] { Command([this, handler] { (this->*handler)(); }); });
     return b;
   };
-  xbInsert = button("xbInsert", "&Insert", "Insert Data Point", &TDataEdit::xbInsertClick);
-  xbDelete = button("xbDelete", "&Delete", "Delete Data Point", &TDataEdit::xbDeleteClick);
-  xbUndo = button("xbUndo", "&Undo", "Undo Last Delete", &TDataEdit::xbUndoClick);
-  xbSize = button("xbSize", "Si&ze", "Change No. of Points", &TDataEdit::xbSizeClick);
-  xbSort = button("xbSort", "&Sort", "Sort Data Points", &TDataEdit::xbSortClick);
-  xbSwap = button("xbSwap", "S&wap", "Swap X and Y Columns", &TDataEdit::xbSwapClick);
-  xbPurge = button("xbPurge", "&Purge", "Purge Bad Data", &TDataEdit::xbPurgeClick);
-  xbClear = button("xbClear", "&Clear", "Clear Data Buffer", &TDataEdit::xbClearClick);
-  xbMode = button("xbMode", "M&ode", "Change Buffer Mode", &TDataEdit::xbModeClick);
-  xbFormat = button("xbFormat", "For&mat", "Set Display Format", &TDataEdit::xbFormatClick);
-  xbFile = button("xbFile", "&File", "Load or Save Data", &TDataEdit::xbFileClick);
+  xbInsert = button("xbInsert", QT_TR_NOOP("&Insert"), QT_TR_NOOP("Insert Data Point"),
+                    &TDataEdit::xbInsertClick);
+  xbDelete = button("xbDelete", QT_TR_NOOP("&Delete"), QT_TR_NOOP("Delete Data Point"),
+                    &TDataEdit::xbDeleteClick);
+  xbUndo = button("xbUndo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo Last Delete"),
+                  &TDataEdit::xbUndoClick);
+  xbSize = button("xbSize", QT_TR_NOOP("Si&ze"), QT_TR_NOOP("Change No. of Points"),
+                  &TDataEdit::xbSizeClick);
+  xbSort = button("xbSort", QT_TR_NOOP("&Sort"), QT_TR_NOOP("Sort Data Points"),
+                  &TDataEdit::xbSortClick);
+  xbSwap = button("xbSwap", QT_TR_NOOP("S&wap"), QT_TR_NOOP("Swap X and Y Columns"),
+                  &TDataEdit::xbSwapClick);
+  xbPurge = button("xbPurge", QT_TR_NOOP("&Purge"), QT_TR_NOOP("Purge Bad Data"),
+                   &TDataEdit::xbPurgeClick);
+  xbClear = button("xbClear", QT_TR_NOOP("&Clear"), QT_TR_NOOP("Clear Data Buffer"),
+                   &TDataEdit::xbClearClick);
+  xbMode = button("xbMode", QT_TR_NOOP("M&ode"), QT_TR_NOOP("Change Buffer Mode"),
+                  &TDataEdit::xbModeClick);
+  xbFormat = button("xbFormat", QT_TR_NOOP("For&mat"), QT_TR_NOOP("Set Display Format"),
+                    &TDataEdit::xbFormatClick);
+  xbFile = button("xbFile", QT_TR_NOOP("&File"), QT_TR_NOOP("Load or Save Data"),
+                  &TDataEdit::xbFileClick);
   xbEval = button("xbEval", "E&val", nullptr, &TDataEdit::xbEvalClick);
-  xbExit = new QPushButton(QStringLiteral("E&xit"), this);
+  xbExit = new QPushButton(tr("E&xit"), this);
   xbExit->setObjectName(QStringLiteral("xbExit"));
   xbExit->setFont(FaceFont(Face::Prop, kButtonTextHeight));
   xbExit->setFocusPolicy(Qt::NoFocus);
@@ -189,16 +200,17 @@ void TDataEdit::BuildPopups() {
     return menu;
   };
   const auto item = [this](QMenu* menu, const char* caption, std::function<void()> work) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(tr(caption));
     connect(action, &QAction::triggered, this, [this, work] { Command(work); });
     return action;
   };
   xpSort = popup("xpSort");
-  item(xpSort, "By &X", [this] { SortBy(false); });
-  item(xpSort, "By &Y", [this] { SortBy(true); });
+  item(xpSort, QT_TR_NOOP("By &X"), [this] { SortBy(false); });
+  item(xpSort, QT_TR_NOOP("By &Y"), [this] { SortBy(true); });
 
   xpFormat = popup("xpFormat");
-  const char* formats[] = {"Default", "Fixed Point", "Exponential"};
+  const char* formats[] = {QT_TR_NOOP("Default"), QT_TR_NOOP("Fixed Point"),
+                           QT_TR_NOOP("Exponential")};
   for (int k = 0; k < 3; ++k) {
     const auto format = static_cast<FormatKind>(k);
     formatItems_[static_cast<std::size_t>(k)] =
@@ -211,7 +223,8 @@ void TDataEdit::BuildPopups() {
   item(xpFile, "&Save", [this] { SaveClick(); });
 
   xpEval = popup("xpEval");
-  const char* fills[] = {"All X", "Bad X", "All Y", "Bad Y"};
+  const char* fills[] = {QT_TR_NOOP("All X"), QT_TR_NOOP("Bad X"), QT_TR_NOOP("All Y"),
+                         QT_TR_NOOP("Bad Y")};
   for (int k = 0; k < 4; ++k) {
     const auto kind = static_cast<FillKind>(k + 1);
     evalItems_[static_cast<std::size_t>(k)] =
@@ -393,7 +406,7 @@ void TDataEdit::PlaceCellEdit() {
 }
 
 bool TDataEdit::CommitCell() {
-  const QString cantLeave = QStringLiteral("Can't leave: wrong input");
+  const QString cantLeave = tr("Can't leave: wrong input");
   if (!editing_) {
     if (!errorPending_) return true;
     dialogs_.errBox.Show_Text(cantLeave);
@@ -486,8 +499,8 @@ void TDataEdit::ApplyBufferMode(BufferMode mode) {
     const bool xy = mode == BufferMode::XY;
     evalItems_[2]->setVisible(xy);
     evalItems_[3]->setVisible(xy);
-    hooks_.SetHint(xbEval, xy ? QStringLiteral("Compute X or Y Data in Buffer as f(t)")
-                              : QStringLiteral("Compute X Data in Buffer as f(t)"));
+    hooks_.SetHint(xbEval, xy ? tr("Compute X or Y Data in Buffer as f(t)")
+                              : tr("Compute X Data in Buffer as f(t)"));
   }
   UpdateState();
 }
@@ -515,7 +528,7 @@ void TDataEdit::UpdateState() {
 }
 
 void TDataEdit::ShowIndex() {
-  xIndex->setText(QStringLiteral("#%1 of %2").arg(CurrentRow() + 1).arg(buffer_.Count()));
+  xIndex->setText(tr("#%1 of %2").arg(CurrentRow() + 1).arg(buffer_.Count()));
 }
 
 void TDataEdit::UpdateButtons() {
@@ -627,9 +640,8 @@ void TDataEdit::xbPurgeClick() {
 
 void TDataEdit::xbClearClick() {
   if (session_.Settings().Warnings &&
-      dialogs_.alertBox.Ask(
-          AlertLines("All data in the buffer will be lost.", QStringLiteral("Proceed?")), 2) !=
-          AlertAnswer::Yes)
+      dialogs_.alertBox.Ask(AlertLines(tr("All data in the buffer will be lost."), tr("Proceed?")),
+                            2) != AlertAnswer::Yes)
     return;
   buffer_.EmptyBuffer();
   PointsChanged(0);
@@ -639,17 +651,15 @@ void TDataEdit::xbModeClick() {
   const BufferMode target = buffer_.IsXY() ? BufferMode::XOnly : BufferMode::XY;
   bool clear = false;
   if (buffer_.Count() > 0) {
-    QString question =
-        AlertLines("Do you wish to clear the data buffer",
-                   target == BufferMode::XY ? QStringLiteral("when switching to the XY mode?")
-                                            : QStringLiteral("when switching to the X mode?"));
+    QString question = AlertLines(tr("Do you wish to clear the data buffer"),
+                                  target == BufferMode::XY ? tr("when switching to the XY mode?")
+                                                           : tr("when switching to the X mode?"));
     // Keeping the points drops those beyond the smaller capacity: the question says how many.
     const int lost = PointsLostBySwitch(buffer_, target);
     if (lost > 0)
       question +=
-          QLatin1Char(kThirdLine) + QStringLiteral("No keeps the first %1 points and drops %2.")
-                                        .arg(buffer_.Count() - lost)
-                                        .arg(lost);
+          QLatin1Char(kThirdLine) +
+          tr("No keeps the first %1 points and drops %2.").arg(buffer_.Count() - lost).arg(lost);
     const AlertAnswer answer = dialogs_.alertBox.Ask(question, 3);
     if (answer == AlertAnswer::Cancel) return;
     clear = answer == AlertAnswer::Yes;
@@ -678,7 +688,7 @@ void TDataEdit::xbFileClick() {
 void TDataEdit::LoadClick() {
   AlertAnswer clear = AlertAnswer::No;
   if (buffer_.Count() > 0) {
-    clear = dialogs_.alertBox.Ask(QStringLiteral("Clear the buffer before loading new data?"), 3);
+    clear = dialogs_.alertBox.Ask(tr("Clear the buffer before loading new data?"), 3);
     if (clear == AlertAnswer::Cancel) return;
   }
   const QString path = ChooseDataFile(false);
@@ -703,10 +713,8 @@ void TDataEdit::SaveClick() {
 QString TDataEdit::ChooseDataFile(bool save) {
   const bool xy = buffer_.IsXY();
   const FileRequest request{
-      save,
-      save ? QStringLiteral("Save data buffer to a text file")
-           : QStringLiteral("Load data buffer from a text file"),
-      xy ? QStringLiteral("XY Files (*.xy)") : QStringLiteral("X Files (*.x)"),
+      save, save ? tr("Save data buffer to a text file") : tr("Load data buffer from a text file"),
+      xy ? tr("XY Files (*.xy)") : tr("X Files (*.x)"),
       xy ? QStringLiteral("xy") : QStringLiteral("x"),
       save ? QStringLiteral("SaveDataDialog") : QStringLiteral("LoadDataDialog")};
   return ChooseFile(request, folder_, dialogs_.alertBox,

@@ -129,9 +129,9 @@ TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents
 
   xCoordPopup = new QMenu(this);
   xCoordPopup->setObjectName(QStringLiteral("xCoordPopup"));
-  xStoreXY = xCoordPopup->addAction(QStringLiteral("&Store X and Y"));
-  xStoreX = xCoordPopup->addAction(QStringLiteral("Store &X = "));
-  xStoreY = xCoordPopup->addAction(QStringLiteral("Store &Y = "));
+  xStoreXY = xCoordPopup->addAction(tr("&Store X and Y"));
+  xStoreX = xCoordPopup->addAction(tr("Store &X = "));
+  xStoreY = xCoordPopup->addAction(tr("Store &Y = "));
   xStoreXY->setObjectName(QStringLiteral("xStoreXY"));
   xStoreX->setObjectName(QStringLiteral("xStoreX"));
   xStoreY->setObjectName(QStringLiteral("xStoreY"));
@@ -141,7 +141,7 @@ TGraphPanel::TGraphPanel(Session& session, CommonDialogs& dialogs, SessionEvents
 
   xGraphPopup = new QMenu(this);
   xGraphPopup->setObjectName(QStringLiteral("xGraphPopup"));
-  QAction* save = xGraphPopup->addAction(QStringLiteral("Save picture..."));
+  QAction* save = xGraphPopup->addAction(tr("Save picture..."));
   save->setObjectName(QStringLiteral("mSavePicture"));
   connect(save, &QAction::triggered, this, [this] { mSavePictureClick(); });
 
@@ -171,8 +171,7 @@ void TGraphPanel::Install() {
   hooks_.SetOperationCommand(PanelOperation::Show, [this] { ShowClick(); });
   hooks_.SetOperationCommand(PanelOperation::Undo, [this] { UndoClick(); });
   hooks_.SetOperationCommand(PanelOperation::Histog, [this] { HistogClick(); });
-  hooks_.SetOperationCaption(PanelOperation::Undo, QStringLiteral("Undo"),
-                             QStringLiteral("Undo Last Graph"));
+  hooks_.SetOperationCaption(PanelOperation::Undo, QStringLiteral("Undo"), tr("Undo Last Graph"));
   hooks_.SetGraphKeeper(this);
   QAction* options = hooks_.MenuItem(PanelMenuItem::GraphOptions);
   options->setEnabled(true);
@@ -196,8 +195,7 @@ void TGraphPanel::SetLimitsBox(TInBox3& box) {
     box.ShowValues(values);
   });
   SetLimitsInput([&box](TDialogInput<3>& record) {
-    return box.LimitsInp(record, LimitsMode::Histogram, QStringLiteral("No.of Bins:"),
-                         QStringLiteral(" Histogram Limits"));
+    return box.LimitsInp(record, LimitsMode::Histogram, tr("No.of Bins:"), tr(" Histogram Limits"));
   });
 }
 
@@ -215,15 +213,15 @@ void TGraphPanel::ShowCanvas(bool show) {
 
 void TGraphPanel::UpdateGraphButtons() {
   const bool shown = settings_.GraphShown;
+  hooks_.SetOperationCaption(PanelOperation::Graph,
+                             shown ? QStringLiteral("Add") : QStringLiteral("Graph"),
+                             shown ? tr("Add Graph of f(t)") : tr("Draw Graph of f(t)"));
   hooks_.SetOperationCaption(
-      PanelOperation::Graph, shown ? QStringLiteral("Add") : QStringLiteral("Graph"),
-      shown ? QStringLiteral("Add Graph of f(t)") : QStringLiteral("Draw Graph of f(t)"));
-  hooks_.SetOperationCaption(PanelOperation::Multi, QStringLiteral("Multi"),
-                             shown ? QStringLiteral("Add Multiple Function Graphs")
-                                   : QStringLiteral("Draw Multiple Function Graphs"));
-  hooks_.SetOperationCaption(
-      PanelOperation::Show, shown ? QStringLiteral("Hide") : QStringLiteral("Show"),
-      shown ? QStringLiteral("Hide Graph Canvas") : QStringLiteral("Show Graph Canvas"));
+      PanelOperation::Multi, QStringLiteral("Multi"),
+      shown ? tr("Add Multiple Function Graphs") : tr("Draw Multiple Function Graphs"));
+  hooks_.SetOperationCaption(PanelOperation::Show,
+                             shown ? QStringLiteral("Hide") : QStringLiteral("Show"),
+                             shown ? tr("Hide Graph Canvas") : tr("Show Graph Canvas"));
   hooks_.EnableOperation(PanelOperation::Show, shown || settings_.GraphPresent);
   hooks_.EnableOperation(PanelOperation::Undo, shown && document_.UndoAvailable());
 }
@@ -439,7 +437,7 @@ void TGraphPanel::RegresDegree(int degree) {
       settings_.ParamsCurrent = true;
     }
     emit events_.parametersChanged(true);
-    if (dialogs_.alertBox.Ask(QStringLiteral("Do you also wish to draw the regression line?"), 2) !=
+    if (dialogs_.alertBox.Ask(tr("Do you also wish to draw the regression line?"), 2) !=
         AlertAnswer::Yes)
       return;
   }
@@ -477,8 +475,8 @@ void TGraphPanel::ReadCoordinates(QPoint pos) {
   const std::optional<GraphPoint> point = engine_.ReadPointAtPixel(c, r);
   if (!point) return;
   clicked_ = point;
-  xStoreX->setText(QStringLiteral("Store &X = ") + Text(NumberFieldText(point->x)));
-  xStoreY->setText(QStringLiteral("Store &Y = ") + Text(NumberFieldText(point->y)));
+  xStoreX->setText(tr("Store &X = ") + Text(NumberFieldText(point->x)));
+  xStoreY->setText(tr("Store &Y = ") + Text(NumberFieldText(point->y)));
   xCoordPopup->popup(view_->mapToGlobal(QPoint(c, r) + kPopupOffset));
   hooks_.FocusLine();
 }
@@ -525,10 +523,10 @@ QString TGraphPanel::PictureTarget(const QString& chosen) {
 
 void TGraphPanel::mSavePictureClick() {
   // A picture read from a file has no drawing to write as SVG.
-  const FileRequest request{true, QStringLiteral("Save Picture"),
-                            recorder_.IsComplete() ? QStringLiteral("Pictures (*.png *.svg)")
-                                                   : QStringLiteral("PNG picture (*.png)"),
-                            QStringLiteral("png"), QStringLiteral("SavePictureDialog")};
+  const FileRequest request{
+      true, tr("Save Picture"),
+      recorder_.IsComplete() ? tr("Pictures (*.png *.svg)") : tr("PNG picture (*.png)"),
+      QStringLiteral("png"), QStringLiteral("SavePictureDialog")};
   if (pictureFolder_.isEmpty()) pictureFolder_ = DocumentsFolder();
   const QString chosen = ChooseFile(request, pictureFolder_, dialogs_.alertBox,
                                     [this](const FileRequest& r, const QString& folder) {

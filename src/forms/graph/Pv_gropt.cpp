@@ -27,14 +27,14 @@ constexpr int kWidth = 210;
 
 TOptPanel::TOptPanel(QWidget* parent)
     : QDialog(parent),
-      xGrid(new QCheckBox(QStringLiteral("Draw &Grid"), this)),
-      xAxes(new QCheckBox(QStringLiteral("Draw &Axes"), this)),
-      xFine(new QCheckBox(QStringLiteral("Fine &Detail"), this)),
-      xWhite(new QCheckBox(QStringLiteral("White &Background"), this)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xGrid(new QCheckBox(tr("Draw &Grid"), this)),
+      xAxes(new QCheckBox(tr("Draw &Axes"), this)),
+      xFine(new QCheckBox(tr("Fine &Detail"), this)),
+      xWhite(new QCheckBox(tr("White &Background"), this)),
+      xOK(new QPushButton(tr("&OK"), this)),
+      xCancel(new QPushButton(tr("&Cancel"), this)) {
   setObjectName(QStringLiteral("OptPanel"));
-  setWindowTitle(QStringLiteral("Graph Options"));
+  setWindowTitle(tr("Graph Options"));
   setFont(FaceFont(Face::Prop, kTextHeight));
   int top = kTop;
   for (QCheckBox* box : {xGrid, xAxes, xFine, xWhite}) {

@@ -45,7 +45,7 @@ const std::array<const char*, 4> kLabels = {"X[min] =", "X[max] =", "Y[min] =", 
 TInBox4::TInBox4(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
     : QDialog(parent), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("InBox4"));
-  setWindowTitle(QStringLiteral(" Graph Range"));
+  setWindowTitle(tr(" Graph Range"));
   setFixedSize(kWidth, kHeight);
   setFont(FaceFont(Face::Prop, kTextHeight));
   // The fields show the dialog's font.

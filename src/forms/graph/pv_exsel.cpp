@@ -29,10 +29,10 @@ bool Has(std::uint32_t set, int i) {
 TExpSel::TExpSel(std::function<void(int)> goToLine, QWidget* parent)
     : QDialog(parent),
       goToLine_(std::move(goToLine)),
-      xOK(new QPushButton(QStringLiteral("&OK"), this)),
-      xCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      xOK(new QPushButton(tr("&OK"), this)),
+      xCancel(new QPushButton(tr("&Cancel"), this)) {
   setObjectName(QStringLiteral("ExpSel"));
-  setWindowTitle(QStringLiteral(" Multiple Expression Plot"));
+  setWindowTitle(tr(" Multiple Expression Plot"));
   setFont(FaceFont(Face::Prop, kTextHeight));
   for (int i = 1; i <= kLines; ++i) {
     auto* button = new QPushButton(QString::number(i), this);

@@ -71,26 +71,33 @@ struct OpKey {
   const char* hint;
 };
 
+// The mode button's captions of the integer engine's bases (kHexBases), as the translations know
+// them; the button shows the translation of the engine's caption.
+[[maybe_unused]] constexpr const char* kBaseCaptions[] = {
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Bin&ary"), QT_TRANSLATE_NOOP("pentro::THexPan", "Oct&al"),
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Decim&al"),
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Hex&adecimal")};
+
 constexpr OpKey kFiveKeyRows[2][5] = {
-    {{"xAdd", "+", HexOp::Add, "Add"},
-     {"xSub", "-", HexOp::Subtract, "Subtract"},
-     {"xMul", "*", HexOp::Multiply, "Multiply"},
-     {"xDiv", "\xF7", HexOp::Divide, "Divide"},
-     {"xMod", "%", HexOp::Remainder, "Modulo (Remainder)"}},
-    {{"xoOr", "|", HexOp::Or, "Or"},
-     {"xXor", "^", HexOp::Xor, "Exclusive Or"},
-     {"xAnd", "&&", HexOp::And, "And"},
-     {"xNot", "\xAC", HexOp::Not, "Not"},
-     {"xSign", "\xB1", HexOp::ChangeSign, "Change Sign"}},
+    {{"xAdd", "+", HexOp::Add, QT_TRANSLATE_NOOP("pentro::THexPan", "Add")},
+     {"xSub", "-", HexOp::Subtract, QT_TRANSLATE_NOOP("pentro::THexPan", "Subtract")},
+     {"xMul", "*", HexOp::Multiply, QT_TRANSLATE_NOOP("pentro::THexPan", "Multiply")},
+     {"xDiv", "\xF7", HexOp::Divide, QT_TRANSLATE_NOOP("pentro::THexPan", "Divide")},
+     {"xMod", "%", HexOp::Remainder, QT_TRANSLATE_NOOP("pentro::THexPan", "Modulo (Remainder)")}},
+    {{"xoOr", "|", HexOp::Or, QT_TRANSLATE_NOOP("pentro::THexPan", "Or")},
+     {"xXor", "^", HexOp::Xor, QT_TRANSLATE_NOOP("pentro::THexPan", "Exclusive Or")},
+     {"xAnd", "&&", HexOp::And, QT_TRANSLATE_NOOP("pentro::THexPan", "And")},
+     {"xNot", "\xAC", HexOp::Not, QT_TRANSLATE_NOOP("pentro::THexPan", "Not")},
+     {"xSign", "\xB1", HexOp::ChangeSign, QT_TRANSLATE_NOOP("pentro::THexPan", "Change Sign")}},
 };
 
 constexpr OpKey kFourKeyRows[2][4] = {
-    {{"xShl", "<<", HexOp::ShiftLeft, "Shift Left"},
-     {"xShr", ">>", HexOp::ShiftRight, "Shift Right"},
-     {"xRoL", "<[", HexOp::RotateLeft, "Rotate Left"},
-     {"xRoR", "]>", HexOp::RotateRight, "Rotate Right"}},
-    {{"xOn", "&on", HexOp::SetBit, "Set Bit On"},
-     {"xOff", "o&ff", HexOp::ClearBit, "Set Bit Off"},
+    {{"xShl", "<<", HexOp::ShiftLeft, QT_TRANSLATE_NOOP("pentro::THexPan", "Shift Left")},
+     {"xShr", ">>", HexOp::ShiftRight, QT_TRANSLATE_NOOP("pentro::THexPan", "Shift Right")},
+     {"xRoL", "<[", HexOp::RotateLeft, QT_TRANSLATE_NOOP("pentro::THexPan", "Rotate Left")},
+     {"xRoR", "]>", HexOp::RotateRight, QT_TRANSLATE_NOOP("pentro::THexPan", "Rotate Right")}},
+    {{"xOn", "&on", HexOp::SetBit, QT_TRANSLATE_NOOP("pentro::THexPan", "Set Bit On")},
+     {"xOff", "o&ff", HexOp::ClearBit, QT_TRANSLATE_NOOP("pentro::THexPan", "Set Bit Off")},
      {nullptr, nullptr, HexOp::Add, nullptr},
      {nullptr, nullptr, HexOp::Add, nullptr}},
 };
@@ -114,7 +121,7 @@ THexPan::THexPan(THexState& state, TPanelState& settings, CommonDialogs& dialogs
       dialogs_(dialogs),
       hooks_(hooks) {
   setObjectName(QStringLiteral("HexPan"));
-  setWindowTitle(QStringLiteral("Computer Math"));
+  setWindowTitle(tr("Computer Math"));
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
@@ -154,9 +161,9 @@ void THexPan::BuildPanel() {
   xLine->installEventFilter(this);
   connect(xLine, &QLineEdit::textEdited, this, [this] { MarkPending(); });
   connect(xLine, &HexDisplay::pasted, this, [this] { MarkPending(); });
-  hooks_.SetHint(xLine, QStringLiteral("Top of the stack display"));
+  hooks_.SetHint(xLine, tr("Top of the stack display"));
 
-  xDrop = MakeButton(xMask, "xDrop", QString(), kDropRect, QStringLiteral("Show Stack"));
+  xDrop = MakeButton(xMask, "xDrop", QString(), kDropRect, tr("Show Stack"));
   xDrop->setArrowType(Qt::DownArrow);
   connect(xDrop, &QToolButton::clicked, this, [this] { xDropClick(); });
 
@@ -171,7 +178,7 @@ void THexPan::BuildPanel() {
   }
 
   const auto opButton = [this](const OpKey& k, const QRect& rect) {
-    QToolButton* button = MakeButton(xMask, k.name, Latin1(k.caption), rect, Latin1(k.hint));
+    QToolButton* button = MakeButton(xMask, k.name, Latin1(k.caption), rect, tr(k.hint));
     const int code = static_cast<int>(k.op);
     xOps[static_cast<std::size_t>(code)] = button;
     connect(button, &QToolButton::clicked, this, [this, code] { xOpClick(code); });
@@ -185,34 +192,32 @@ void THexPan::BuildPanel() {
         opButton(kFourKeyRows[row][column],
                  KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, row + 2, column));
   xSto = MakeButton(xMask, "xSto", QStringLiteral("&sto"),
-                    KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 2),
-                    QStringLiteral("Store to Memory"));
+                    KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 2), tr("Store to Memory"));
   connect(xSto, &QToolButton::clicked, this, [this] { xMemoryClick(true); });
   xRcl = MakeButton(xMask, "xRcl", QStringLiteral("&rcl"),
-                    KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 3),
-                    QStringLiteral("Recall from Memory"));
+                    KeyRect(kOpLeft, kWideKeyPitch, kWideKeyWidth, 3, 3), tr("Recall from Memory"));
   connect(xRcl, &QToolButton::clicked, this, [this] { xMemoryClick(false); });
 
   const auto column = [this](const char* name, const char* caption, int row, const char* hint) {
-    return MakeButton(xMask, name, Latin1(caption), KeyRect(kColumnLeft, 0, kColumnWidth, row, 0),
-                      Latin1(hint));
+    return MakeButton(xMask, name, tr(caption), KeyRect(kColumnLeft, 0, kColumnWidth, row, 0),
+                      tr(hint));
   };
-  xClear = column("xClear", "&Clear", 0, "Clear Stack");
+  xClear = column("xClear", QT_TR_NOOP("&Clear"), 0, QT_TR_NOOP("Clear Stack"));
   connect(xClear, &QToolButton::clicked, this, [this] { xClearClick(); });
-  xPop = column("xPop", "&Pop", 1, "Pop the Stack");
+  xPop = column("xPop", QT_TR_NOOP("&Pop"), 1, QT_TR_NOOP("Pop the Stack"));
   connect(xPop, &QToolButton::clicked, this, [this] { xPopClick(); });
-  xSwap = column("xSwap", "S&wap", 2, "Swap Two Top Entries");
+  xSwap = column("xSwap", QT_TR_NOOP("S&wap"), 2, QT_TR_NOOP("Swap Two Top Entries"));
   connect(xSwap, &QToolButton::clicked, this, [this] { xSwapClick(); });
-  xEnter = column("xEnter", "&Enter", 3, "Push Entry on Stack");
+  xEnter = column("xEnter", QT_TR_NOOP("&Enter"), 3, QT_TR_NOOP("Push Entry on Stack"));
   connect(xEnter, &QToolButton::clicked, this, [this] { EnterEntry(); });
 
-  xMode = MakeButton(xMask, "xMode", QString(), kModeRect, QStringLiteral("Display Mode"));
+  xMode = MakeButton(xMask, "xMode", QString(), kModeRect, tr("Display Mode"));
   connect(xMode, &QToolButton::clicked, this, [this] { PopupAt(xModeMenu, xMode); });
-  xLen = MakeButton(xMask, "xLen", QString(), kLenRect, QStringLiteral("Word Length"));
+  xLen = MakeButton(xMask, "xLen", QString(), kLenRect, tr("Word Length"));
   connect(xLen, &QToolButton::clicked, this, [this] { PopupAt(xLenMenu, xLen); });
-  xUnsig = MakeButton(xMask, "xUnsig", QString(), kUnsigRect, QStringLiteral("Sign Mode"));
+  xUnsig = MakeButton(xMask, "xUnsig", QString(), kUnsigRect, tr("Sign Mode"));
   connect(xUnsig, &QToolButton::clicked, this, [this] { xUnsigClick(); });
-  xOK = MakeButton(xMask, "xOK", QStringLiteral("E&xit"), kExitRect, QString());
+  xOK = MakeButton(xMask, "xOK", tr("E&xit"), kExitRect, QString());
   connect(xOK, &QToolButton::clicked, this, [this] { close(); });
 
   // The stack list drops down from the display over the keypads.
@@ -247,9 +252,10 @@ void THexPan::BuildPopups() {
   }
   xModeMenu = new QMenu(this);
   xModeMenu->setObjectName(QStringLiteral("xModeMenu"));
-  const char* bases[] = {"&Binary", "&Octal", "&Decimal", "&Hexadecimal"};
+  const char* bases[] = {QT_TR_NOOP("&Binary"), QT_TR_NOOP("&Octal"), QT_TR_NOOP("&Decimal"),
+                         QT_TR_NOOP("&Hexadecimal")};
   for (int b = 0; b < kHexBaseCount; ++b) {
-    QAction* action = xModeMenu->addAction(QString::fromLatin1(bases[b]));
+    QAction* action = xModeMenu->addAction(tr(bases[b]));
     action->setData(b);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, b] { SetBaseClick(b); });
@@ -281,8 +287,8 @@ void THexPan::Refresh() {
 }
 
 void THexPan::ShowModes() {
-  xMode->setText(Latin1(kHexBases[static_cast<std::size_t>(state_.Base())].name));
-  xLen->setText(QString::number(state_.Bits()) + QStringLiteral(" &Bits"));
+  xMode->setText(tr(kHexBases[static_cast<std::size_t>(state_.Base())].name.data()));
+  xLen->setText(QString::number(state_.Bits()) + tr(" &Bits"));
   xUnsig->setText(Latin1(kHexSignModeNames[state_.Signed() ? 1 : 0]));
   for (int d = 0; d < 16; ++d)
     xDigits[static_cast<std::size_t>(d)]->setEnabled(d < state_.Radix());

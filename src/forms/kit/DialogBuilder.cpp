@@ -3,6 +3,7 @@
 #include "forms/ExpressionEdit.h"
 #include "forms/numeric/NumberFields.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -68,10 +69,10 @@ void DialogBuilder::PlaceOkCancel(const OkCancel& buttons, int right, int top, Q
                                   int gap) const {
   const QRect cancelRect(right - size.width(), top, size.width(), size.height());
   buttons.cancel->setObjectName(QStringLiteral("xCancel"));
-  buttons.cancel->setText(QStringLiteral("&Cancel"));
+  buttons.cancel->setText(QCoreApplication::translate("DialogBuilder", "&Cancel"));
   buttons.cancel->setGeometry(cancelRect);
   buttons.ok->setObjectName(QStringLiteral("xOK"));
-  buttons.ok->setText(QStringLiteral("&OK"));
+  buttons.ok->setText(QCoreApplication::translate("DialogBuilder", "&OK"));
   buttons.ok->setGeometry(cancelRect.translated(-(gap + size.width()), 0));
   buttons.ok->setDefault(true);
 }

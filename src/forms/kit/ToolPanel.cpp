@@ -61,7 +61,7 @@ TToolPanel::MaskedClient TToolPanel::BuildMaskedClient(QSize size, int inset) {
   auto* drag = new TDragBar(this);
   drag->setObjectName(QStringLiteral("xDrag"));
   drag->setGeometry(0, 0, size.width(), size.height());
-  hooks_.SetHint(drag, QStringLiteral("Click and drag here"));
+  hooks_.SetHint(drag, tr("Click and drag here"));
   auto* mask = new QFrame(this);
   mask->setObjectName(QStringLiteral("xMask"));
   mask->setFrameStyle(QFrame::Panel | QFrame::Raised);

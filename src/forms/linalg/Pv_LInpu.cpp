@@ -117,18 +117,18 @@ void TLinInput::BuildControls() {
   xRight->setAccessibleName(tr("Next columns"));
 
   const auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new QPushButton(tr(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
     return b;
   };
-  xZero = button("xZero", "&Zero");
-  xUndo = button("xUndo", "&Undo");
-  xFormat = button("xFormat", "&Format");
-  xSizeButton = button("xSizeButton", "&Size");
-  xOK = button("xOK", "&OK");
-  xCancel = button("xCancel", "&Cancel");
+  xZero = button("xZero", QT_TR_NOOP("&Zero"));
+  xUndo = button("xUndo", QT_TR_NOOP("&Undo"));
+  xFormat = button("xFormat", QT_TR_NOOP("&Format"));
+  xSizeButton = button("xSizeButton", QT_TR_NOOP("&Size"));
+  xOK = button("xOK", QT_TR_NOOP("&OK"));
+  xCancel = button("xCancel", QT_TR_NOOP("&Cancel"));
   connect(xZero, &QPushButton::clicked, this, &TLinInput::xZeroClick);
   connect(xUndo, &QPushButton::clicked, this, &TLinInput::xUndoClick);
   connect(xOK, &QPushButton::clicked, this, &TLinInput::accept);
@@ -136,9 +136,10 @@ void TLinInput::BuildControls() {
 
   xpFormat = new QMenu(this);
   xpFormat->setObjectName(QStringLiteral("xpFormat"));
-  const char* const formats[] = {"Default", "Fixed Point", "Exponential"};
+  const char* const formats[] = {QT_TR_NOOP("Default"), QT_TR_NOOP("Fixed Point"),
+                                 QT_TR_NOOP("Exponential")};
   for (int f = 0; f < 3; ++f) {
-    QAction* action = xpFormat->addAction(QString::fromLatin1(formats[f]));
+    QAction* action = xpFormat->addAction(tr(formats[f]));
     action->setCheckable(true);
     action->setData(f);
     connect(action, &QAction::triggered, this, [this, f] { pFormatClick(f); });
@@ -211,8 +212,7 @@ void TLinInput::Execute(LinObject object) {
   editRow_ = -1;
   xCellEdit->hide();
   firstColumn_ = 0;
-  setWindowTitle((IsMatrix() ? QStringLiteral(" Matrix ") : QStringLiteral(" Vector ")) +
-                 Latin1(ObjectLetter(object)));
+  setWindowTitle((IsMatrix() ? tr(" Matrix ") : tr(" Vector ")) + Latin1(ObjectLetter(object)));
   ResetGrid();
   exec();
 }
@@ -392,9 +392,9 @@ bool TLinInput::ChangeSize(int n) {
   LinearAlgebra& linear = session_.Engines().Linear();
   if (n == linear.CommonSize() || !CommitCell()) return false;
   if (ResizeDropsValues(linear, n) &&
-      dialogs_.alertBox.Ask(
-          AlertLines("Rows or columns beyond the new size hold values.", "Drop them and proceed?"),
-          2) != AlertAnswer::Yes)
+      dialogs_.alertBox.Ask(AlertLines(tr("Rows or columns beyond the new size hold values."),
+                                       tr("Drop them and proceed?")),
+                            2) != AlertAnswer::Yes)
     return false;
   ResizeKeepingValues(linear, n);
   changed_ = true;
@@ -556,9 +556,10 @@ void TLinInput::accept() {
 
 void TLinInput::reject() {
   if (!CommitCell()) return;
-  if (changed_ && dialogs_.alertBox.Ask(AlertLines("This will abandon the changes and restore",
-                                                   "the object to the original state. Proceed?"),
-                                        2) != AlertAnswer::Yes)
+  if (changed_ &&
+      dialogs_.alertBox.Ask(AlertLines(tr("This will abandon the changes and restore"),
+                                       tr("the object to the original state. Proceed?")),
+                            2) != AlertAnswer::Yes)
     return;
   session_.Engines().Linear() = saved_;
   QDialog::reject();

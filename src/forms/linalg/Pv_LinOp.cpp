@@ -61,8 +61,12 @@ bool IsVectorObject(LinObject object) {
   return static_cast<int>(object) >= static_cast<int>(LinObject::U);
 }
 
-const char* const kObjectHints[] = {"Matrix a", "Matrix b", "Matrix c",
-                                    "Vector u", "Vector v", "Vector w"};
+const char* const kObjectHints[] = {QT_TRANSLATE_NOOP("pentro::TLinOps", "Matrix a"),
+                                    QT_TRANSLATE_NOOP("pentro::TLinOps", "Matrix b"),
+                                    QT_TRANSLATE_NOOP("pentro::TLinOps", "Matrix c"),
+                                    QT_TRANSLATE_NOOP("pentro::TLinOps", "Vector u"),
+                                    QT_TRANSLATE_NOOP("pentro::TLinOps", "Vector v"),
+                                    QT_TRANSLATE_NOOP("pentro::TLinOps", "Vector w")};
 
 // The symbols of the product, dot product and solve characters of the operation record.
 constexpr char16_t kProductSymbol = 0x00D7;
@@ -106,7 +110,7 @@ TLinOps::TLinOps(Session& session, CommonDialogs& dialogs, SessionEvents& events
       hooks_(hooks),
       fileFolder_(DocumentsFolder()) {
   setObjectName(QStringLiteral("LinOps"));
-  setWindowTitle(QStringLiteral("Linear Algebra"));
+  setWindowTitle(tr("Linear Algebra"));
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(kPanelWidth, kPanelHeight);
 
@@ -149,7 +153,8 @@ TLinOps::~TLinOps() = default;
 
 QToolButton* TLinOps::MakeButton(const char* name, const QString& caption, const QRect& geometry,
                                  const char* hint) {
-  return TToolPanel::MakeButton(this, name, caption, geometry, QString::fromLatin1(hint));
+  return TToolPanel::MakeButton(this, name, caption, geometry,
+                                hint != nullptr ? tr(hint) : QString());
 }
 
 void TLinOps::BuildButtons() {
@@ -166,7 +171,7 @@ void TLinOps::BuildButtons() {
     connect(button, &QToolButton::clicked, this, [this, object] { xObjectClick(object); });
     xObject[static_cast<std::size_t>(i)] = button;
   }
-  xVariables = MakeButton("xVariables", QStringLiteral("Va&riables"),
+  xVariables = MakeButton("xVariables", tr("Va&riables"),
                           QRect(kRightColumn, kObjectRow, kRightWidth, kButtonHeight),
                           "Use A..Z as a Scalar");
   connect(xVariables, &QToolButton::clicked, this, &TLinOps::xVariablesClick);
@@ -180,13 +185,14 @@ void TLinOps::BuildButtons() {
   const auto opRect = [](int column) {
     return QRect(kMargin + column * kPitch, kOperatorRow, kSmallWidth, kButtonHeight);
   };
-  xAdd = operatorButton("xAdd", QStringLiteral("+"), opRect(0), "Add", LinOp::Add);
-  xSub = operatorButton("xSub", QStringLiteral("-"), opRect(1), "Subtract", LinOp::Subtract);
-  xProduct = operatorButton("xProduct", QString(QChar(kProductSymbol)), opRect(2), "Product",
-                            LinOp::Product);
-  xDot = operatorButton("xDot", QString(QChar(kDotSymbol)), opRect(3), "Dot product",
+  xAdd = operatorButton("xAdd", QStringLiteral("+"), opRect(0), QT_TR_NOOP("Add"), LinOp::Add);
+  xSub = operatorButton("xSub", QStringLiteral("-"), opRect(1), QT_TR_NOOP("Subtract"),
+                        LinOp::Subtract);
+  xProduct = operatorButton("xProduct", QString(QChar(kProductSymbol)), opRect(2),
+                            QT_TR_NOOP("Product"), LinOp::Product);
+  xDot = operatorButton("xDot", QString(QChar(kDotSymbol)), opRect(3), QT_TR_NOOP("Dot product"),
                         LinOp::DotProduct);
-  xCross = operatorButton("xCross", QStringLiteral("*"), opRect(4), "Cross Product",
+  xCross = operatorButton("xCross", QStringLiteral("*"), opRect(4), QT_TR_NOOP("Cross Product"),
                           LinOp::CrossProduct);
   xSolve = operatorButton("xSolve", QString(QChar(kSolveSymbol)), opRect(5),
                           "Linear Equation System", LinOp::Solve);
@@ -196,32 +202,34 @@ void TLinOps::BuildButtons() {
   const auto unaryRect = [](int column) {
     return QRect(kMargin + column * 40, kUnaryRow, 38, kButtonHeight);
   };
-  xDet = operatorButton("xDet", QStringLiteral("&det"), unaryRect(0), "Determinant",
+  xDet = operatorButton("xDet", QStringLiteral("&det"), unaryRect(0), QT_TR_NOOP("Determinant"),
                         LinOp::Determinant);
-  xTrn = operatorButton("xTrn", QStringLiteral("&trn"), unaryRect(1), "Transposition",
+  xTrn = operatorButton("xTrn", QStringLiteral("&trn"), unaryRect(1), QT_TR_NOOP("Transposition"),
                         LinOp::Transpose);
-  xInv = operatorButton("xInv", QStringLiteral("&inv"), unaryRect(2), "Inverse", LinOp::Inverse);
+  xInv = operatorButton("xInv", QStringLiteral("&inv"), unaryRect(2), QT_TR_NOOP("Inverse"),
+                        LinOp::Inverse);
 
-  xResult =
-      MakeButton("xResult", QStringLiteral("="),
-                 QRect(kRightColumn, kOperatorRow, kRightWidth, kButtonHeight), "Compute & Store");
+  xResult = MakeButton("xResult", QStringLiteral("="),
+                       QRect(kRightColumn, kOperatorRow, kRightWidth, kButtonHeight),
+                       QT_TR_NOOP("Compute & Store"));
   xResult->setFont(FaceFont(Face::Prop, kGlyphTextHeight));
   connect(xResult, &QToolButton::clicked, this, &TLinOps::xResultClick);
-  xClear = MakeButton("xClear", QStringLiteral("Clear"), QRect(126, kUnaryRow, 44, kButtonHeight),
+  xClear = MakeButton("xClear", tr("Clear"), QRect(126, kUnaryRow, 44, kButtonHeight),
                       "Clear Current Line");
   connect(xClear, &QToolButton::clicked, this, &TLinOps::xClearClick);
   xBack = MakeButton("xBack", QString(QChar(0x2190)),
-                     QRect(kRightColumn, kUnaryRow, kRightWidth, kButtonHeight), "Backspace");
+                     QRect(kRightColumn, kUnaryRow, kRightWidth, kButtonHeight),
+                     QT_TR_NOOP("Backspace"));
   xBack->setFont(FaceFont(Face::Prop, kGlyphTextHeight));
   connect(xBack, &QToolButton::clicked, this, &TLinOps::xBackClick);
 
   xSize = MakeButton("xSize", QString(), QRect(kMargin, kCommandRow, 62, kButtonHeight),
                      "Matrix and Vector Size");
-  xEdit = MakeButton("xEdit", QStringLiteral("&Edit"), QRect(70, kCommandRow, 50, kButtonHeight),
+  xEdit = MakeButton("xEdit", tr("&Edit"), QRect(70, kCommandRow, 50, kButtonHeight),
                      "Edit Matrix or Vector");
-  xFile = MakeButton("xFile", QStringLiteral("&File"), QRect(122, kCommandRow, 48, kButtonHeight),
+  xFile = MakeButton("xFile", tr("&File"), QRect(122, kCommandRow, 48, kButtonHeight),
                      "Load or Save Matrices and Vectors");
-  xExit = MakeButton("xExit", QStringLiteral("E&xit"),
+  xExit = MakeButton("xExit", tr("E&xit"),
                      QRect(kRightColumn, kCommandRow, kRightWidth, kButtonHeight), nullptr);
   connect(xSize, &QToolButton::clicked, this, [this] { PopupAt(xpSize, xSize); });
   connect(xEdit, &QToolButton::clicked, this, [this] { PopupAt(xpEdit, xEdit); });
@@ -269,10 +277,8 @@ void TLinOps::BuildPopups() {
 
   xpFile = new QMenu(this);
   xpFile->setObjectName(QStringLiteral("xpFile"));
-  connect(xpFile->addAction(QStringLiteral("&Load")), &QAction::triggered, this,
-          &TLinOps::pLoadClick);
-  connect(xpFile->addAction(QStringLiteral("&Save")), &QAction::triggered, this,
-          &TLinOps::pSaveClick);
+  connect(xpFile->addAction(tr("&Load")), &QAction::triggered, this, &TLinOps::pLoadClick);
+  connect(xpFile->addAction(tr("&Save")), &QAction::triggered, this, &TLinOps::pSaveClick);
 }
 
 void TLinOps::ShowPanel() {
@@ -502,8 +508,7 @@ void TLinOps::ResetOperation() {
 }
 
 void TLinOps::ShowSize() {
-  xSize->setText(QStringLiteral("&Size: ") +
-                 QString::number(session_.Engines().Linear().CommonSize()));
+  xSize->setText(tr("&Size: ") + QString::number(session_.Engines().Linear().CommonSize()));
 }
 
 void TLinOps::pSizeClick(int n) {
@@ -524,9 +529,9 @@ void TLinOps::pEditClick(LinObject object) {
 QString TLinOps::ChooseFile(bool save) {
   const FileRequest request{
       save,
-      save ? QStringLiteral("Save vectors and matrices to a text file")
-           : QStringLiteral("Load vectors and matrices from a text file"),
-      QStringLiteral("Linear Algebra Files (*.pli)"), QStringLiteral("pli"),
+      save ? tr("Save vectors and matrices to a text file")
+           : tr("Load vectors and matrices from a text file"),
+      tr("Linear Algebra Files (*.pli)"), QStringLiteral("pli"),
       save ? QStringLiteral("SavePliDialog") : QStringLiteral("LoadPliDialog")};
   return pentro::ChooseFile(request, fileFolder_, dialogs_.alertBox,
                             [this](const FileRequest& r, const QString& folder) {

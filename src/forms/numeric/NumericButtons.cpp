@@ -10,6 +10,8 @@
 #include "session/NumericCommand.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
+
 namespace pentro {
 
 TNumericButtons::TNumericButtons(Session& session, CommonDialogs& dialogs, PanelHooks& hooks,
@@ -31,20 +33,25 @@ bool TNumericButtons::AskValues(NumericOperation op, std::array<Real80, 3>& valu
     }
     case NumericOperation::Integral:
       record = &settings.IntegralInput;
-      if (!limitsBox_.LimitsInp(*record, LimitsMode::Integral, QStringLiteral("Accuracy:"),
-                                QStringLiteral(" Integral of Expression")))
+      if (!limitsBox_.LimitsInp(
+              *record, LimitsMode::Integral,
+              QCoreApplication::translate("TNumericButtons", "Accuracy:"),
+              QCoreApplication::translate("TNumericButtons", " Integral of Expression")))
         return false;
       break;
     case NumericOperation::Sum:
       record = &settings.SumInput;
-      if (!limitsBox_.LimitsInp(*record, LimitsMode::Sum, QStringLiteral("Step:"),
-                                QStringLiteral(" Sum of Expression")))
+      if (!limitsBox_.LimitsInp(
+              *record, LimitsMode::Sum, QCoreApplication::translate("TNumericButtons", "Step:"),
+              QCoreApplication::translate("TNumericButtons", " Sum of Expression")))
         return false;
       break;
     case NumericOperation::Zero:
       record = &settings.ZeroInput;
-      if (!limitsBox_.LimitsInp(*record, LimitsMode::Zero, QStringLiteral("Accuracy:"),
-                                QStringLiteral(" Zero of Expression")))
+      if (!limitsBox_.LimitsInp(
+              *record, LimitsMode::Zero,
+              QCoreApplication::translate("TNumericButtons", "Accuracy:"),
+              QCoreApplication::translate("TNumericButtons", " Zero of Expression")))
         return false;
       break;
   }

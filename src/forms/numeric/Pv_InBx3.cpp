@@ -66,25 +66,22 @@ TInBox3::TInBox3(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
                                    kThirdTop + kPanelHeight + kMargin / 2));
   xPanel = build.Panel(this, QStringLiteral("xPanel"), PanelRect(kLimitsTop));
-  xMinLabel =
-      build.Label(xPanel, QStringLiteral("xMinLabel"), QStringLiteral("From"), LabelRect(8, 38));
+  xMinLabel = build.Label(xPanel, QStringLiteral("xMinLabel"), tr("From"), LabelRect(8, 38));
   xMinEdit = build.NumberField(xPanel, QStringLiteral("xMinEdit"), EditRect(48, 118));
-  xMaxLabel =
-      build.Label(xPanel, QStringLiteral("xMaxLabel"), QStringLiteral("to"), LabelRect(174, 20));
+  xMaxLabel = build.Label(xPanel, QStringLiteral("xMaxLabel"), tr("to"), LabelRect(174, 20));
   xMaxEdit =
       build.NumberField(xPanel, QStringLiteral("xMaxEdit"), EditRect(196, kPanelWidth - 196 - 8));
 
   xDxPanel = build.Panel(this, QStringLiteral("xDxPanel"), PanelRect(kThirdTop));
-  xDxLabel = build.Label(xDxPanel, QStringLiteral("xDxLabel"), QStringLiteral("Accuracy:"),
-                         LabelRect(8, 80));
+  xDxLabel = build.Label(xDxPanel, QStringLiteral("xDxLabel"), tr("Accuracy:"), LabelRect(8, 80));
   xDxEdit = build.NumberField(xDxPanel, QStringLiteral("xDxEdit"), EditRect(90, 108));
   // The labels name their fields for a screen reader.
   xMinLabel->setBuddy(xMinEdit);
   xMaxLabel->setBuddy(xMaxEdit);
   xDxLabel->setBuddy(xDxEdit);
-  xFind = build.Button(xDxPanel, QStringLiteral("xFind"), QStringLiteral("&Find"),
+  xFind = build.Button(xDxPanel, QStringLiteral("xFind"), tr("&Find"),
                        EditRect(kPanelWidth - 8 - 2 * kSmallButtonWidth - 4, kSmallButtonWidth));
-  xRound = build.Button(xDxPanel, QStringLiteral("xRound"), QStringLiteral("&Round"),
+  xRound = build.Button(xDxPanel, QStringLiteral("xRound"), tr("&Round"),
                         EditRect(kPanelWidth - 8 - kSmallButtonWidth, kSmallButtonWidth));
   xFind->hide();
   xRound->hide();

@@ -62,7 +62,7 @@ QFrame* MakeRow(const DialogBuilder& build, QWidget* parent, const char* panelNa
 TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
     : QDialog(parent, DialogBuilder::Flags()), reader_(std::move(reader)), errBox_(errBox) {
   setObjectName(QStringLiteral("DerivBox"));
-  setWindowTitle(QStringLiteral(" Derivative of Expression"));
+  setWindowTitle(tr(" Derivative of Expression"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
@@ -70,13 +70,13 @@ TDerivBox::TDerivBox(NumberFieldReader reader, TErrBox& errBox, QWidget* parent)
   const DialogBuilder build(FaceFont(Face::Mono, kEditTextHeight));
   xBevel = build.Bevel(this, QRect(kMargin / 2, kMargin / 2, kWidth - kMargin,
                                    kNoteTop + kNoteHeight + kMargin / 2));
-  xPanel = MakeRow(build, this, "xPanel", "xLabel", QStringLiteral("Argument:"), "xEdit",
-                   kArgumentTop, xLabel, xEdit);
-  yPanel = MakeRow(build, this, "yPanel", "eLabel", QStringLiteral("Initial step:"), "eEdit",
-                   kStepTop, eLabel, eEdit);
-  Text1 = new QLabel(QStringLiteral("This value usually does NOT affect the accuracy of the "
-                                    "result. Do not change it unless you know what you are "
-                                    "doing!"),
+  xPanel = MakeRow(build, this, "xPanel", "xLabel", tr("Argument:"), "xEdit", kArgumentTop, xLabel,
+                   xEdit);
+  yPanel = MakeRow(build, this, "yPanel", "eLabel", tr("Initial step:"), "eEdit", kStepTop, eLabel,
+                   eEdit);
+  Text1 = new QLabel(tr("This value usually does NOT affect the accuracy of the "
+                        "result. Do not change it unless you know what you are "
+                        "doing!"),
                      this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setWordWrap(true);

@@ -195,14 +195,14 @@ void TCalPanel::BuildPanel() {
   xBevel->setCursor(Qt::DragMoveCursor);
   xBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   xBevel->installEventFilter(this);
-  SetHint(xBevel, QStringLiteral("Click and Drag Here"));
+  SetHint(xBevel, tr("Click and Drag Here"));
 
   xIconizer = new TIconizer(frameArea_);
   xIconizer->setObjectName(QStringLiteral("xIconizer"));
   xIconizer->setGeometry(1, 1, kContentInset - 2, kContentInset - 2);
   xIconizer->installEventFilter(this);
   xIconizer->setFocusPolicy(Qt::TabFocus);
-  SetHint(xIconizer, QStringLiteral("Click Here to Minimize"));
+  SetHint(xIconizer, tr("Click Here to Minimize"));
   SetAccessibleText(xIconizer, tr("Minimise"), tr("Minimises the panel (Space when focused)"));
 
   xMainPanel = new QFrame(frameArea_);
@@ -234,19 +234,17 @@ void TCalPanel::BuildLineRow() {
   xLine->installEventFilter(this);
   connect(xLine, &ExpressionEdit::pasteRefused, this,
           [this] { Guard([] { throw Error(ErrorCode::IllegalSymbol); }); });
-  SetHint(xLine, QStringLiteral("Enter Your Expression Here"));
+  SetHint(xLine, tr("Enter Your Expression Here"));
   SetAccessibleText(xLine, tr("Expression line %1").arg(1), tr("Enter your expression here"));
 
-  xConvert =
-      MakeButton(xMainPanel, QStringLiteral("xConvert"), QStringLiteral("Co&nvert"), kConvertRect);
-  SetHint(xConvert, QStringLiteral("Unit Conversion"));
+  xConvert = MakeButton(xMainPanel, QStringLiteral("xConvert"), tr("Co&nvert"), kConvertRect);
+  SetHint(xConvert, tr("Unit Conversion"));
   SetAccessibleText(xConvert, tr("Convert"), tr("Unit conversion"));
   connect(xConvert, &QToolButton::clicked, this, [this] {
     if (convertCommand_) Guard(convertCommand_);
   });
-  xFmtResult =
-      MakeButton(xMainPanel, QStringLiteral("xFmtResult"), QStringLiteral("For&mat"), kFormatRect);
-  SetHint(xFmtResult, QStringLiteral("Result Reformatting"));
+  xFmtResult = MakeButton(xMainPanel, QStringLiteral("xFmtResult"), tr("For&mat"), kFormatRect);
+  SetHint(xFmtResult, tr("Result Reformatting"));
   SetAccessibleText(xFmtResult, tr("Format"), tr("Result reformatting"));
   connect(xFmtResult, &QToolButton::clicked, this, [this] { OpenFormatMenu(false, xFmtResult); });
 
@@ -266,7 +264,7 @@ void TCalPanel::BuildLineRow() {
   xResult->installEventFilter(this);
   // Space on the focused display opens the variable popup, as a click does.
   xResult->setFocusPolicy(Qt::TabFocus);
-  SetHint(xResult, QStringLiteral("Last Result"));
+  SetHint(xResult, tr("Last Result"));
   SetAccessibleText(xResult, tr("Result"));
 
   xMidPanel2 = new QWidget(xMainPanel);
@@ -275,46 +273,46 @@ void TCalPanel::BuildLineRow() {
   xoSet = MakeButton(xMidPanel2, QStringLiteral("xoSet"), QStringLiteral("="),
                      QRect(0, 0, 24, kRowHeight));
   xoSet->setFont(ButtonFont(kKeyTextHeight));
-  SetHint(xoSet, QStringLiteral("Compute & Store"));
+  SetHint(xoSet, tr("Compute & Store"));
   SetAccessibleText(xoSet, tr("Compute and store"), tr("Computes the line into a variable"));
   connect(xoSet, &QToolButton::clicked, this,
           [this] { OpenVariablePopup(VariableMode::ComputeAndStore, xoSet); });
   xvTemp = MakeButton(xMidPanel2, QStringLiteral("xvTemp"), QStringLiteral("t"),
                       QRect(25, 0, 24, kRowHeight));
   xvTemp->setFont(ButtonFont(kKeyTextHeight));
-  SetHint(xvTemp, QStringLiteral("Temporary Variable"));
+  SetHint(xvTemp, tr("Temporary Variable"));
   SetAccessibleText(xvTemp, tr("Temporary variable t"));
   connect(xvTemp, &QToolButton::clicked, this, [this] { InsertFromButton("t"); });
   xBackspace = MakeButton(xMidPanel2, QStringLiteral("xBackspace"), QStringLiteral("\u2190"),
                           QRect(50, 0, 24, kRowHeight));
-  SetHint(xBackspace, QStringLiteral("Backspace"));
+  SetHint(xBackspace, tr("Backspace"));
   SetAccessibleText(xBackspace, tr("Backspace"));
   connect(xBackspace, &QToolButton::clicked, this, [this] { Backspace(); });
-  xClear = MakeButton(xMidPanel2, QStringLiteral("xClear"), QStringLiteral("Clr"),
-                      QRect(75, 0, 28, kRowHeight));
-  SetHint(xClear, QStringLiteral("Clear Current Line"));
+  xClear =
+      MakeButton(xMidPanel2, QStringLiteral("xClear"), tr("Clr"), QRect(75, 0, 28, kRowHeight));
+  SetHint(xClear, tr("Clear Current Line"));
   SetAccessibleText(xClear, tr("Clear line"));
   connect(xClear, &QToolButton::clicked, this, [this] { ClearLine(); });
-  xRadians = MakeButton(xMidPanel2, QStringLiteral("xRadians"), QStringLiteral("Ra&d"),
-                        QRect(104, 0, 34, kRowHeight));
-  SetHint(xRadians, QStringLiteral("Radian / Degree Mode"));
+  xRadians =
+      MakeButton(xMidPanel2, QStringLiteral("xRadians"), tr("Ra&d"), QRect(104, 0, 34, kRowHeight));
+  SetHint(xRadians, tr("Radian / Degree Mode"));
   SetAccessibleText(xRadians, tr("Radian mode"), tr("Switches between radians and degrees"));
   connect(xRadians, &QToolButton::clicked, this, [this] { Guard([this] { xRadiansClick(); }); });
   xLineNum = MakeButton(xMidPanel2, QStringLiteral("xLineNum"), QStringLiteral("1"),
                         QRect(139, 0, 22, kRowHeight));
   xLineNum->setFont(DisplayFont());
-  SetHint(xLineNum, QStringLiteral("Line No. / Go to Line 1"));
+  SetHint(xLineNum, tr("Line No. / Go to Line 1"));
   SetAccessibleText(xLineNum, tr("Line number %1").arg(1), tr("Goes to line 1"));
   connect(xLineNum, &QToolButton::clicked, this, [this] { Guard([this] { GoToLine(1); }); });
   xPrevLine = MakeButton(xMidPanel2, QStringLiteral("xPrevLine"), QString(), kLineArrowUpRect);
   xPrevLine->setArrowType(Qt::UpArrow);
-  SetHint(xPrevLine, QStringLiteral("Previous Line"));
+  SetHint(xPrevLine, tr("Previous Line"));
   SetAccessibleText(xPrevLine, tr("Previous line"));
   connect(xPrevLine, &QToolButton::clicked, this,
           [this] { Guard([this] { GoToLine(calc_.State().currentLine - 1); }); });
   xNextLine = MakeButton(xMidPanel2, QStringLiteral("xNextLine"), QString(), kLineArrowDownRect);
   xNextLine->setArrowType(Qt::DownArrow);
-  SetHint(xNextLine, QStringLiteral("Next Line"));
+  SetHint(xNextLine, tr("Next Line"));
   SetAccessibleText(xNextLine, tr("Next line"));
   connect(xNextLine, &QToolButton::clicked, this,
           [this] { Guard([this] { GoToLine(calc_.State().currentLine + 1); }); });
@@ -342,7 +340,7 @@ void TCalPanel::BuildKeypads() {
     const QString caption = key.text == "-" ? QStringLiteral("\u2212") : Latin1(key.text);
     QToolButton* button = MakeButton(pad, Latin1(key.name), caption, geometry);
     button->setFont(ButtonFont(KeyTextHeight(key.text)));
-    SetHint(button, Latin1(key.hint));
+    SetHint(button, QCoreApplication::translate("Keypad", key.hint.data()));
     SetAccessibleText(button, QCoreApplication::translate("Keypad", SpokenName(key.text).data()),
                       QCoreApplication::translate("Keypad", key.hint.data()));
     const std::string text(key.text);
@@ -354,9 +352,9 @@ void TCalPanel::BuildKeypads() {
     place(xoPanel, key);
 
   xConst =
-      MakeButton(xdPanel, QStringLiteral("xConst"), QStringLiteral("&Const"),
+      MakeButton(xdPanel, QStringLiteral("xConst"), tr("&Const"),
                  QRect(0, (kKeypadRows - 1) * kKeyPitch, kDigitPadRect.width() - 1, kKeyPitch - 1));
-  SetHint(xConst, QStringLiteral("Physical Constants"));
+  SetHint(xConst, tr("Physical Constants"));
   SetAccessibleText(xConst, tr("Constants"), tr("Physical constants"));
   connect(xConst, &QToolButton::clicked, this, [this] { PopupAt(pConstMenu, xConst); });
 }
@@ -386,23 +384,24 @@ void TCalPanel::BuildOperationRow() {
 
 void TCalPanel::BuildMenus() {
   const auto item = [this](QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     menuItems_.push_back(action);
     return action;
   };
   const auto later = [](QAction* action) { action->setEnabled(false); };
 
-  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar_->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mFile"));
-  connect(item(file, "mClear", "&Clear all"), &QAction::triggered, this, [this] { mClearClick(); });
+  connect(item(file, "mClear", QT_TR_NOOP("&Clear all")), &QAction::triggered, this,
+          [this] { mClearClick(); });
   file->addSeparator();
-  connect(item(file, "mLoad", "&Load status..."), &QAction::triggered, this,
+  connect(item(file, "mLoad", QT_TR_NOOP("&Load status...")), &QAction::triggered, this,
           [this] { mLoadClick(); });
-  connect(item(file, "mSave", "&Save status..."), &QAction::triggered, this,
+  connect(item(file, "mSave", QT_TR_NOOP("&Save status...")), &QAction::triggered, this,
           [this] { mSaveClick(); });
   file->addSeparator();
-  connect(item(file, "mExit", "E&xit"), &QAction::triggered, this, [this] { close(); });
+  connect(item(file, "mExit", QT_TR_NOOP("E&xit")), &QAction::triggered, this, [this] { close(); });
   // The desktop's own keys beside the panel's: they work with the menu bar hidden too.
   const auto shortcut = [this](const char* name, Qt::Key key) {
     QAction* action = MenuItem(QString::fromLatin1(name));
@@ -413,29 +412,29 @@ void TCalPanel::BuildMenus() {
   shortcut("mSave", Qt::Key_S);
   shortcut("mExit", Qt::Key_Q);
 
-  QMenu* extras = menuBar_->addMenu(QStringLiteral("E&xtras"));
+  QMenu* extras = menuBar_->addMenu(tr("E&xtras"));
   extras->setObjectName(QStringLiteral("mExtras"));
-  mLinear = item(extras, "mLinear", "&Linear algebra");
-  mRoots = item(extras, "mRoots", "&Polynomial roots");
-  mpHexer = item(extras, "mpHexer", "&Computer math");
+  mLinear = item(extras, "mLinear", QT_TR_NOOP("&Linear algebra"));
+  mRoots = item(extras, "mRoots", QT_TR_NOOP("&Polynomial roots"));
+  mpHexer = item(extras, "mpHexer", QT_TR_NOOP("&Computer math"));
   for (QAction* action : {mLinear, mRoots, mpHexer})
     later(action);
 
-  QMenu* options = menuBar_->addMenu(QStringLiteral("&Options"));
+  QMenu* options = menuBar_->addMenu(tr("&Options"));
   options->setObjectName(QStringLiteral("mOptions"));
-  connect(item(options, "mSettings", "&Panel options..."), &QAction::triggered, this,
+  connect(item(options, "mSettings", QT_TR_NOOP("&Panel options...")), &QAction::triggered, this,
           [this] { mSettingsClick(); });
-  mGraphOpt = item(options, "mGraphOpt", "&Graph options...");
+  mGraphOpt = item(options, "mGraphOpt", QT_TR_NOOP("&Graph options..."));
   later(mGraphOpt);
-  mReseed = item(options, "mReseed", "&Reseed generators...");
+  mReseed = item(options, "mReseed", QT_TR_NOOP("&Reseed generators..."));
   connect(mReseed, &QAction::triggered, this, [this] { mReseedClick(); });
 
-  QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar_->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mHelpMenu"));
-  connect(item(help, "mHelp", "&Help"), &QAction::triggered, this,
+  connect(item(help, "mHelp", QT_TR_NOOP("&Help")), &QAction::triggered, this,
           [] { OpenHelpTopic(QStringLiteral("Welcome")); });
   help->addSeparator();
-  connect(item(help, "mAbout", "&About Pentrovane..."), &QAction::triggered, this,
+  connect(item(help, "mAbout", QT_TR_NOOP("&About Pentrovane...")), &QAction::triggered, this,
           [this] { mAboutClick(); });
 
   // The popup carries the same menus, for the panel without its menu bar.
@@ -449,14 +448,14 @@ void TCalPanel::BuildPopups() {
   xpFormat = new QMenu(this);
   xpFormat->setObjectName(QStringLiteral("xpFormat"));
   const auto kindItem = [this](const char* caption, ResultFormat kind) {
-    QAction* action = xpFormat->addAction(QString::fromLatin1(caption));
+    QAction* action = xpFormat->addAction(tr(caption));
     const int tag = static_cast<int>(kind);
     action->setData(tag);
     connect(action, &QAction::triggered, this, [this, tag] { xpFormatClick(tag); });
     return action;
   };
   const auto digitsMenu = [this](const char* caption, ResultFormat kind) {
-    QMenu* menu = xpFormat->addMenu(QString::fromLatin1(caption));
+    QMenu* menu = xpFormat->addMenu(tr(caption));
     const int tag = static_cast<int>(kind);
     menu->menuAction()->setData(tag);
     menu->menuAction()->setCheckable(true);
@@ -467,18 +466,18 @@ void TCalPanel::BuildPopups() {
     }
     return menu;
   };
-  kindItem("Def&ault", ResultFormat::Default)->setCheckable(true);
-  xpFixed = digitsMenu("&Fixed Point", ResultFormat::FixedPoint);
-  xpExponential = digitsMenu("&Exponential", ResultFormat::Exponential);
+  kindItem(QT_TR_NOOP("Def&ault"), ResultFormat::Default)->setCheckable(true);
+  xpFixed = digitsMenu(QT_TR_NOOP("&Fixed Point"), ResultFormat::FixedPoint);
+  xpExponential = digitsMenu(QT_TR_NOOP("&Exponential"), ResultFormat::Exponential);
   xpFormat->addSeparator();
-  kindItem("F&raction", ResultFormat::Fraction);
-  kindItem("Deg-Min-Se&c", ResultFormat::DegMinSec);
-  kindItem("&Degrees", ResultFormat::Degrees);
-  kindItem("&Minutes", ResultFormat::Minutes);
-  kindItem("&Seconds", ResultFormat::Seconds);
-  kindItem("Feet && &Inches ", ResultFormat::FeetInches);
-  kindItem("&Lbs && Ozs", ResultFormat::LbsOzs);
-  kindItem("&Hrs-Min-Sec", ResultFormat::HrsMinSec);
+  kindItem(QT_TR_NOOP("F&raction"), ResultFormat::Fraction);
+  kindItem(QT_TR_NOOP("Deg-Min-Se&c"), ResultFormat::DegMinSec);
+  kindItem(QT_TR_NOOP("&Degrees"), ResultFormat::Degrees);
+  kindItem(QT_TR_NOOP("&Minutes"), ResultFormat::Minutes);
+  kindItem(QT_TR_NOOP("&Seconds"), ResultFormat::Seconds);
+  kindItem(QT_TR_NOOP("Feet && &Inches "), ResultFormat::FeetInches);
+  kindItem(QT_TR_NOOP("&Lbs && Ozs"), ResultFormat::LbsOzs);
+  kindItem(QT_TR_NOOP("&Hrs-Min-Sec"), ResultFormat::HrsMinSec);
 
   xvSelect = new QMenu(this);
   xvSelect->setObjectName(QStringLiteral("xvSelect"));

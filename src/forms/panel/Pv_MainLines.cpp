@@ -222,7 +222,7 @@ void TCalPanel::xRadiansClick() {
 
 void TCalPanel::ShowAngleMode() {
   const bool degrees = calc_.State().Degrees();
-  xRadians->setText(degrees ? QStringLiteral("&Deg") : QStringLiteral("Ra&d"));
+  xRadians->setText(degrees ? tr("&Deg") : tr("Ra&d"));
   xRadians->setAccessibleName(degrees ? tr("Degree mode") : tr("Radian mode"));
 }
 

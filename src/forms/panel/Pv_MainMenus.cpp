@@ -135,9 +135,9 @@ void TCalPanel::mClearClick() {
       const bool onTop = WantsStayOnTop();
       SetStayOnTop(false);
       const AlertAnswer answer =
-          dialogs_.alertBox.Ask(AlertLines("This will clear all variables, expressions",
-                                           "and user functions, as well as the graph canvas",
-                                           "and the data buffer. Proceed?"),
+          dialogs_.alertBox.Ask(AlertLines(tr("This will clear all variables, expressions"),
+                                           tr("and user functions, as well as the graph canvas"),
+                                           tr("and the data buffer. Proceed?")),
                                 2);
       SetStayOnTop(onTop);
       if (answer != AlertAnswer::Yes) return;
@@ -168,16 +168,18 @@ bool TCalPanel::ExitQuestion() {
   if (settings_.Warnings) {
     const bool onTop = WantsStayOnTop();
     SetStayOnTop(false);
-    const AlertAnswer answer = dialogs_.alertBox.Ask(
-        AlertLines("You are about to exit Pentrovane.", "Would you like to save your work?"), 3);
+    const AlertAnswer answer =
+        dialogs_.alertBox.Ask(AlertLines(tr("You are about to exit Pentrovane."),
+                                         tr("Would you like to save your work?")),
+                              3);
     SetStayOnTop(onTop);
     if (answer == AlertAnswer::Cancel) return false;
     save = answer == AlertAnswer::Yes;
   }
   if (!save || SaveDefaultStatus()) return true;
   // The save failed and said why; the work is still here, and the user decides.
-  return dialogs_.alertBox.Ask(AlertLines("Your work could not be saved.", "Exit anyway?"), 2) ==
-         AlertAnswer::Yes;
+  return dialogs_.alertBox.Ask(AlertLines(tr("Your work could not be saved."), tr("Exit anyway?")),
+                               2) == AlertAnswer::Yes;
 }
 
 void TCalPanel::closeEvent(QCloseEvent* event) {

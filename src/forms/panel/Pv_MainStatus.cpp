@@ -3,6 +3,7 @@
 #include "base/ErrorCatalogue.h"
 #include "forms/CommonDialogs.h"
 #include "forms/FileChoice.h"
+#include "forms/kit/Translations.h"
 #include "forms/panel/Pv_Main.h"
 
 #include <QApplication>
@@ -119,6 +120,8 @@ void TCalPanel::ShowError(const std::string& message) {
   // catalogue's name their file's kind.
   if (!statusFile_.isEmpty() && !IsCatalogueMessage(message))
     text += QStringLiteral(": ") + statusFile_;
+  else
+    text = TranslatedCatalogueMessage(text);
   dialogs_.errBox.Show_Text(text);
 }
 
@@ -128,9 +131,8 @@ QString TCalPanel::ChooseStatusFile(bool save) {
   QDir().mkpath(DataDirectory());
   // Both spellings of the extension match, on every system.
   const FileRequest request{
-      save,
-      save ? QStringLiteral("Save Pentrovane Status") : QStringLiteral("Load Pentrovane Status"),
-      QStringLiteral("Pentrovane Status Files (*.pnv *.PNV)"), QStringLiteral("pnv"),
+      save, save ? tr("Save Pentrovane Status") : tr("Load Pentrovane Status"),
+      tr("Pentrovane Status Files (*.pnv *.PNV)"), QStringLiteral("pnv"),
       save ? QStringLiteral("SaveStatusDialog") : QStringLiteral("LoadStatusDialog")};
   QString folder = DataDirectory();
   return ChooseFile(request, folder, dialogs_.alertBox,
@@ -163,7 +165,7 @@ void TCalPanel::mReseedClick() {
   Guard([this] {
     RandomGenerator& generator = session_.Engines().Generator();
     int seed = generator.State();
-    if (dialogs_.inBox.IntInp(seed, true, QStringLiteral("Random seed:"))) generator.Reseed(seed);
+    if (dialogs_.inBox.IntInp(seed, true, tr("Random seed:"))) generator.Reseed(seed);
   });
 }
 

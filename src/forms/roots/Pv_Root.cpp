@@ -113,7 +113,7 @@ TRootPanel::TRootPanel(Session& session, CommonDialogs& dialogs, SessionEvents& 
       events_(events),
       hooks_(hooks) {
   setObjectName(QStringLiteral("RootPanel"));
-  setWindowTitle(QStringLiteral("Polynomial Roots"));
+  setWindowTitle(tr("Polynomial Roots"));
   BuildPanel();
   BuildPopups();
   setFixedSize(kClientWidth, kClientHeight);
@@ -142,7 +142,7 @@ void TRootPanel::BuildPanel() {
   xLine->setIndent(3);
   SetTextColour(xLine, QPalette::Window, Qt::black);
   SetLineColour(kYellow);
-  hooks_.SetHint(xLine, QStringLiteral("Polynomial Equation to Solve"));
+  hooks_.SetHint(xLine, tr("Polynomial Equation to Solve"));
 
   xBevel = new QFrame(xMask);
   xBevel->setObjectName(QStringLiteral("xBevel"));
@@ -181,7 +181,7 @@ void TRootPanel::BuildPanel() {
     ShowValuePopup(row, global);
   });
   xGrid->Delegate()->SetKeys([this] { xGridEnter(); }, [this] { xGridEscape(); });
-  hooks_.SetHint(xGrid, QStringLiteral("Polynomial Coefficients"));
+  hooks_.SetHint(xGrid, tr("Polynomial Coefficients"));
 
   xUnder = new QFrame(xMask);
   xUnder->setObjectName(QStringLiteral("xUnder"));
@@ -199,16 +199,13 @@ void TRootPanel::BuildPanel() {
   SetRootsColour(kLime);
   xRoots->viewport()->installEventFilter(this);
   xRoots->installEventFilter(this);
-  hooks_.SetHint(xRoots, QStringLiteral("Root Values"));
+  hooks_.SetHint(xRoots, tr("Root Values"));
 
-  xSolve = MakeButton(xMask, "xSolve", QStringLiteral("&Solve"), kSolveRect,
-                      QStringLiteral("Solve the Equation Shown"));
+  xSolve = MakeButton(xMask, "xSolve", tr("&Solve"), kSolveRect, tr("Solve the Equation Shown"));
   connect(xSolve, &QToolButton::clicked, this, [this] { xSolveClick(); });
-  xClear = MakeButton(xMask, "xClear", QStringLiteral("&Clear"), kClearRect,
-                      QStringLiteral("Clear Parameters and Roots"));
+  xClear = MakeButton(xMask, "xClear", tr("&Clear"), kClearRect, tr("Clear Parameters and Roots"));
   connect(xClear, &QToolButton::clicked, this, [this] { xClearClick(); });
-  xOK = MakeButton(xMask, "xOK", QStringLiteral("E&xit"), kExitRect,
-                   QStringLiteral("Exit the Root Panel"));
+  xOK = MakeButton(xMask, "xOK", tr("E&xit"), kExitRect, tr("Exit the Root Panel"));
   connect(xOK, &QToolButton::clicked, this, [this] { xExitClick(); });
 
   xTim = new QTimer(this);

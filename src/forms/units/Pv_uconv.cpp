@@ -12,6 +12,7 @@
 #include "units/UnitTable.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,7 +54,7 @@ QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int r
   combo->setFont(face);
   combo->view()->setFont(face);
   combo->setGeometry(kComboLeft, kRowTop + row * kRowPitch, kComboWidth, kRowHeight);
-  label = new QLabel(QString::fromLatin1(caption), parent);
+  label = new QLabel(QCoreApplication::translate("pentro::TConvPanel", caption), parent);
   label->setBuddy(combo);
   label->setGeometry(kMargin, kRowTop + row * kRowPitch, kLabelWidth - 4, kRowHeight);
   return combo;
@@ -66,13 +67,13 @@ TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       session_(session),
       hooks_(hooks),
-      xcoConv(MakeRow(this, "xcoConv", "Co&nvert", 0, convLabel_)),
-      xcoFrom(MakeRow(this, "xcoFrom", "&From", 1, fromLabel_)),
-      xcoTo(MakeRow(this, "xcoTo", "&To", 2, toLabel_)),
+      xcoConv(MakeRow(this, "xcoConv", QT_TR_NOOP("Co&nvert"), 0, convLabel_)),
+      xcoFrom(MakeRow(this, "xcoFrom", QT_TR_NOOP("&From"), 1, fromLabel_)),
+      xcoTo(MakeRow(this, "xcoTo", QT_TR_NOOP("&To"), 2, toLabel_)),
       xOK(new QPushButton(this)),
       xCancel(new QPushButton(this)) {
   setObjectName(QStringLiteral("ConvPanel"));
-  setWindowTitle(QStringLiteral(" Convert Last Result"));
+  setWindowTitle(tr(" Convert Last Result"));
   setModal(true);
   setFont(FaceFont(Face::Prop, kTextHeight));
   setFixedSize(kWidth, kHeight);
