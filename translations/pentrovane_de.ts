@@ -15,7 +15,7 @@
 <context>
     <name>ErrorCatalogue</name>
     <message>
-        <source>Arithmetic error in "@"</source>
+        <source>Arithmetic error in &quot;@&quot;</source>
         <translation>Rechenfehler in „@“</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
         <translation>Ergebnis außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>Undefined variable "@"</source>
+        <source>Undefined variable &quot;@&quot;</source>
         <translation>Variable „@“ nicht definiert</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>Zu wenige Funktionsargumente</translation>
     </message>
     <message>
-        <source>Unexpected ","</source>
+        <source>Unexpected &quot;,&quot;</source>
         <translation>Unerwartetes „,“</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@
         <translation>Wert zu groß für die Umwandlung</translation>
     </message>
     <message>
-        <source>Illegal argument in "@"</source>
+        <source>Illegal argument in &quot;@&quot;</source>
         <translation>Unzulässiges Argument in „@“</translation>
     </message>
     <message>
@@ -79,7 +79,7 @@
         <translation>Ausdruckszeile zu lang</translation>
     </message>
     <message>
-        <source>Illegal value in "@"</source>
+        <source>Illegal value in &quot;@&quot;</source>
         <translation>Unzulässiger Wert in „@“</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Dieser Name ist schon vergeben</translation>
     </message>
     <message>
-        <source>Undefined user function "@"</source>
+        <source>Undefined user function &quot;@&quot;</source>
         <translation>Benutzerfunktion „@“ nicht definiert</translation>
     </message>
     <message>
@@ -131,7 +131,7 @@
         <translation>Unzulässige Verschachtelung von Benutzerfunktionen</translation>
     </message>
     <message>
-        <source>Cannot kill: function used in "@"</source>
+        <source>Cannot kill: function used in &quot;@&quot;</source>
         <translation>Löschen unmöglich: Funktion wird in „@“ verwendet</translation>
     </message>
     <message>
@@ -293,7 +293,7 @@
         <translation>Pi</translation>
     </message>
     <message>
-        <source>Euler's number</source>
+        <source>Euler&apos;s number</source>
         <translation>Eulersche Zahl</translation>
     </message>
     <message>
@@ -729,7 +729,7 @@
         <translation>Poisson-verteilte Zufallszahl</translation>
     </message>
     <message>
-        <source>Euler's Gamma Function</source>
+        <source>Euler&apos;s Gamma Function</source>
         <translation>Eulersche Gammafunktion</translation>
     </message>
     <message>
@@ -737,7 +737,7 @@
         <translation>Logarithmus der Gammafunktion</translation>
     </message>
     <message>
-        <source>Euler's Beta Function</source>
+        <source>Euler&apos;s Beta Function</source>
         <translation>Eulersche Betafunktion</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@
         <translation>Kreiszahl Pi</translation>
     </message>
     <message>
-        <source>Euler's e constant</source>
+        <source>Euler&apos;s e constant</source>
         <translation>Eulersche Zahl e</translation>
     </message>
     <message>
@@ -1554,7 +1554,7 @@
         <translation>Ungültige Y</translation>
     </message>
     <message>
-        <source>Can't leave: wrong input</source>
+        <source>Can&apos;t leave: wrong input</source>
         <translation>Verlassen unmöglich: falsche Eingabe</translation>
     </message>
     <message>
@@ -1805,6 +1805,26 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>This picture came back from a file as a bitmap,</source>
+        <translation>Dieses Bild kam als Bitmap aus einer Datei zurück</translation>
+    </message>
+    <message>
+        <source>which can be saved as PNG only.</source>
+        <translation>und lässt sich nur als PNG speichern.</translation>
+    </message>
+    <message>
+        <source>Save it as %1?</source>
+        <translation>Als %1 speichern?</translation>
+    </message>
+    <message>
+        <source>This file already exists.</source>
+        <translation>Diese Datei gibt es schon.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite it?</source>
+        <translation>Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>

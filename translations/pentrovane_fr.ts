@@ -15,7 +15,7 @@
 <context>
     <name>ErrorCatalogue</name>
     <message>
-        <source>Arithmetic error in "@"</source>
+        <source>Arithmetic error in &quot;@&quot;</source>
         <translation>Erreur arithmétique dans « @ »</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
         <translation>Résultat hors limites</translation>
     </message>
     <message>
-        <source>Undefined variable "@"</source>
+        <source>Undefined variable &quot;@&quot;</source>
         <translation>Variable « @ » non définie</translation>
     </message>
     <message>
@@ -56,14 +56,14 @@
     </message>
     <message>
         <source>Empty expression line</source>
-        <translation>Ligne d'expression vide</translation>
+        <translation>Ligne d&apos;expression vide</translation>
     </message>
     <message>
         <source>Too few function arguments</source>
-        <translation>Trop peu d'arguments</translation>
+        <translation>Trop peu d&apos;arguments</translation>
     </message>
     <message>
-        <source>Unexpected ","</source>
+        <source>Unexpected &quot;,&quot;</source>
         <translation>« , » inattendue</translation>
     </message>
     <message>
@@ -71,15 +71,15 @@
         <translation>Valeur trop grande pour la conversion</translation>
     </message>
     <message>
-        <source>Illegal argument in "@"</source>
+        <source>Illegal argument in &quot;@&quot;</source>
         <translation>Argument hors du domaine dans « @ »</translation>
     </message>
     <message>
         <source>Expression line too long</source>
-        <translation>Ligne d'expression trop longue</translation>
+        <translation>Ligne d&apos;expression trop longue</translation>
     </message>
     <message>
-        <source>Illegal value in "@"</source>
+        <source>Illegal value in &quot;@&quot;</source>
         <translation>Valeur incorrecte dans « @ »</translation>
     </message>
     <message>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Illegal angular constant syntax</source>
-        <translation>Écriture d'angle incorrecte</translation>
+        <translation>Écriture d&apos;angle incorrecte</translation>
     </message>
     <message>
         <source>Singular matrix</source>
@@ -123,7 +123,7 @@
         <translation>Ce nom est déjà utilisé</translation>
     </message>
     <message>
-        <source>Undefined user function "@"</source>
+        <source>Undefined user function &quot;@&quot;</source>
         <translation>Fonction utilisateur « @ » non définie</translation>
     </message>
     <message>
@@ -131,7 +131,7 @@
         <translation>Imbrication de fonctions utilisateur incorrecte</translation>
     </message>
     <message>
-        <source>Cannot kill: function used in "@"</source>
+        <source>Cannot kill: function used in &quot;@&quot;</source>
         <translation>Suppression impossible : fonction utilisée dans « @ »</translation>
     </message>
     <message>
@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>No data in histogram</source>
-        <translation>Aucune donnée dans l'histogramme</translation>
+        <translation>Aucune donnée dans l&apos;histogramme</translation>
     </message>
     <message>
         <source>Wrong bin parameters</source>
-        <translation>Classes de l'histogramme incorrectes</translation>
+        <translation>Classes de l&apos;histogramme incorrectes</translation>
     </message>
     <message>
         <source>Missing value on input</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>Not enough arguments on stack</source>
-        <translation>Pas assez d'arguments sur la pile</translation>
+        <translation>Pas assez d&apos;arguments sur la pile</translation>
     </message>
     <message>
         <source>Error writing .PNV file</source>
-        <translation>Erreur d'écriture du fichier .PNV</translation>
+        <translation>Erreur d&apos;écriture du fichier .PNV</translation>
     </message>
     <message>
         <source>Error reading .BMP file</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Error opening file</source>
-        <translation>Erreur à l'ouverture du fichier</translation>
+        <translation>Erreur à l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>Data buffer too small</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Write error, file not saved</source>
-        <translation>Erreur d'écriture, fichier non enregistré</translation>
+        <translation>Erreur d&apos;écriture, fichier non enregistré</translation>
     </message>
     <message>
         <source>Incompatible .PNV file</source>
@@ -293,8 +293,8 @@
         <translation>pi</translation>
     </message>
     <message>
-        <source>Euler's number</source>
-        <translation>nombre d'Euler</translation>
+        <source>Euler&apos;s number</source>
+        <translation>nombre d&apos;Euler</translation>
     </message>
     <message>
         <source>plus</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Sample parameters</source>
-        <translation>Paramètres de l'échantillon</translation>
+        <translation>Paramètres de l&apos;échantillon</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -729,16 +729,16 @@
         <translation>Valeur aléatoire de Poisson</translation>
     </message>
     <message>
-        <source>Euler's Gamma Function</source>
-        <translation>Fonction gamma d'Euler</translation>
+        <source>Euler&apos;s Gamma Function</source>
+        <translation>Fonction gamma d&apos;Euler</translation>
     </message>
     <message>
         <source>Ln Gamma Function</source>
         <translation>Logarithme de la fonction gamma</translation>
     </message>
     <message>
-        <source>Euler's Beta Function</source>
-        <translation>Fonction bêta d'Euler</translation>
+        <source>Euler&apos;s Beta Function</source>
+        <translation>Fonction bêta d&apos;Euler</translation>
     </message>
     <message>
         <source>Combinations</source>
@@ -873,8 +873,8 @@
         <translation>Constante pi</translation>
     </message>
     <message>
-        <source>Euler's e constant</source>
-        <translation>Constante e d'Euler</translation>
+        <source>Euler&apos;s e constant</source>
+        <translation>Constante e d&apos;Euler</translation>
     </message>
     <message>
         <source>Plus</source>
@@ -910,15 +910,15 @@
     </message>
     <message>
         <source>Degrees of Angle</source>
-        <translation>Degrés d'angle</translation>
+        <translation>Degrés d&apos;angle</translation>
     </message>
     <message>
         <source>Minutes of Angle</source>
-        <translation>Minutes d'angle</translation>
+        <translation>Minutes d&apos;angle</translation>
     </message>
     <message>
         <source>Seconds of Angle</source>
-        <translation>Secondes d'angle</translation>
+        <translation>Secondes d&apos;angle</translation>
     </message>
 </context>
 <context>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source> Integral of Expression</source>
-        <translation> Intégrale de l'expression</translation>
+        <translation> Intégrale de l&apos;expression</translation>
     </message>
     <message>
         <source>Step:</source>
@@ -952,11 +952,11 @@
     </message>
     <message>
         <source> Sum of Expression</source>
-        <translation> Somme de l'expression</translation>
+        <translation> Somme de l&apos;expression</translation>
     </message>
     <message>
         <source> Zero of Expression</source>
-        <translation> Zéro de l'expression</translation>
+        <translation> Zéro de l&apos;expression</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>Do you wish to interrupt?</source>
-        <translation>Voulez-vous l'interrompre ?</translation>
+        <translation>Voulez-vous l&apos;interrompre ?</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@
     </message>
     <message>
         <source>Enter Your Expression Here</source>
-        <translation>Saisissez l'expression ici</translation>
+        <translation>Saisissez l&apos;expression ici</translation>
     </message>
     <message>
         <source>Expression line %1</source>
-        <translation>Ligne d'expression %1</translation>
+        <translation>Ligne d&apos;expression %1</translation>
     </message>
     <message>
         <source>Enter your expression here</source>
-        <translation>Saisissez l'expression ici</translation>
+        <translation>Saisissez l&apos;expression ici</translation>
     </message>
     <message>
         <source>Co&amp;nvert</source>
@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>Unit Conversion</source>
-        <translation>Conversion d'unités</translation>
+        <translation>Conversion d&apos;unités</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Unit conversion</source>
-        <translation>Conversion d'unités</translation>
+        <translation>Conversion d&apos;unités</translation>
     </message>
     <message>
         <source>For&amp;mat</source>
@@ -1226,11 +1226,11 @@
     </message>
     <message>
         <source>&amp;Load status...</source>
-        <translation>&amp;Charger l'état...</translation>
+        <translation>&amp;Charger l&apos;état...</translation>
     </message>
     <message>
         <source>&amp;Save status...</source>
-        <translation>&amp;Enregistrer l'état...</translation>
+        <translation>&amp;Enregistrer l&apos;état...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1350,7 +1350,7 @@
     </message>
     <message>
         <source>Your work could not be saved.</source>
-        <translation>Votre travail n'a pas pu être enregistré.</translation>
+        <translation>Votre travail n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Exit anyway?</source>
@@ -1358,15 +1358,15 @@
     </message>
     <message>
         <source>Save Pentrovane Status</source>
-        <translation>Enregistrer l'état de Pentrovane</translation>
+        <translation>Enregistrer l&apos;état de Pentrovane</translation>
     </message>
     <message>
         <source>Load Pentrovane Status</source>
-        <translation>Charger l'état de Pentrovane</translation>
+        <translation>Charger l&apos;état de Pentrovane</translation>
     </message>
     <message>
         <source>Pentrovane Status Files (*.pnv *.PNV)</source>
-        <translation>Fichiers d'état Pentrovane (*.pnv *.PNV)</translation>
+        <translation>Fichiers d&apos;état Pentrovane (*.pnv *.PNV)</translation>
     </message>
     <message>
         <source>Random seed:</source>
@@ -1396,7 +1396,7 @@
     <name>pentro::TDataButtons</name>
     <message>
         <source>Compute Sample Parameters</source>
-        <translation>Calculer les paramètres de l'échantillon</translation>
+        <translation>Calculer les paramètres de l&apos;échantillon</translation>
     </message>
     <message>
         <source>Polynomial Regression</source>
@@ -1404,7 +1404,7 @@
     </message>
     <message>
         <source>Draw Histogram</source>
-        <translation>Tracer l'histogramme</translation>
+        <translation>Tracer l&apos;histogramme</translation>
     </message>
     <message>
         <source>Compute X or Y Data in Buffer as f(t)</source>
@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>Set Display Format</source>
-        <translation>Choisir le format d'affichage</translation>
+        <translation>Choisir le format d&apos;affichage</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1554,7 +1554,7 @@
         <translation>Y invalides</translation>
     </message>
     <message>
-        <source>Can't leave: wrong input</source>
+        <source>Can&apos;t leave: wrong input</source>
         <translation>Sortie impossible : saisie incorrecte</translation>
     </message>
     <message>
@@ -1625,7 +1625,7 @@
     <name>pentro::TDerivBox</name>
     <message>
         <source> Derivative of Expression</source>
-        <translation> Dérivée de l'expression</translation>
+        <translation> Dérivée de l&apos;expression</translation>
     </message>
     <message>
         <source>Argument:</source>
@@ -1637,7 +1637,7 @@
     </message>
     <message>
         <source>This value usually does NOT affect the accuracy of the result. Do not change it unless you know what you are doing!</source>
-        <translation>Cette valeur n'influe en général PAS sur la précision du résultat. Ne la changez qu'en connaissance de cause !</translation>
+        <translation>Cette valeur n&apos;influe en général PAS sur la précision du résultat. Ne la changez qu&apos;en connaissance de cause !</translation>
     </message>
 </context>
 <context>
@@ -1655,7 +1655,7 @@
     <name>pentro::TErrBox</name>
     <message>
         <source>Error Message</source>
-        <translation>Message d'erreur</translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>Save picture...</source>
-        <translation>Enregistrer l'image...</translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Undo Last Graph</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source> Histogram Limits</source>
-        <translation> Bornes de l'histogramme</translation>
+        <translation> Bornes de l&apos;histogramme</translation>
     </message>
     <message>
         <source>Add Graph of f(t)</source>
@@ -1796,7 +1796,7 @@
     </message>
     <message>
         <source>Save Picture</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg)</source>
@@ -1805,6 +1805,26 @@
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>This picture came back from a file as a bitmap,</source>
+        <translation>Cette image revient d&apos;un fichier sous forme de bitmap,</translation>
+    </message>
+    <message>
+        <source>which can be saved as PNG only.</source>
+        <translation>qui ne peut être enregistrée qu&apos;en PNG.</translation>
+    </message>
+    <message>
+        <source>Save it as %1?</source>
+        <translation>L&apos;enregistrer sous %1 ?</translation>
+    </message>
+    <message>
+        <source>This file already exists.</source>
+        <translation>Ce fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite it?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1955,7 @@
     </message>
     <message>
         <source>Display Mode</source>
-        <translation>Mode d'affichage</translation>
+        <translation>Mode d&apos;affichage</translation>
     </message>
     <message>
         <source>Word Length</source>
@@ -2088,7 +2108,7 @@
     </message>
     <message>
         <source>the object to the original state. Proceed?</source>
-        <translation>l'objet dans son état d'origine. Continuer ?</translation>
+        <translation>l&apos;objet dans son état d&apos;origine. Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -2203,7 +2223,7 @@
     </message>
     <message>
         <source>Linear Algebra Files (*.pli)</source>
-        <translation>Fichiers d'algèbre linéaire (*.pli)</translation>
+        <translation>Fichiers d&apos;algèbre linéaire (*.pli)</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2293,7 @@
     </message>
     <message>
         <source>Solve the Equation Shown</source>
-        <translation>Résoudre l'équation affichée</translation>
+        <translation>Résoudre l&apos;équation affichée</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -2394,7 +2414,7 @@
     </message>
     <message>
         <source>Get Value from Variable</source>
-        <translation>Lire la valeur d'une variable</translation>
+        <translation>Lire la valeur d&apos;une variable</translation>
     </message>
     <message>
         <source>Put Value into Variable</source>
@@ -2406,7 +2426,7 @@
     </message>
     <message>
         <source>Variable Display Format</source>
-        <translation>Format d'affichage des variables</translation>
+        <translation>Format d&apos;affichage des variables</translation>
     </message>
     <message>
         <source>Statistical Parameters</source>
@@ -2414,7 +2434,7 @@
     </message>
     <message>
         <source>Param and Regres show the sample parameters here</source>
-        <translation>Param et Regres affichent ici les paramètres de l'échantillon</translation>
+        <translation>Param et Regres affichent ici les paramètres de l&apos;échantillon</translation>
     </message>
     <message>
         <source>Variable not assigned</source>

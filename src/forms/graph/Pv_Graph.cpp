@@ -507,15 +507,13 @@ QString TGraphPanel::PictureTarget(const QString& chosen) {
   if (!IsSvgName(chosen) || recorder_.IsComplete()) return chosen;
   const QString png = PngName(chosen);
   TAlertBox& alert = dialogs_.alertBox;
-  if (alert.Ask(AlertLines(QStringLiteral("This picture came back from a file as a bitmap,"),
-                           QStringLiteral("which can be saved as PNG only."),
-                           QStringLiteral("Save it as ") + QFileInfo(png).fileName() +
-                               QStringLiteral("?")),
+  if (alert.Ask(AlertLines(tr("This picture came back from a file as a bitmap,"),
+                           tr("which can be saved as PNG only."),
+                           tr("Save it as %1?").arg(QFileInfo(png).fileName())),
                 2) != AlertAnswer::Yes)
     return {};
   if (QFileInfo::exists(png) &&
-      alert.Ask(AlertLines(QStringLiteral("This file already exists."),
-                           QStringLiteral("Do you wish to overwrite it?")),
+      alert.Ask(AlertLines(tr("This file already exists."), tr("Do you wish to overwrite it?")),
                 2) != AlertAnswer::Yes)
     return {};
   return png;
