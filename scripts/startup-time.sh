@@ -2,16 +2,17 @@
 # Measures, under Xvfb, the time from the start of the process to its mapped main window and
 # from the last key of the exit command to the end of the process, for the desktop program and for a bare Qt
 # window built beside it (bench/startup/BareWindow.cpp), RUNS times each (5 by default),
-# alternating, and prints the medians. Each run of the program starts with an empty data
+# alternating, and prints the medians with the least and greatest figure. Each run of the program starts with an empty data
 # folder, then with the status file the first run saved. It prints too the memory each process
 # holds (its resident set) one second after its window mapped, while it waits for its user.
-# PIN=N runs every process on CPU N alone (taskset). Needs a build in build/ (scripts/build.sh).
+# PIN=N runs every process on CPU N alone (taskset). PROGRAM=path measures another build of the
+# program against the same bare window. Needs a build in build/ (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-5}"
 pin=()
 [ -n "${PIN:-}" ] && pin=(taskset -c "$PIN")
-program=build/pentrovane
+program="${PROGRAM:-build/pentrovane}"
 bare=build/bench/BareWindow
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 2; }
@@ -65,7 +66,8 @@ run() {
   echo "$(((t1 - t0) / 1000000)) $(((t3 - t2) / 1000000)) $rss"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# "median (least–greatest)" of the figures on standard input.
+spread() { sort -n | awk '{a[NR]=$1} END {printf "%s (%s-%s)", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
 declare -a bareStart bareExit bareMem freshStart freshExit freshMem savedStart savedExit savedMem
 for ((i = 0; i < runs; i++)); do
@@ -82,9 +84,9 @@ done
 # The exit figures run from the last key of the exit to the end of the process.
 line() { # LABEL START[] EXIT[] MEMORY[] (names of the arrays)
   local -n starts=$2 exits=$3 mems=$4
-  printf '%-31s start %4s ms   exit %4s ms   idle %6s kB\n' "$1" \
-    "$(printf '%s\n' "${starts[@]}" | median)" "$(printf '%s\n' "${exits[@]}" | median)" \
-    "$(printf '%s\n' "${mems[@]}" | median)"
+  printf '%-31s start %-16s ms   exit %-16s ms   idle %-21s kB\n' "$1" \
+    "$(printf '%s\n' "${starts[@]}" | spread)" "$(printf '%s\n' "${exits[@]}" | spread)" \
+    "$(printf '%s\n' "${mems[@]}" | spread)"
 }
 line 'bare Qt window:' bareStart bareExit bareMem
 line 'pentrovane, empty data folder:' freshStart freshExit freshMem

@@ -1,6 +1,8 @@
 #include "platform/Fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace pentro {
@@ -24,6 +26,19 @@ const FaceEntry& EntryOf(Face face) {
   return kFaces[static_cast<std::size_t>(face)];
 }
 
+// A font file of the resources, its bytes read in place when stored uncompressed. Registered by
+// its name instead, a font would be copied once by the font database and once more by each
+// FreeType face made from it; registered from these bytes, nothing is copied and only the
+// pages that FreeType reads are loaded.
+QByteArray FontBytes(const char* resourcePath) {
+  const QResource resource(QString::fromLatin1(resourcePath));
+  if (!resource.isValid()) return {};
+  if (resource.compressionAlgorithm() == QResource::NoCompression)
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+  return resource.uncompressedData();
+}
+
 }  // namespace
 
 QString FaceName(Face face) {
@@ -42,7 +57,9 @@ QFont FaceFont(Face face, int pixelSize) {
 FontRegistry::FontRegistry() {
   int registered = 0;
   for (std::size_t i = 0; i < kFaces.size(); ++i) {
-    ids_[i] = QFontDatabase::addApplicationFont(QString::fromLatin1(kFaces[i].resource));
+    const QByteArray bytes = FontBytes(kFaces[i].resource);
+    if (bytes.isEmpty()) continue;
+    ids_[i] = QFontDatabase::addApplicationFontFromData(bytes);
     if (ids_[i] < 0) continue;
     const QStringList families = QFontDatabase::applicationFontFamilies(ids_[i]);
     if (families.contains(QString::fromLatin1(kFaces[i].name))) ++registered;

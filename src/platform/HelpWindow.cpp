@@ -22,14 +22,10 @@ bool IsTopicName(const QString& topic) {
 }  // namespace
 
 HelpWindow::HelpWindow(QString pageDirectory, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      pageDirectory_(std::move(pageDirectory)),
-      browser_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), pageDirectory_(std::move(pageDirectory)) {
   setWindowTitle(tr("Pentrovane Help"));
-  browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(browser_);
   resize(640, 480);
   installedWindow = this;
 }
@@ -40,6 +36,15 @@ HelpWindow::~HelpWindow() {
 
 HelpWindow* HelpWindow::Installed() {
   return installedWindow;
+}
+
+QTextBrowser* HelpWindow::Browser() {
+  if (browser_ == nullptr) {
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenExternalLinks(true);
+    layout()->addWidget(browser_);
+  }
+  return browser_;
 }
 
 QString HelpWindow::PagePath(const QString& topic) const {
@@ -54,10 +59,10 @@ void HelpWindow::ShowTopic(const QString& topic) {
   topic_ = topic;
   if (HasTopic(topic)) {
     const QString path = PagePath(topic);
-    browser_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                          : QUrl::fromLocalFile(path));
+    Browser()->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                           : QUrl::fromLocalFile(path));
   } else {
-    browser_->setHtml(tr("<p>No help page for \"%1\".</p>").arg(topic.toHtmlEscaped()));
+    Browser()->setHtml(tr("<p>No help page for \"%1\".</p>").arg(topic.toHtmlEscaped()));
   }
   show();
   raise();

@@ -26,8 +26,9 @@ class HelpWindow : public QWidget {
   void ShowTopic(const QString& topic);
   // The topic shown last.
   QString CurrentTopic() const { return topic_; }
-  // The browser that shows the pages.
-  QTextBrowser* Browser() const { return browser_; }
+  // The browser that shows the pages, made at its first use: a run that never opens the help
+  // holds no text document.
+  QTextBrowser* Browser();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +38,7 @@ class HelpWindow : public QWidget {
 
   QString pageDirectory_;
   QString topic_;
-  QTextBrowser* browser_;
+  QTextBrowser* browser_ = nullptr;
 };
 
 // Opens a help topic by name in the installed help window; nothing without one.
