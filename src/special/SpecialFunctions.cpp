@@ -276,6 +276,10 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   if (point.x.hi <= 0) return {0, 1};
   if (point.y.hi <= 0) return {1, 0};
   if (a > kMaxShape || b > kMaxShape) throw Arg_Exception();
+  // Two large shapes near the mean: the expansion, where the continued fraction would take up to
+  // tens of thousands of steps.
+  Tails uniform;
+  if (UniformBetaTails(a, b, point, uniform)) return uniform;
   BetaPoint p = point;
   const bool exchanged = p.x.hi > (a + 1) / (a + b + 2);
   if (exchanged) {
