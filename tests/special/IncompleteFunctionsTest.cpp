@@ -77,6 +77,29 @@ TEST(GammaP, TheSeriesAndTheContinuedFractionKeep18DigitsWhereTheyMeet) {
 
 // Near the shape the terms of the series fall slowly and the largest come after twenty ratios:
 // with their roundings carried, P is within a few tenths of an ulp (without them, over one).
+// A whole shape up to 29 from x = a on: the finite sum of Q, up to its far tails and the end of
+// the normal range of e^-x; within an ulp or two of mpmath on both sides.
+TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
+  const GammaCase cases[] = {
+      {3, 3, 0.5768099188731564846755895L, 0.4231900811268435153244105L},
+      {3, 7.25L, 0.9754767906352807276480943L, 0.02452320936471927235190573L},
+      {2, 2.5L, 0.7127025048163542169066496L, 0.2872974951836457830933504L},
+      {5, 5, 0.5595067149347875885574183L, 0.4404932850652124114425817L},
+      {29, 29, 0.5246982718574588222518699L, 0.4753017281425411777481301L},
+      {29, 45.5L, 0.99633668087754775907592L, 0.003663319122452240924080012L},
+      {1, 40, 0.9999999999999999957516457L, 4.248354255291588995329235E-18L},
+      {10, 500, 1.0L, 3.904796639121320571296795E-199L},
+      {17, 1000, 1.0L, 2.465450246974069815619262E-400L},
+      {29, 10999, 1.0L, 7.410529954824849428652057E-4694L},
+  };
+  SpecialFunctions sf;
+  for (const GammaCase& c : cases) {
+    const Tails t = sf.GammaPQ(c.a, c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 2.2E-19L)) << c.a << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 2.2E-19L)) << c.a << " " << c.x;
+  }
+}
+
 TEST(GammaP, TheSeriesCarriesTheRoundingOfItsRatios) {
   SpecialFunctions sf;
   EXPECT_TRUE(RelativelyNear(sf.GammaP(29, 28.703125L), 0.5026665913321474287473907L, 4E-20L));
