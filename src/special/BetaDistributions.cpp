@@ -17,15 +17,43 @@ namespace {
 constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the binomial inverse, relative to n + 1.
 constexpr Real80 kBinomialStep = 1.0E-5L;
+// The density of two whole shapes up to this one is a plain product (its rounding, a few ulps,
+// only moves the steps of the inverse, not the point they settle on).
+constexpr Real80 kProductShape = 29;
+
+bool IsSmallWhole(Real80 a) {
+  return a >= 1 && a <= kProductShape && a == std::floor(a);
+}
 
 // x with I_x(a, b) = p, bracketed around the mean and widened towards 0 and 1.
 class BetaInverseProblem : public InverseProblem {
  public:
   BetaInverseProblem(SpecialFunctions& sf, Real80 a, Real80 b, Real80 start)
-      : sf_(sf), a_(a), b_(b), start_(start), shape_(BetaShape(a, b)) {}
+      : sf_(sf),
+        a_(a),
+        b_(b),
+        start_(start),
+        shape_(BetaShape(a, b)),
+        whole_(IsSmallWhole(a) && IsSmallWhole(b)) {
+    // 1 / B(a, b) = (a + b - 1)! / ((a - 1)! (b - 1)!) = a C(a + b - 1, a), exact in a product.
+    if (!whole_) return;
+    inverseBeta_ = b_;
+    for (Real80 k = 1; k < a_; ++k)
+      inverseBeta_ = inverseBeta_ * (b_ + k) / k;
+  }
   Tails At(Real80 x) override { return sf_.BetaPair(a_, b_, x, 1 - x); }
   Real80 Slope(Real80 x, const Tails&) override {
     if (!(x > 0 && x < 1)) return 0;
+    // x^(a-1) (1-x)^(b-1) (a + b - 1)! / ((a - 1)! (b - 1)!) as a product.
+    if (whole_) {
+      const Real80 y = 1 - x;
+      Real80 power = inverseBeta_;
+      for (Real80 k = 1; k < a_; ++k)
+        power *= x;
+      for (Real80 k = 1; k < b_; ++k)
+        power *= y;
+      return power;
+    }
     // x^(a-1) (1-x)^(b-1) / B(a, b), with ln B(a, b) computed once.
     const BetaPoint p = PointOfSides(x, 1 - x);
     return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.lnx, p.lny))));
@@ -95,6 +123,8 @@ class BetaInverseProblem : public InverseProblem {
   Real80 b_;
   Real80 start_;
   BetaShapeTerm shape_;
+  bool whole_;
+  Real80 inverseBeta_ = 1;  // 1 / B(a, b) of two whole shapes
 };
 
 // s = k + 1 with pbin(k) = 1 - I_p(s, N - s) = P, N = n + 1.

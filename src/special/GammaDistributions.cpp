@@ -18,14 +18,33 @@ constexpr Real80 kGammaBracketStart = 1.0E-8L;
 constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the Poisson inverse, relative to lambda.
 constexpr Real80 kPoissonStep = 1.0E-5L;
+// The density of a whole shape up to this one, for x in this range, is a plain product (its
+// rounding, a few ulps, only moves the steps of the inverse, not the point they settle on).
+constexpr Real80 kProductShape = 29;
+constexpr Real80 kProductLow = 1E-100L;
+constexpr Real80 kProductHigh = 11000;
 
 // x with P(a, x) = p: x grows from the bracket [1E-8, a/4] by doubling and halving.
 class GammaInverseProblem : public InverseProblem {
  public:
-  GammaInverseProblem(SpecialFunctions& sf, Real80 a) : sf_(sf), a_(a), shape_(GammaShape(a)) {}
+  GammaInverseProblem(SpecialFunctions& sf, Real80 a)
+      : sf_(sf),
+        a_(a),
+        shape_(GammaShape(a)),
+        whole_(a >= 1 && a <= kProductShape && a == std::floor(a)) {
+    for (Real80 k = 2; k < a_ && whole_; ++k)
+      factorial_ *= k;
+  }
   Tails At(Real80 x) override { return sf_.GammaPQ(a_, x); }
   Real80 Slope(Real80 x, const Tails&) override {
     if (!(x > 0)) return 0;
+    // x^(a-1) e^-x / (a - 1)! as a product.
+    if (whole_ && x >= kProductLow && x <= kProductHigh) {
+      Real80 power = 1;
+      for (Real80 k = 1; k < a_; ++k)
+        power *= x;
+      return std::exp(-x) * power / factorial_;
+    }
     // x^(a-1) e^-x / gamma(a), with ln gamma(a) computed once.
     const ExtendedPair lnx = PairLog(x);
     return PairExp(PairAdd(LnGammaPrefix(shape_, a_, x, lnx), PairNeg(lnx)));
@@ -78,6 +97,8 @@ class GammaInverseProblem : public InverseProblem {
   SpecialFunctions& sf_;
   Real80 a_;
   GammaShapeTerm shape_;
+  bool whole_;
+  Real80 factorial_ = 1;  // (a - 1)! of a whole shape
 };
 
 // s = k + 1 with ppoi(k) = Q(s, lambda) = p; the lower tail of the Poisson variable is the upper

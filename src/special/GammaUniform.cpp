@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "special/DistributionFamilies.h"
@@ -153,13 +154,32 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx) 
   const ExtendedPair t = PairAdd(TwoSum(x, -a), PairNeg(PairMul(lnRatio, a)));
   const Real80 tv = std::fmax(PairValue(t), 0.0L);
   const Real80 eta = std::copysign(std::sqrt(2 * tv / a), x - a);
+  // The Horner chains four at a time, side by side (more would leave the x87 registers), each
+  // with the operations of its own in their order.
+  Real80 c[kPowersOfA] = {};
+  for (int k0 = 0; k0 < kPowersOfA; k0 += 4) {
+    Real80 c0 = 0;
+    Real80 c1 = 0;
+    Real80 c2 = 0;
+    Real80 c3 = 0;
+    const int k1 = std::min(k0 + 1, kPowersOfA - 1);
+    const int k2 = std::min(k0 + 2, kPowersOfA - 1);
+    const int k3 = std::min(k0 + 3, kPowersOfA - 1);
+    for (int m = kPowersOfEta - 1; m >= 0; --m) {
+      c0 = c0 * eta + kTemmeTable[k0][m];
+      c1 = c1 * eta + kTemmeTable[k1][m];
+      c2 = c2 * eta + kTemmeTable[k2][m];
+      c3 = c3 * eta + kTemmeTable[k3][m];
+    }
+    c[k0] = c0;
+    c[k1] = c1;
+    c[k2] = c2;
+    c[k3] = c3;
+  }
   Real80 sum = 0;
   Real80 inverse = 1;
   for (int k = 0; k < kPowersOfA; ++k) {
-    Real80 c = 0;
-    for (int m = kPowersOfEta - 1; m >= 0; --m)
-      c = c * eta + kTemmeTable[k][m];
-    sum += c * inverse;
+    sum += c[k] * inverse;
     inverse /= a;
   }
   const Real80 et = PairExp(PairNeg(t));

@@ -24,6 +24,10 @@ constexpr Real80 kPairNoise = 0x1p-110L;
 constexpr Real80 kPlainTolerance = 0x1p-68L;
 // Up to this x/(a + 1) the series of P is summed in plain extended arithmetic, beyond it in pairs.
 constexpr Real80 kPlainSeriesRatio = 0.25L;
+// Whole shapes up to this one take the finite sum of Q from x = a on, up to kFiniteSumLimit,
+// beyond which e^-x leaves the normal range.
+constexpr Real80 kFiniteSumShape = 29;
+constexpr Real80 kFiniteSumLimit = 11000;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
 
@@ -69,6 +73,18 @@ ExtendedPair LoopDiv(ExtendedPair a, ExtendedPair b) {
 // Raises the arithmetic fault of a loop that would never converge.
 void CountIteration(long& n) {
   if (++n > kMaxIterations) throw ArithmeticFault();
+}
+
+// Q(n, x) = e^-x times the sum of x^k / k! for k < n, for a whole shape n: every term positive
+// and summed in pairs, so that only e^-x and the product round.
+Real80 WholeShapeUpper(Real80 n, Real80 x) {
+  ExtendedPair term = kOne;
+  ExtendedPair sum = kOne;
+  for (Real80 k = 1; k < n; ++k) {
+    term = LoopDiv(PairMul(term, x), ExtendedPair{k, 0});
+    sum = PairAdd(sum, term);
+  }
+  return PairValue(PairMul(sum, PairExp(ExtendedPair{-x, 0})));
 }
 
 }  // namespace
@@ -151,6 +167,12 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   // ln 0 is a division by zero; an infinite x has no prefactor.
   if (x == 0 || !std::isfinite(x)) throw ArithmeticFault();
   if (a > kMaxShape) throw Arg_Exception();
+  // A small whole shape at or above its mean, where Q <= 1/2: the finite sum, without the
+  // logarithms of the prefactor.
+  if (a >= 1 && a <= kFiniteSumShape && x >= a && x <= kFiniteSumLimit && a == std::floor(a)) {
+    const Real80 upper = WholeShapeUpper(a, x);
+    return {1 - upper, upper};
+  }
   if (!gammaP_.hasX || x != gammaP_.lastX) {
     const ExtendedPair lnx = PairLog(x);
     gammaP_.lastX = x;
@@ -276,6 +298,10 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   if (point.x.hi <= 0) return {0, 1};
   if (point.y.hi <= 0) return {1, 0};
   if (a > kMaxShape || b > kMaxShape) throw Arg_Exception();
+  // Two large shapes near the mean: the expansion, where the continued fraction would take up to
+  // tens of thousands of steps.
+  Tails uniform;
+  if (UniformBetaTails(a, b, point, uniform)) return uniform;
   BetaPoint p = point;
   const bool exchanged = p.x.hi > (a + 1) / (a + b + 2);
   if (exchanged) {

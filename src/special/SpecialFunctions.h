@@ -17,6 +17,10 @@ inline constexpr Real80 kMaxShape = 1E10L;
 // shape, is Temme's uniform expansion.
 inline constexpr Real80 kUniformShape = 30;
 inline constexpr Real80 kUniformSpread = 0.3L;
+// The incomplete beta function of two shapes from this one on, at lambda = (a + b)(1 - x) - b
+// within this fraction of the smaller shape, is an asymptotic expansion in the shapes.
+inline constexpr Real80 kUniformBetaShape = 1000;
+inline constexpr Real80 kUniformBetaSpread = 0.03L;
 
 // The special functions of the expression language with the memos they keep between calls: the
 // last arguments of the incomplete gamma and beta functions and of the distributions. A
@@ -82,6 +86,9 @@ class SpecialFunctions {
 
   // Both tails by Temme's uniform expansion, for a large shape a and x near a; lnx is ln x.
   Tails UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx);
+  // Both tails by the uniform expansion of two large shapes where it applies (returns false
+  // elsewhere).
+  bool UniformBetaTails(Real80 a, Real80 b, const BetaPoint& point, Tails& tails);
   // The upper tail for a small shape and x < a + 1, where 1 - P would cancel.
   Real80 SmallShapeUpper(Real80 a, Real80 x, ExtendedPair lnx);
 

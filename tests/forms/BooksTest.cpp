@@ -416,24 +416,25 @@ class BooksTest : public QObject {
 
   void ALongLineShowsTheBusyIndicatorAndItsInterruptionStoresNothing() {
     CalcState& state = p_->panel.Calc().State();
-    // A function of many inverse beta integrals at large shapes, each starting afresh, and two
-    // that call the one before four times, so that the line stays long however fast each
-    // integral is.
+    // A function of many inverse beta integrals of shapes from 487 to 999, below those of the
+    // asymptotic expansion, each starting afresh and each hundreds of steps of the continued
+    // fraction, and two that call the one before four times, so that the line stays long
+    // however fast each integral is.
     state.SetUserFunctionName(tok::kFirstUser, "sl");
     p_->Line()->setText(
-        QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1E7,t)+ipbet(.3,t-2E7,t)+ipbet(.3,t-3E7,t)"));
+        QStringLiteral("ipbet(.3,t,t)+ipbet(.3,t-1,t)+ipbet(.3,t-2,t)+ipbet(.3,t-3,t)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser);
     state.SetUserFunctionName(tok::kFirstUser + 1, "sm");
-    p_->Line()->setText(QStringLiteral("sl(t)+sl(t-4E7)+sl(t-8E7)+sl(t-1.2E8)"));
+    p_->Line()->setText(QStringLiteral("sl(t)+sl(t-4)+sl(t-8)+sl(t-12)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser + 1);
     state.SetUserFunctionName(tok::kFirstUser + 2, "sn");
-    p_->Line()->setText(QStringLiteral("sm(t)+sm(t-2E8)+sm(t-4E8)+sm(t-6E8)"));
+    p_->Line()->setText(QStringLiteral("sm(t)+sm(t-16)+sm(t-32)+sm(t-48)"));
     p_->panel.StoreEdit();
     state.DefineUserFunction(tok::kFirstUser + 2);
-    InterruptLongLine(QStringLiteral(
-        "sn(1E10)+sn(9.9E9)+sn(9.8E9)+sn(9.7E9)+sn(9.6E9)+sn(9.5E9)+sn(9.4E9)+sn(9.3E9)"));
+    InterruptLongLine(
+        QStringLiteral("sn(999)+sn(935)+sn(871)+sn(807)+sn(743)+sn(679)+sn(615)+sn(551)"));
   }
 
   void ALongLineOfUserFunctionsAloneIsInterruptedToo() {

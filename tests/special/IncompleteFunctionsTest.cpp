@@ -77,6 +77,29 @@ TEST(GammaP, TheSeriesAndTheContinuedFractionKeep18DigitsWhereTheyMeet) {
 
 // Near the shape the terms of the series fall slowly and the largest come after twenty ratios:
 // with their roundings carried, P is within a few tenths of an ulp (without them, over one).
+// A whole shape up to 29 from x = a on: the finite sum of Q, up to its far tails and the end of
+// the normal range of e^-x; within an ulp or two of mpmath on both sides.
+TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
+  const GammaCase cases[] = {
+      {3, 3, 0.5768099188731564846755895L, 0.4231900811268435153244105L},
+      {3, 7.25L, 0.9754767906352807276480943L, 0.02452320936471927235190573L},
+      {2, 2.5L, 0.7127025048163542169066496L, 0.2872974951836457830933504L},
+      {5, 5, 0.5595067149347875885574183L, 0.4404932850652124114425817L},
+      {29, 29, 0.5246982718574588222518699L, 0.4753017281425411777481301L},
+      {29, 45.5L, 0.99633668087754775907592L, 0.003663319122452240924080012L},
+      {1, 40, 0.9999999999999999957516457L, 4.248354255291588995329235E-18L},
+      {10, 500, 1.0L, 3.904796639121320571296795E-199L},
+      {17, 1000, 1.0L, 2.465450246974069815619262E-400L},
+      {29, 10999, 1.0L, 7.410529954824849428652057E-4694L},
+  };
+  SpecialFunctions sf;
+  for (const GammaCase& c : cases) {
+    const Tails t = sf.GammaPQ(c.a, c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 2.2E-19L)) << c.a << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 2.2E-19L)) << c.a << " " << c.x;
+  }
+}
+
 TEST(GammaP, TheSeriesCarriesTheRoundingOfItsRatios) {
   SpecialFunctions sf;
   EXPECT_TRUE(RelativelyNear(sf.GammaP(29, 28.703125L), 0.5026665913321474287473907L, 4E-20L));
@@ -146,6 +169,33 @@ TEST(BetaI, BothSidesKeepTheirDigitsIncludingTheTails) {
   }
 }
 
+// Two shapes of 1000 or more with (a + b)(1 - x) - b within 3 % of the smaller: the asymptotic
+// expansion in the shapes, on both sides of the mean, at its limits of shape and spread and for
+// shapes far apart; within an ulp or two of mpmath (its Gauss series of positive terms, 25
+// digits).
+TEST(BetaI, TwoLargeShapesNearTheMeanKeepEveryDigit) {
+  const BetaCase cases[] = {
+      {1E9L, 1E9L, 0.5L, 0.5L, 0.5L},
+      {1E9L, 1E9L, 0.49996L, 0.0001733096720693129217451355L, 0.9998266903279306870782549L},
+      {1E9L, 1E9L, 0.50003L, 0.9963548209769004472648934L, 0.003645179023099552735106553L},
+      {1E10L, 1E10L, 0.5000094L, 0.9960781113799944920435873L, 0.003921888620005507956412677L},
+      {1E10L, 1E10L, 0.499988L, 0.0003442569477614602245739164L, 0.9996557430522385397754261L},
+      {1E6L, 1E6L, 0.499L, 0.00233884940693152323610341L, 0.9976611505930684767638966L},
+      {30000, 70000, 0.3L, 0.5003670623366139739089277L, 0.4996329376633860260910723L},
+      {1000, 1E6L, 0.0009L, 0.0006089265647597914800718335L, 0.9993910734352402085199282L},
+      {1E6L, 1000, 0.99909L, 0.9981122404032991691230926L, 0.001887759596700830876907396L},
+      {1000, 1000, 0.49L, 0.1855526594315116626321739L, 0.8144473405684883373678261L},
+      {1000, 1000, 0.515L, 0.9101655332238939227529573L, 0.08983446677610607724704275L},
+      {2000, 3000, 0.4L, 0.5007677879455894910202596L, 0.4992322120544105089797404L},
+  };
+  SpecialFunctions sf;
+  for (const BetaCase& c : cases) {
+    const Tails t = sf.BetaPair(c.a, c.b, c.x, 1 - c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 2.2E-19L)) << c.a << " " << c.b << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 2.2E-19L)) << c.a << " " << c.b << " " << c.x;
+  }
+}
+
 TEST(BetaI, EndsAreExactAndOutsideIsIllegal) {
   SpecialFunctions sf;
   EXPECT_EQ(sf.BetaI(2, 3, 0), 0);
@@ -165,19 +215,31 @@ TEST(BetaI, AnAccurateComplementKeepsTheDigitsOfASideNearOne) {
 }
 
 TEST(SpecialFunctions, LongLoopsCallThePollAndItsAbortLeavesTheMemosSound) {
+  // The poll comes every 1024 steps of the loops, counted across calls: the continued fraction
+  // of two shapes just below those of the asymptotic expansion, at their mean, takes some tens of
+  // steps a call. (The loops of larger shapes near the mean are expansions now.)
+  constexpr int kMostCalls = 10000;
   SpecialFunctions sf;
   int polls = 0;
   sf.SetPoll([&] { ++polls; });
-  // The continued fraction of two shapes of 1E9 at their mean takes thousands of steps (the
-  // incomplete gamma function of such a shape is a uniform expansion, not a loop).
-  const Real80 value = sf.BetaI(1E9L, 1E9L, 0.5L);
+  const Real80 value = sf.BetaI(999, 999.5L, 0.5L);
+  for (int i = 0; i < kMostCalls && polls == 0; ++i)
+    sf.BetaI(999, 999.5L, 0.5L);
   EXPECT_GT(polls, 0);
 
   SpecialFunctions aborted;
   aborted.SetPoll([] { throw SilentAbort(); });
-  EXPECT_THROW(aborted.BetaI(1E9L, 1E9L, 0.5L), SilentAbort);
+  bool thrown = false;
+  for (int i = 0; i < kMostCalls && !thrown; ++i) {
+    try {
+      aborted.BetaI(999, 999.5L, 0.5L);
+    } catch (const SilentAbort&) {
+      thrown = true;
+    }
+  }
+  EXPECT_TRUE(thrown);
   aborted.SetPoll({});
-  EXPECT_EQ(aborted.BetaI(1E9L, 1E9L, 0.5L), value);
+  EXPECT_EQ(aborted.BetaI(999, 999.5L, 0.5L), value);
 }
 
 TEST(SpecialFunctions, ForwardsTheGammaFamily) {

@@ -375,17 +375,33 @@ TEST(InverseDistribution, RepeatedShapesReuseTheBracketWithoutChangingResults) {
 }
 
 TEST(InverseDistribution, LongSolutionsCallThePollAndCanBeAborted) {
+  // The poll comes every 1024 steps, counted across calls; each solution of shapes just below
+  // those of the beta function's asymptotic expansion takes some hundreds. The probabilities
+  // differ from call to call, so that no memo answers.
+  constexpr int kMostCalls = 10000;
+  const auto probability = [](int i) { return 0.3L + i * 1E-6L; };
   SpecialFunctions sf;
   int polls = 0;
   sf.SetPoll([&] { ++polls; });
-  const Real80 x = Eval(sf, C::Ipbet, 0.3L, 1E8L, 1E8L);
+  for (int i = 0; i < kMostCalls && polls == 0; ++i)
+    Eval(sf, C::Ipbet, probability(i), 999, 999.5L);
   EXPECT_GT(polls, 0);
 
   SpecialFunctions aborted;
   aborted.SetPoll([] { throw SilentAbort(); });
-  EXPECT_THROW(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), SilentAbort);
+  int thrownAt = -1;
+  for (int i = 0; i < kMostCalls && thrownAt < 0; ++i) {
+    try {
+      Eval(aborted, C::Ipbet, probability(i), 999, 999.5L);
+    } catch (const SilentAbort&) {
+      thrownAt = i;
+    }
+  }
+  ASSERT_GE(thrownAt, 0);
   aborted.SetPoll({});
-  EXPECT_EQ(Eval(aborted, C::Ipbet, 0.3L, 1E8L, 1E8L), x);
+  SpecialFunctions fresh;
+  EXPECT_EQ(Eval(aborted, C::Ipbet, probability(thrownAt), 999, 999.5L),
+            Eval(fresh, C::Ipbet, probability(thrownAt), 999, 999.5L));
 }
 
 TEST(SafeNewton, FindsARootInsideItsBracket) {
