@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Constants</name>
+    <message>
+        <source>Avogadro const. [1/kmol]</source>
+        <translation>Avogadro-Konstante [1/kmol]</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant [J/K]</source>
+        <translation>Boltzmann-Konstante [J/K]</translation>
+    </message>
+    <message>
+        <source>Electron charge [C]</source>
+        <translation>Elementarladung [C]</translation>
+    </message>
+    <message>
+        <source>Electron mass [kg]</source>
+        <translation>Elektronenmasse [kg]</translation>
+    </message>
+    <message>
+        <source>Gravity constant [N·m²/kg²]</source>
+        <translation>Gravitationskonstante [N·m²/kg²]</translation>
+    </message>
+    <message>
+        <source>Planck constant h [J·s]</source>
+        <translation>Plancksches Wirkungsquantum h [J·s]</translation>
+    </message>
+    <message>
+        <source>Proton mass [kg]</source>
+        <translation>Protonenmasse [kg]</translation>
+    </message>
+    <message>
+        <source>Rydberg constant [1/m]</source>
+        <translation>Rydberg-Konstante [1/m]</translation>
+    </message>
+    <message>
+        <source>Speed of light [m/s]</source>
+        <translation>Lichtgeschwindigkeit [m/s]</translation>
+    </message>
+</context>
+<context>
     <name>DialogBuilder</name>
     <message>
         <source>&amp;Cancel</source>
@@ -964,6 +1003,441 @@
     <message>
         <source>Edit Data Points</source>
         <translation>Datenpunkte bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>sq.meters</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>ares</source>
+        <translation>Ar</translation>
+    </message>
+    <message>
+        <source>acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>hectares</source>
+        <translation>Hektar</translation>
+    </message>
+    <message>
+        <source>sq.centimeters</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>sq.feet</source>
+        <translation>Quadratfuß</translation>
+    </message>
+    <message>
+        <source>sq.inches</source>
+        <translation>Quadratzoll</translation>
+    </message>
+    <message>
+        <source>sq.kilometers</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>sq.miles</source>
+        <translation>Quadratmeilen</translation>
+    </message>
+    <message>
+        <source>sq.millimeters</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>sq.yards</source>
+        <translation>Quadratyards</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>joules</source>
+        <translation>Joule</translation>
+    </message>
+    <message>
+        <source>Btu (int)</source>
+        <translation>Btu (int)</translation>
+    </message>
+    <message>
+        <source>calories (int)</source>
+        <translation>Kalorien (int)</translation>
+    </message>
+    <message>
+        <source>ergs</source>
+        <translation>Erg</translation>
+    </message>
+    <message>
+        <source>electron-volts</source>
+        <translation>Elektronvolt</translation>
+    </message>
+    <message>
+        <source>kilowatt-hours</source>
+        <translation>Kilowattstunden</translation>
+    </message>
+    <message>
+        <source>meters*kG.force</source>
+        <translation>Meter*kG.force</translation>
+    </message>
+    <message>
+        <source>therms (EEC)</source>
+        <translation>Therm (EWG)</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>newtons</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>dynes</source>
+        <translation>Dyn</translation>
+    </message>
+    <message>
+        <source>kG force</source>
+        <translation>Kilopond</translation>
+    </message>
+    <message>
+        <source>pounds force</source>
+        <translation>Pfund-Kraft</translation>
+    </message>
+    <message>
+        <source>poundals</source>
+        <translation>Poundal</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ångström</translation>
+    </message>
+    <message>
+        <source>astron.units</source>
+        <translation>Astron. Einheiten</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>fathoms</source>
+        <translation>Faden</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>light years</source>
+        <translation>Lichtjahre</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>miles (naut)</source>
+        <translation>Seemeilen</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>parsecs</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>carats</source>
+        <translation>Karat</translation>
+    </message>
+    <message>
+        <source>grains</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>pounds (troy)</source>
+        <translation>Pfund (Troy)</translation>
+    </message>
+    <message>
+        <source>ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>ounces (troy)</source>
+        <translation>Unzen (Troy)</translation>
+    </message>
+    <message>
+        <source>tons (metr.)</source>
+        <translation>Tonnen (metr.)</translation>
+    </message>
+    <message>
+        <source>tons (long)</source>
+        <translation>Tonnen (brit.)</translation>
+    </message>
+    <message>
+        <source>tons (short)</source>
+        <translation>Tonnen (US)</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>ft*lb.force/hr</source>
+        <translation>ft*lb.force/hr</translation>
+    </message>
+    <message>
+        <source>ft*lb.force/sec</source>
+        <translation>ft*lb.force/sec</translation>
+    </message>
+    <message>
+        <source>horsepower(FPS)</source>
+        <translation>Horsepower (hp)</translation>
+    </message>
+    <message>
+        <source>horsepower(MKS)</source>
+        <translation>Pferdestärken (PS)</translation>
+    </message>
+    <message>
+        <source>m*kG.force/hr</source>
+        <translation>m*kG.force/hr</translation>
+    </message>
+    <message>
+        <source>m*kG.force/sec</source>
+        <translation>m*kG.force/sec</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>pascals</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>atmosph.(phys)</source>
+        <translation>Atm. (physik.)</translation>
+    </message>
+    <message>
+        <source>atmosph.(tech)</source>
+        <translation>Atm. (techn.)</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>inches mercury</source>
+        <translation>Zoll Quecksilber</translation>
+    </message>
+    <message>
+        <source>inches water</source>
+        <translation>Zoll Wassersäule</translation>
+    </message>
+    <message>
+        <source>mm mercury</source>
+        <translation>mm Quecksilber</translation>
+    </message>
+    <message>
+        <source>pounds/sq.inch</source>
+        <translation>Pfund/Quadratzoll</translation>
+    </message>
+    <message>
+        <source>torrs (0\C)</source>
+        <translation>Torr (0\C)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>meters/second</source>
+        <translation>Meter/Sekunde</translation>
+    </message>
+    <message>
+        <source>feet/second</source>
+        <translation>Fuß/Sekunde</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>kilometers/hr</source>
+        <translation>Kilometer/Stunde</translation>
+    </message>
+    <message>
+        <source>miles/hour</source>
+        <translation>Meilen/Stunde</translation>
+    </message>
+    <message>
+        <source>light speeds</source>
+        <translation>Lichtgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>\Celsius</source>
+        <translation>\Celsius</translation>
+    </message>
+    <message>
+        <source>kelvins</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>\Fahrenheit</source>
+        <translation>\Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>days (sidereal)</source>
+        <translation>Sterntage</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>years(Julian)</source>
+        <translation>Julianische Jahre</translation>
+    </message>
+    <message>
+        <source>years(sidereal)</source>
+        <translation>Siderische Jahre</translation>
+    </message>
+    <message>
+        <source>years(tropical)</source>
+        <translation>Tropische Jahre</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>cu.meters</source>
+        <translation>Kubikmeter</translation>
+    </message>
+    <message>
+        <source>barrels (oil)</source>
+        <translation>Barrel (Öl)</translation>
+    </message>
+    <message>
+        <source>bushels</source>
+        <translation>Bushel</translation>
+    </message>
+    <message>
+        <source>cu.inches</source>
+        <translation>Kubikzoll</translation>
+    </message>
+    <message>
+        <source>cu.feet</source>
+        <translation>Kubikfuß</translation>
+    </message>
+    <message>
+        <source>gallons (US)</source>
+        <translation>Gallonen (US)</translation>
+    </message>
+    <message>
+        <source>gallons (UK)</source>
+        <translation>Gallonen (UK)</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>ounces (UK fl)</source>
+        <translation>Flüssigunzen (UK)</translation>
+    </message>
+    <message>
+        <source>ounces (US fl)</source>
+        <translation>Flüssigunzen (US)</translation>
+    </message>
+    <message>
+        <source>pints (US dry)</source>
+        <translation>Pints (US tr.)</translation>
+    </message>
+    <message>
+        <source>pints (US liq)</source>
+        <translation>Pints (US fl.)</translation>
+    </message>
+    <message>
+        <source>quarts (US dry)</source>
+        <translation>Quarts (US tr.)</translation>
+    </message>
+    <message>
+        <source>quarts (US liq)</source>
+        <translation>Quarts (US fl.)</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2478,14 @@
     <message>
         <source>&amp;Hexadecimal</source>
         <translation>&amp;Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Unsig&amp;ned</source>
+        <translation>ohne &amp;VZ</translation>
+    </message>
+    <message>
+        <source>Sig&amp;ned</source>
+        <translation>mit &amp;VZ</translation>
     </message>
 </context>
 <context>

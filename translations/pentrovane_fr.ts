@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Constants</name>
+    <message>
+        <source>Avogadro const. [1/kmol]</source>
+        <translation>Constante d&apos;Avogadro [1/kmol]</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant [J/K]</source>
+        <translation>Constante de Boltzmann [J/K]</translation>
+    </message>
+    <message>
+        <source>Electron charge [C]</source>
+        <translation>Charge élémentaire [C]</translation>
+    </message>
+    <message>
+        <source>Electron mass [kg]</source>
+        <translation>Masse de l&apos;électron [kg]</translation>
+    </message>
+    <message>
+        <source>Gravity constant [N·m²/kg²]</source>
+        <translation>Constante gravitationnelle [N·m²/kg²]</translation>
+    </message>
+    <message>
+        <source>Planck constant h [J·s]</source>
+        <translation>Constante de Planck h [J·s]</translation>
+    </message>
+    <message>
+        <source>Proton mass [kg]</source>
+        <translation>Masse du proton [kg]</translation>
+    </message>
+    <message>
+        <source>Rydberg constant [1/m]</source>
+        <translation>Constante de Rydberg [1/m]</translation>
+    </message>
+    <message>
+        <source>Speed of light [m/s]</source>
+        <translation>Vitesse de la lumière [m/s]</translation>
+    </message>
+</context>
+<context>
     <name>DialogBuilder</name>
     <message>
         <source>&amp;Cancel</source>
@@ -964,6 +1003,441 @@
     <message>
         <source>Edit Data Points</source>
         <translation>Modifier les points de données</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>sq.meters</source>
+        <translation>mètres carrés</translation>
+    </message>
+    <message>
+        <source>ares</source>
+        <translation>ares</translation>
+    </message>
+    <message>
+        <source>acres</source>
+        <translation>acres</translation>
+    </message>
+    <message>
+        <source>hectares</source>
+        <translation>hectares</translation>
+    </message>
+    <message>
+        <source>sq.centimeters</source>
+        <translation>centimètres carrés</translation>
+    </message>
+    <message>
+        <source>sq.feet</source>
+        <translation>pieds carrés</translation>
+    </message>
+    <message>
+        <source>sq.inches</source>
+        <translation>pouces carrés</translation>
+    </message>
+    <message>
+        <source>sq.kilometers</source>
+        <translation>kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>sq.miles</source>
+        <translation>milles carrés</translation>
+    </message>
+    <message>
+        <source>sq.millimeters</source>
+        <translation>millimètres carrés</translation>
+    </message>
+    <message>
+        <source>sq.yards</source>
+        <translation>yards carrés</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>joules</source>
+        <translation>joules</translation>
+    </message>
+    <message>
+        <source>Btu (int)</source>
+        <translation>Btu (int)</translation>
+    </message>
+    <message>
+        <source>calories (int)</source>
+        <translation>calories (int)</translation>
+    </message>
+    <message>
+        <source>ergs</source>
+        <translation>ergs</translation>
+    </message>
+    <message>
+        <source>electron-volts</source>
+        <translation>électronvolts</translation>
+    </message>
+    <message>
+        <source>kilowatt-hours</source>
+        <translation>kilowattheures</translation>
+    </message>
+    <message>
+        <source>meters*kG.force</source>
+        <translation>mètres*kG.force</translation>
+    </message>
+    <message>
+        <source>therms (EEC)</source>
+        <translation>therms (CEE)</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>newtons</source>
+        <translation>newtons</translation>
+    </message>
+    <message>
+        <source>dynes</source>
+        <translation>dynes</translation>
+    </message>
+    <message>
+        <source>kG force</source>
+        <translation>kilogrammes-force</translation>
+    </message>
+    <message>
+        <source>pounds force</source>
+        <translation>livres-force</translation>
+    </message>
+    <message>
+        <source>poundals</source>
+        <translation>poundals</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>ångströms</translation>
+    </message>
+    <message>
+        <source>astron.units</source>
+        <translation>unités astron.</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>fathoms</source>
+        <translation>brasses</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>kilometers</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>light years</source>
+        <translation>années-lumière</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>milles</translation>
+    </message>
+    <message>
+        <source>miles (naut)</source>
+        <translation>milles marins</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>parsecs</source>
+        <translation>parsecs</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogrammes</translation>
+    </message>
+    <message>
+        <source>carats</source>
+        <translation>carats</translation>
+    </message>
+    <message>
+        <source>grains</source>
+        <translation>grains</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>livres</translation>
+    </message>
+    <message>
+        <source>pounds (troy)</source>
+        <translation>livres (troy)</translation>
+    </message>
+    <message>
+        <source>ounces</source>
+        <translation>onces</translation>
+    </message>
+    <message>
+        <source>ounces (troy)</source>
+        <translation>onces (troy)</translation>
+    </message>
+    <message>
+        <source>tons (metr.)</source>
+        <translation>tonnes (métr.)</translation>
+    </message>
+    <message>
+        <source>tons (long)</source>
+        <translation>tonnes longues</translation>
+    </message>
+    <message>
+        <source>tons (short)</source>
+        <translation>tonnes courtes</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <source>ft*lb.force/hr</source>
+        <translation>ft*lb.force/hr</translation>
+    </message>
+    <message>
+        <source>ft*lb.force/sec</source>
+        <translation>ft*lb.force/sec</translation>
+    </message>
+    <message>
+        <source>horsepower(FPS)</source>
+        <translation>horsepower (hp)</translation>
+    </message>
+    <message>
+        <source>horsepower(MKS)</source>
+        <translation>chevaux-vapeur (ch)</translation>
+    </message>
+    <message>
+        <source>m*kG.force/hr</source>
+        <translation>m*kG.force/hr</translation>
+    </message>
+    <message>
+        <source>m*kG.force/sec</source>
+        <translation>m*kG.force/sec</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>pascals</source>
+        <translation>pascals</translation>
+    </message>
+    <message>
+        <source>atmosph.(phys)</source>
+        <translation>atm. (phys.)</translation>
+    </message>
+    <message>
+        <source>atmosph.(tech)</source>
+        <translation>atm. (techn.)</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>bars</translation>
+    </message>
+    <message>
+        <source>inches mercury</source>
+        <translation>pouces de mercure</translation>
+    </message>
+    <message>
+        <source>inches water</source>
+        <translation>pouces d&apos;eau</translation>
+    </message>
+    <message>
+        <source>mm mercury</source>
+        <translation>mm de mercure</translation>
+    </message>
+    <message>
+        <source>pounds/sq.inch</source>
+        <translation>livres/pouce carré</translation>
+    </message>
+    <message>
+        <source>torrs (0\C)</source>
+        <translation>torrs (0\C)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>meters/second</source>
+        <translation>mètres/seconde</translation>
+    </message>
+    <message>
+        <source>feet/second</source>
+        <translation>pieds/seconde</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nœuds</translation>
+    </message>
+    <message>
+        <source>kilometers/hr</source>
+        <translation>kilomètres/heure</translation>
+    </message>
+    <message>
+        <source>miles/hour</source>
+        <translation>milles/heure</translation>
+    </message>
+    <message>
+        <source>light speeds</source>
+        <translation>vitesse lumière</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>\Celsius</source>
+        <translation>\Celsius</translation>
+    </message>
+    <message>
+        <source>kelvins</source>
+        <translation>kelvins</translation>
+    </message>
+    <message>
+        <source>\Fahrenheit</source>
+        <translation>\Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>days (sidereal)</source>
+        <translation>jours sidéraux</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>years(Julian)</source>
+        <translation>années juliennes</translation>
+    </message>
+    <message>
+        <source>years(sidereal)</source>
+        <translation>années sidérales</translation>
+    </message>
+    <message>
+        <source>years(tropical)</source>
+        <translation>années tropiques</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>cu.meters</source>
+        <translation>mètres cubes</translation>
+    </message>
+    <message>
+        <source>barrels (oil)</source>
+        <translation>barils (pétrole)</translation>
+    </message>
+    <message>
+        <source>bushels</source>
+        <translation>boisseaux</translation>
+    </message>
+    <message>
+        <source>cu.inches</source>
+        <translation>pouces cubes</translation>
+    </message>
+    <message>
+        <source>cu.feet</source>
+        <translation>pieds cubes</translation>
+    </message>
+    <message>
+        <source>gallons (US)</source>
+        <translation>gallons (US)</translation>
+    </message>
+    <message>
+        <source>gallons (UK)</source>
+        <translation>gallons (UK)</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>ounces (UK fl)</source>
+        <translation>onces liq. (UK)</translation>
+    </message>
+    <message>
+        <source>ounces (US fl)</source>
+        <translation>onces liq. (US)</translation>
+    </message>
+    <message>
+        <source>pints (US dry)</source>
+        <translation>pintes (US sèches)</translation>
+    </message>
+    <message>
+        <source>pints (US liq)</source>
+        <translation>pintes (US liq.)</translation>
+    </message>
+    <message>
+        <source>quarts (US dry)</source>
+        <translation>quarts (US secs)</translation>
+    </message>
+    <message>
+        <source>quarts (US liq)</source>
+        <translation>quarts (US liq.)</translation>
     </message>
 </context>
 <context>
@@ -2004,6 +2478,14 @@
     <message>
         <source>&amp;Hexadecimal</source>
         <translation>&amp;Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Unsig&amp;ned</source>
+        <translation>non si&amp;gné</translation>
+    </message>
+    <message>
+        <source>Sig&amp;ned</source>
+        <translation>si&amp;gné</translation>
     </message>
 </context>
 <context>

@@ -7,16 +7,27 @@
 #include "forms/ProgramWindows.h"
 #include "forms/Pv_FunBook.h"
 #include "forms/Pv_VarBook.h"
+#include "forms/hexer/Pv_Hexer.h"
 #include "forms/kit/Translations.h"
+#include "forms/units/Pv_uconv.h"
+#include "forms/units/UnitNames.h"
+#include "intmath/HexTables.h"
+#include "units/UnitConversion.h"
+#include "support/ModalDriver.h"
 #include "support/PanelFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace pentro {
 
@@ -33,6 +44,12 @@ struct LanguageTexts {
   QString warningsCheck;
   QString undefinedQ;
   QString tooLongLine;
+  // The conversion's first category with the From and To units it offers first, and the
+  // constants menu's last item.
+  QStringList areaChoice;
+  QString lightSpeed;
+  // The computer math panel's sign button, unsigned and signed.
+  QStringList signCaptions;
 };
 
 const LanguageTexts kEnglish{
@@ -49,6 +66,9 @@ const LanguageTexts kEnglish{
     QStringLiteral("&Warnings"),
     QStringLiteral("Undefined variable \"Q\""),
     QStringLiteral("Expression line too long"),
+    {QStringLiteral("Area"), QStringLiteral("sq.feet"), QStringLiteral("sq.meters")},
+    QStringLiteral("Speed of light [m/s]"),
+    {QStringLiteral("Unsig&ned"), QStringLiteral("Sig&ned")},
 };
 
 const LanguageTexts kGerman{
@@ -65,6 +85,9 @@ const LanguageTexts kGerman{
     QStringLiteral("&Warnungen"),
     QStringLiteral("Variable „Q“ nicht definiert"),
     QStringLiteral("Ausdruckszeile zu lang"),
+    {QStringLiteral("Fläche"), QStringLiteral("Quadratfuß"), QStringLiteral("Quadratmeter")},
+    QStringLiteral("Lichtgeschwindigkeit [m/s]"),
+    {QStringLiteral("ohne &VZ"), QStringLiteral("mit &VZ")},
 };
 
 const LanguageTexts kFrench{
@@ -81,6 +104,9 @@ const LanguageTexts kFrench{
     QStringLiteral("Aver&tissements"),
     QStringLiteral("Variable « Q » non définie"),
     QStringLiteral("Ligne d'expression trop longue"),
+    {QStringLiteral("Surface"), QStringLiteral("pieds carrés"), QStringLiteral("mètres carrés")},
+    QStringLiteral("Vitesse de la lumière [m/s]"),
+    {QStringLiteral("non si&gné"), QStringLiteral("si&gné")},
 };
 
 // The accelerator letters of a menu's items, in order.
@@ -210,6 +236,54 @@ class TranslationTest : public QObject {
              texts_->undefinedQ);
     QCOMPARE(testing::ErrorShownBy(p_->dialogs.errBox, [&] { p_->dialogs.errBox.Number(16); }),
              texts_->tooLongLine);
+  }
+
+  // The engine's names are shown in the language; the choice is still the engine's numbering.
+  void TheUnitsAndConstantsAreNamedInTheLanguage() {
+    TConvPanel conv(p_->session, p_->panel);
+    QStringList shown;
+    std::optional<UnitChoice> choice;
+    {
+      testing::ModalDriver driver(
+          {{"note the first choice, take the To unit as From", [&](QWidget* dialog) {
+              shown = QStringList{conv.CategoryBox()->currentText(), conv.FromBox()->currentText(),
+                                  conv.ToBox()->currentText()};
+              conv.FromBox()->setCurrentIndex(conv.ToBox()->currentIndex());
+              QTest::keyClick(dialog, Qt::Key_Return);
+            }}});
+      choice = conv.Execute();
+      QVERIFY(driver.Finished());
+    }
+    QCOMPARE(shown, texts_->areaChoice);
+    QVERIFY(choice.has_value());
+    QCOMPARE(UnitName(choice->category, choice->from), std::string_view("sq.meters"));
+    const QMenu* constants = p_->panel.findChild<QMenu*>(QStringLiteral("pConstMenu"));
+    QVERIFY(constants != nullptr);
+    QCOMPARE(constants->actions().value(8)->text(), texts_->lightSpeed);
+
+    THexState& hex = p_->session.Records().hex;
+    const bool wasSigned = hex.Signed();
+    hex.SetSigned(false);
+    THexPan pan(hex, p_->session.Settings(), p_->dialogs, p_->events, p_->panel);
+    auto* sign = pan.findChild<QToolButton*>(QStringLiteral("xUnsig"));
+    QVERIFY(sign != nullptr);
+    const QString unsignedCaption = sign->text();
+    sign->click();
+    QCOMPARE((QStringList{unsignedCaption, sign->text()}), texts_->signCaptions);
+    hex.SetSigned(wasSigned);
+  }
+
+  // Every name of the unit table and of the constants has its entry in the language's file.
+  void EveryUnitAndConstantHasATranslation() {
+    if (texts_ == &kEnglish) QSKIP("English needs no translation");
+    QTranslator file;
+    QVERIFY(file.load(QStringLiteral(":/i18n/pentrovane_%1.qm").arg(texts_->language)));
+    for (const char* name : UnitNameTexts())
+      QVERIFY2(!file.translate("Units", name).isEmpty(), name);
+    for (const char* name : ConstantNameTexts())
+      QVERIFY2(!file.translate("Constants", name).isEmpty(), name);
+    for (const std::string_view name : kHexSignModeNames)
+      QVERIFY2(!file.translate("pentro::THexPan", name.data()).isEmpty(), name.data());
   }
 
   void NumbersKeepThePointInEveryLanguage() {

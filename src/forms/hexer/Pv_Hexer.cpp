@@ -78,6 +78,11 @@ struct OpKey {
     QT_TRANSLATE_NOOP("pentro::THexPan", "Decim&al"),
     QT_TRANSLATE_NOOP("pentro::THexPan", "Hex&adecimal")};
 
+// The sign button's captions of the integer engine's sign modes (kHexSignModeNames).
+[[maybe_unused]] constexpr const char* kSignCaptions[] = {
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Unsig&ned"),
+    QT_TRANSLATE_NOOP("pentro::THexPan", "Sig&ned")};
+
 constexpr OpKey kFiveKeyRows[2][5] = {
     {{"xAdd", "+", HexOp::Add, QT_TRANSLATE_NOOP("pentro::THexPan", "Add")},
      {"xSub", "-", HexOp::Subtract, QT_TRANSLATE_NOOP("pentro::THexPan", "Subtract")},
@@ -289,7 +294,7 @@ void THexPan::Refresh() {
 void THexPan::ShowModes() {
   xMode->setText(tr(kHexBases[static_cast<std::size_t>(state_.Base())].name.data()));
   xLen->setText(QString::number(state_.Bits()) + tr(" &Bits"));
-  xUnsig->setText(Latin1(kHexSignModeNames[state_.Signed() ? 1 : 0]));
+  xUnsig->setText(tr(kHexSignModeNames[state_.Signed() ? 1 : 0].data()));
   for (int d = 0; d < 16; ++d)
     xDigits[static_cast<std::size_t>(d)]->setEnabled(d < state_.Radix());
   xOps[static_cast<std::size_t>(HexOp::ChangeSign)]->setEnabled(state_.Signed());

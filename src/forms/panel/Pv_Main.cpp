@@ -14,6 +14,7 @@
 #include "forms/panel/Iconizer.h"
 #include "forms/panel/PanelGeometry.h"
 #include "forms/panel/Pv_Main.h"
+#include "forms/units/UnitNames.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/HelpWindow.h"
@@ -495,8 +496,7 @@ void TCalPanel::BuildPopups() {
   pConstMenu->setObjectName(QStringLiteral("pConstMenu"));
   for (int i = 0; i < kPhysicalConstantCount; ++i) {
     const std::string_view name = kPhysicalConstants[static_cast<std::size_t>(i)].name;
-    QAction* action =
-        pConstMenu->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    QAction* action = pConstMenu->addAction(ConstantText(name));
     action->setData(i);
     connect(action, &QAction::triggered, this, [this, i] { pConstClick(i); });
   }

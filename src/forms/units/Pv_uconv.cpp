@@ -1,5 +1,7 @@
 #include "forms/units/Pv_uconv.h"
 
+#include "forms/units/UnitNames.h"
+
 #include "forms/PanelHooks.h"
 #include "forms/Placement.h"
 #include "forms/kit/HelpKey.h"
@@ -36,10 +38,6 @@ constexpr int kButtonsTop = kRowTop + 3 * kRowPitch + 6;
 constexpr int kHeight = kButtonsTop + kButtonHeight + kMargin;
 constexpr int kTextHeight = 13;
 constexpr int kItemsShown = 12;
-
-QString NameText(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 QComboBox* MakeRow(QWidget* parent, const char* name, const char* caption, int row,
                    QLabel*& label) {
@@ -89,7 +87,7 @@ TConvPanel::TConvPanel(Session& session, PanelHooks& hooks, QWidget* parent)
 
 void TConvPanel::Fill() {
   for (int c = 1; c <= kUnitCategoryCount; ++c)
-    xcoConv->addItem(NameText(CategoryName(c)));
+    xcoConv->addItem(UnitText(CategoryName(c)));
   xcoConv->setCurrentIndex(choices_.Category() - 1);
   xcoConvChange(choices_.Category() - 1);
   filled_ = true;
@@ -101,7 +99,7 @@ void TConvPanel::xcoConvChange(int index) {
   for (QComboBox* box : {xcoFrom, xcoTo}) {
     box->clear();
     for (int u = 1; u <= UnitCount(category); ++u)
-      box->addItem(NameText(UnitName(category, u)));
+      box->addItem(UnitText(UnitName(category, u)));
   }
   xcoFrom->setCurrentIndex(choices_.From(category) - 1);
   xcoTo->setCurrentIndex(choices_.To(category) - 1);
@@ -111,6 +109,8 @@ std::optional<UnitChoice> TConvPanel::Execute() {
   if (!filled_) Fill();
   CenterForm(this);
   if (exec() != QDialog::Accepted) return std::nullopt;
+  // The lists hold the table's order, so their positions are the engine's numbers whatever the
+  // language of the names shown.
   const UnitChoice choice{xcoConv->currentIndex() + 1, xcoFrom->currentIndex() + 1,
                           xcoTo->currentIndex() + 1};
   choices_.Remember(choice.category, choice.from, choice.to);
