@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EvalAtT against muParser and a hand-written long double function, on the same expressions,
 // in two harnesses:
 // - per call: the argument of each call is computed in the loop and each result kept in the

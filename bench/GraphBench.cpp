@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing graphs: a curve with Fine Detail on a 1000-pixel-wide canvas through the real evaluator
 // (evaluations and drawing together, frame included), and the data points of a full X-Y buffer.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many cheap evaluations of a function of t through the methods that make them: the sum over
 // 10^6 terms (IndexedSum) beside the same sum as a hand-written long double loop, and a data
 // fill of 3200 points. Each row prints the evaluations of one run and the time per evaluation.

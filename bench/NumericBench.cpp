@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numerical methods on functions of t computed by EvalAtT, against GSL on the same
 // integrands written in C: the integral (RombergIntegral) against gsl_integration_qags, the zero
 // (BisectZero) against Brent's method (gsl_root_fsolver_brent). Each row prints the time of one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special functions and distributions through EvalAtT against Boost.Math in long double, on
 // the same 64 arguments of each function. Each benchmark cycles through its arguments and sums
 // the results; the table printed at the end gives the medians per evaluation, their ratio and

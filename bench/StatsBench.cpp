@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heavy statistics commands: a degree-9 regression on a full series, and filling the buffer
 // from a function of t.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading the status file image, as the program does at its end and at its start:
 // a state with lines, user functions, linear-algebra objects and data points.
 #include <benchmark/benchmark.h>

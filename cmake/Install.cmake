@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install: both programs, their compressed man pages, the bash completion, the CLI's manual,
 # the copyright file and the changelog; with the desktop program its icons, desktop entry, MIME
 # type and AppStream metadata. Nothing at run time reads an installed file beside the programs:

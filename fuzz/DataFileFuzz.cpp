@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the .x/.xy reader: the first byte picks the buffer mode, the rest is the file.
 // Only the catalogue's errors escape; a file that cannot be read changes nothing; what the
 // buffer then holds is written, reads back bit-identical and rewrites to the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the expression pipeline: any bytes as an expression line, read, checked,
 // linked and computed into t, then prepared as a function of t and computed at several
 // arguments, then made the body of a user function that other lines call. The first byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the status-file fuzz target into the directory given as argument:
 // valid status files of several kinds, made through the program's own save, so that the
 // fuzzer starts from files the loader takes whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the companion picture reader: any bytes as the picture beside a status file
 // whose graph flag is set. The first byte says whether the picture gets the status file's mark
 // (the fuzzer could never guess it); the rest is the picture file. The load never raises and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the .pli reader: any bytes as a file text. Only the catalogue's errors escape;
 // on an error the six objects keep their values; what was read is written, and that text reads
 // back bit-identical and rewrites to the same text.

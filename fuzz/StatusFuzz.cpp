@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the status-file loader: any bytes as a status file. The loader never raises;
 // whatever it takes in must save and load again to the same bytes, and every line and user
 // function it leaves must be safe to compute, as the compiled trees of a file are used as they

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the four display fonts of the program from installed TrueType fonts.
 
 Each font keeps its source's outlines and is renamed to its face name. Seven ASCII characters and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesizes the six short sounds of the program as 16-bit mono WAV files.
 
 Usage: make_sounds.py OUTPUT_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the accuracy of the functions and operators of the expression language.
 
 For a grid of arguments of every elementary function and operator (in radians and, for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that scripts/package.sh made: lintian finds no error and no warning
 # in it, it unpacks into a temporary root with dpkg -x, has its files in their places, needs no
 # video stack, the installed programs run from those files alone (the desktop program's --help

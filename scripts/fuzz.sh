@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang's libFuzzer and the address and undefined-behaviour
 # sanitizers into build-fuzz/, then runs each for a bounded time: the status and expression
 # targets FUZZ_SECONDS (60 by default), the .x/.xy and .pli readers and the companion picture

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests, the fuzz targets, the benchmarks and the
 # Debian package with its checks need, when missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and makes the Debian package build/pentrovane_VERSION_ARCH.deb
 # (extra arguments go to the CMake configure step).
 set -euo pipefail

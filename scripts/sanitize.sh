@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree once more with the address and undefined-behaviour sanitizers into
 # build-asan/ (no benchmarks) and runs the test suite there. Any sanitizer report fails the test
 # that raised it; leaks inside the system's own libraries are suppressed by scripts/lsan.supp.

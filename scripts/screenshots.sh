@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the pictures of docs/screenshots on the offscreen platform at scales 1 and 2: the main
 # panel with a graph, the data editor and the linear algebra panel (tools/screenshots). Needs a
 # build in build/ (scripts/build.sh).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures, under Xvfb, the time from the start of the process to its mapped main window and
 # from the last key of the exit command to the end of the process, for the desktop program and for a bare Qt
 # window built beside it (bench/startup/BareWindow.cpp), RUNS times each (5 by default),

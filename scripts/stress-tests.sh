@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole test suite of a build several times while every core is kept busy by a loop of
 # its own, as on a loaded build machine, and reports each test that failed or timed out in any
 # round. A suite that depends on how fast the machine is fails here.

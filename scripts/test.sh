@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors, checks the formatting, runs every
 # test, makes the Debian package and checks it in a temporary root, runs the tests once more
 # built with the address and undefined-behaviour sanitizers (scripts/sanitize.sh), then runs each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data editor's grid over a full buffer: filling 6400 points, resetting the model and
 // drawing the grid into an offscreen picture must stay well under 50 ms, and so must a step of
 // scrolling.

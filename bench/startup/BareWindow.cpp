@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window of the main panel's size: the yardstick of the start-up and exit times of
 // the desktop program (scripts/startup-time.sh). It ends at Alt+F4 or Esc.
 #include <QApplication>

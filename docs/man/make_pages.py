@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fills the ":" commands of pentrovane-cli's command table into a template.
 
     make_pages.py man SCDOC TEMPLATE TABLE OUTPUT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli on the calculator itself: the angle mode, the result format and
 // the user functions.
 #include <ostream>

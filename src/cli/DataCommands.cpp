@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ":data" commands of pentrovane-cli: the data buffer's files, size, fill and editing, each
 // through the same engine command as the data editor of the desktop program.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ":int" commands of pentrovane-cli: the integer engine of the computer-math panel, with
 // its stack, registers, bases, word lengths and sign modes.
 #include <charconv>

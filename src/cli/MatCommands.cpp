@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ":mat" commands of pentrovane-cli on the matrices a, b, c and the vectors u, v, w.
 #include <ostream>
 

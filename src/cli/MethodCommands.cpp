@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli that apply a numerical method to the previous expression line as
 // f(t), and the polynomial roots.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli that draw graphs into SVG files, at the size of the panel's
 // canvas (or a larger or smaller one, its texts and marks in proportion) and with the options of
 // the status file, so that they make the panel's pictures, and :histogram, which counts the X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli that compute the statistics of the data buffer into the
 // statistical variables.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli on the session as a whole: the generators' seed, the lists of
 // variables and user functions, the status file, Clear all, the help and the end.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pentrovane-cli on units and physical constants, named by any prefix that
 // names one alone.
 #include <ostream>

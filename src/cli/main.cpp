@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentrovane-cli: the calculator's engines for the terminal and for scripts.
 #include <fcntl.h>
 #include <unistd.h>

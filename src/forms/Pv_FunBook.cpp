@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function book: the Stand, Stat, User and Miscel pages, the distribution toggles and the
 // user-function commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Pv_Settp.h"
 
 #include "forms/Placement.h"

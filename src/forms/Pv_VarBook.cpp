@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variable book: variable buttons and commands, the variable list, the parameter list and the
 // value popup.
 

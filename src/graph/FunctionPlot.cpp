@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve of a function: samples at equal steps over the x range, each step refined by halving
 // where the curve bends or jumps more than the tolerances allow.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs of a hostile user: a line far longer than any line, a pipe or a device link as data
 // file. Each ends at once with a message, the session going on.
 #include <sys/resource.h>

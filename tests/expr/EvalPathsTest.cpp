@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast ways of computing a function of t (the flat step list and its machine code) against
 // the checked walk: the same values bit for bit and the same errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions of one argument that the fast paths call without reading the flags afterwards
 // must raise a failure flag only with a result that is not finite.
 #include <gtest/gtest.h>

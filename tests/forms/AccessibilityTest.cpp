@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the program's windows: every control that takes the focus or a
 // click has a name in words, the keys are named by what they mean (not by the characters that
 // the panel's fonts draw their symbols from), and the displays say what they show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/TokenTable.h"
 #include "forms/units/Pv_uconv.h"
 #include "platform/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example graphs of the help pages, drawn by the graph panel of a main panel and checked for
 // what a person looks for in them. With PENTRO_HELP_PICTURES set to a folder, each picture is
 // also written there as PNG (the help pages' pictures are made this way).

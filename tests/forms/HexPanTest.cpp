@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/hexer/HexDisplay.h"
 #include "forms/hexer/Pv_Hexer.h"
 #include "intmath/HexState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from the keyboard alone: the trial's tasks done with keys only (a mouse event
 // anywhere fails the test), the desktop's own shortcuts beside the panel's keys, and F12, which
 // copies the picture while a graph is shown and the result otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: the desktop program's windows, built on one session as the program builds them,
 // receive random clicks, keys and pastes on their real widgets (PENTRO_MONKEY_EVENTS, 10000 by
 // default; PENTRO_MONKEY_SEED repeats a run), whichever windows, dialogs and menus are open at

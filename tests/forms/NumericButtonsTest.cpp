@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/TokenTable.h"
 #include "forms/numeric/NumericButtons.h"
 #include "forms/numeric/Pv_InBx3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/TokenTable.h"
 #include "forms/ExpressionEdit.h"
 #include "forms/roots/CoefficientGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' texts in the language of the locale, as the program chooses it at start-up. The
 // test runs once per shipped language (LANG=de_DE.UTF-8, LANG=fr_FR.UTF-8) and once under the C
 // locale, where every text is the English of the code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translators' list of the engine's unit, category and constant names, and the names the
 // windows show in English.
 

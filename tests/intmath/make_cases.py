@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the case tables of IntegerEngineArithmeticTest.cpp from Python's exact integers.
 
 Run with /usr/bin/python3 and paste the output over the tables; nothing here is derived from

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ReferenceData.h: inverses, determinants and a solution computed with mpmath at
 200 bits for the accuracy tests of the matrix engine.
 

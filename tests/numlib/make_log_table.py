@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints kLogTable of src/numlib/LogTable.h: ln(j/64) for j = 45..91 as pairs hi + lo of
 extended values (hi the extended value nearest to the logarithm, lo the one nearest to what hi
 leaves), from mpmath at 60 digits, written as exact hexadecimal literals.

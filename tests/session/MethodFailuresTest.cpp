@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failures of the numeric methods on functions of t that the calculator computes: which
 // error, which failing node and which message, wherever among the evaluations the failure
 // comes. The methods read the floating-point flags once per batch of evaluations; these cases

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that the panel's windows and the terminal program share: a numeric operation on
 // the function of t, and the conversion of the last result.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the polynomial tables of the standard Gaussian distribution in src/special/GaussTables.h.
 
 - kMillsTable: G(z) = e^(z^2/2) Q(z), Q the upper tail, on the pieces [k/2, k/2 + 1/2] for

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the coefficient table of Temme's uniform expansion of the incomplete gamma function.
 
 Q(a, x) = erfc(sqrt(a/2) eta)/2 + R, R = e^(-a eta^2/2) / sqrt(2 pi a) * sum of c_k(eta) a^-k, with

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the reference tables of UnitConversionTest.cpp with mpmath (Debian's python3-mpmath).
 
 The factors are taken as the exact decimals (or exact quotients) of the unit table (the parsec,

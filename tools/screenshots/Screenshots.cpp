@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the program's metadata and README on the offscreen platform: the main
 // panel with a graph, the data editor and the linear algebra panel, each saved as NAME-SCALE.png
 // in the folder given (the scale is QT_SCALE_FACTOR's, 1 unless set).

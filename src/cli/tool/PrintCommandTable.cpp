@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentro_cli_commands: writes the command table of pentrovane-cli as JSON for the build, which
 // makes the man page's command list (the entries of ":help") and the bash completion (the words
 // of the commands) from it.

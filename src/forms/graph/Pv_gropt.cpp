@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/graph/Pv_gropt.h"
 
 #include "forms/Placement.h"

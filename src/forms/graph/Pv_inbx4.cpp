@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/graph/Pv_inbx4.h"
 
 #include "base/ErrorCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/graph/pv_exsel.h"
 
 #include "forms/Placement.h"

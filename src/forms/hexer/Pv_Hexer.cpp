@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer-math panel: its controls at their pixel places, its commands and popups.
 
 #include "forms/hexer/Pv_Hexer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer-math panel's keyboard and its stack list.
 
 #include "forms/hexer/HexDisplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/kit/ShowErrors.h"
 
 #include "forms/D_Erdisp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/numeric/Pv_InBx3.h"
 
 #include "forms/D_Erdisp.h"

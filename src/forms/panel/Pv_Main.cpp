@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's controls, menus and popups, at their pixel places.
 
 #include "base/Exceptions.h"

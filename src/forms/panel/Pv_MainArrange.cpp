@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's settings: collecting and applying them, the three layouts, refreshing.
 
 #include "forms/C_DrgBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's keyboard: the panel sees every key before the expression line does.
 
 #include "expr/Glyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's expression line, computing, the result display and the operation highlight.
 
 #include "forms/CommonDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's popups and menu commands, and the way out of the program.
 
 #include "forms/CommonDialogs.h"

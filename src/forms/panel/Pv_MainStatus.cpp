@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main panel's working state: clearing it, the status file and its File-menu commands.
 
 #include "base/ErrorCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial-roots panel: its controls at their pixel places, the coefficient grid's
 // editing rules, Solve and the roots.
 
