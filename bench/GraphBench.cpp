@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "expr/Calculator.h"
-#include "session/CoreEngines.h"
-#include "session/FunctionOfT.h"
+#include "LineFunction.h"
 #include "graph/GraphEngine.h"
 #include "graph/RecordingCanvas.h"
 #include "graph/SvgCanvas.h"
@@ -60,16 +58,8 @@ const char* CanvasName(int kind) {
 // A new graph of the line as a function of t with Fine Detail: range, frame and curve.
 void PlotLine(benchmark::State& state, const char* line, long double xMin, long double xMax,
               long double yMin, long double yMax) {
-  // The special functions come with the session's engines.
-  pentro::Calculator calc(std::make_unique<pentro::CoreEngines>());
-  pentro::EditText edit{line, 0};
-  calc.PrepareLineAsFunction(edit);
-  const pentro::RealFunction functionOfT = pentro::FunctionOfT(calc);
-  long long evaluations = 0;
-  const pentro::RealFunction f = [&](long double t) {
-    ++evaluations;
-    return functionOfT(t);
-  };
+  pentro::bench::LineFunction function(line);
+  const pentro::RealFunction f = function.Counted();
   const pentro::PollCallback poll = [] {};
   pentro::TGraphContext context;
   context.Fine = true;
@@ -87,11 +77,12 @@ void PlotLine(benchmark::State& state, const char* line, long double xMin, long 
     engine.DrawFrame(*canvas);
     engine.PlotFunction(*canvas, f, poll);
   }
-  state.counters["evaluations"] =
-      benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+  state.counters["evaluations"] = benchmark::Counter(static_cast<double>(function.Evaluations()),
+                                                     benchmark::Counter::kAvgIterations);
   // The time of the whole graph (frame and drawing included) divided among its evaluations.
-  state.counters["per_evaluation"] = benchmark::Counter(
-      static_cast<double>(evaluations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_evaluation"] =
+      benchmark::Counter(static_cast<double>(function.Evaluations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FineDetailDampedSine(benchmark::State& state) {

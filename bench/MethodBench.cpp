@@ -8,10 +8,8 @@
 
 #include <memory>
 
-#include "expr/Calculator.h"
+#include "LineFunction.h"
 #include "numeric/NumericMethods.h"
-#include "session/CoreEngines.h"
-#include "session/FunctionOfT.h"
 #include "stats/DataBuffer.h"
 
 namespace {
@@ -27,10 +25,8 @@ void PerEvaluation(benchmark::State& state, long long evaluations) {
 
 // :sum 1/t^2 from 1 to 10^6 by 1.
 void BM_SumOurs(benchmark::State& state) {
-  pentro::Calculator calc;
-  pentro::EditText edit{"1/t^2", 0};
-  calc.PrepareLineAsFunction(edit);
-  const pentro::RealFunction f = pentro::FunctionOfT(calc);
+  pentro::bench::LineFunction function("1/t^2");
+  const pentro::RealFunction f = function.Plain();
   const pentro::PollCallback poll = [] {};
   for (auto _ : state)
     benchmark::DoNotOptimize(pentro::IndexedSum(f, poll, 1, kTerms, 1));
@@ -57,11 +53,8 @@ BENCHMARK(BM_SumLoop)->Unit(benchmark::kMillisecond);
 
 // Data fill: the 3200 points of an X-only buffer from ipgau at probabilities 1/3201 ... 3200/3201.
 void BM_DataFillIpgau(benchmark::State& state) {
-  // The special functions come with the session's engines.
-  pentro::Calculator calc(std::make_unique<pentro::CoreEngines>());
-  pentro::EditText edit{"ipgau(t/3201,0,1)", 0};
-  calc.PrepareLineAsFunction(edit);
-  const pentro::RealFunction f = pentro::FunctionOfT(calc);
+  pentro::bench::LineFunction function("ipgau(t/3201,0,1)");
+  const pentro::RealFunction f = function.Plain();
   const pentro::PollCallback poll = [] {};
   pentro::TDataBuffer buffer;
   const int points = buffer.AllocateBuffer(pentro::BufferMode::XOnly, 3200);

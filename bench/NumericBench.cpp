@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "LineFunction.h"
 #include "RatioReporter.h"
 #include "base/Exceptions.h"
 #include "expr/Calculator.h"
@@ -77,17 +78,10 @@ long double Method(const pentro::RealFunction& f, bool zero, long double a, long
 
 void BM_Ours(benchmark::State& state, const char* name, const char* line, bool zero, long double a,
              long double b) {
-  pentro::Calculator calc;
-  pentro::EditText edit{line, 0};
-  calc.PrepareLineAsFunction(edit);
-  const pentro::RealFunction f = pentro::FunctionOfT(calc);
-  long long count = 0;
-  const pentro::RealFunction counted = [&](long double t) {
-    ++count;
-    return calc.EvalAtT(t);
-  };
-  Method(counted, zero, a, b);
-  evaluations[std::string("ours/") + name] = count;
+  pentro::bench::LineFunction function(line);
+  Method(function.Counted(), zero, a, b);
+  evaluations[std::string("ours/") + name] = function.Evaluations();
+  const pentro::RealFunction f = function.Plain();
   for (auto _ : state)
     Keep(Method(f, zero, a, b));
 }
