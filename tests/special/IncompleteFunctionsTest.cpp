@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "Near.h"
 #include "base/Exceptions.h"
@@ -21,6 +22,16 @@ struct GammaCase {
   Real80 lower;  // mpmath, 25 digits
   Real80 upper;
 };
+
+// Both tails of GammaPQ for each case, within the relative tolerance.
+void ExpectTailsNear(std::span<const GammaCase> cases, Real80 tolerance) {
+  SpecialFunctions sf;
+  for (const GammaCase& c : cases) {
+    const Tails t = sf.GammaPQ(c.a, c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, tolerance)) << c.a << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, tolerance)) << c.a << " " << c.x;
+  }
+}
 
 TEST(GammaP, BothSidesKeepTheirDigitsIncludingTheTails) {
   const GammaCase cases[] = {
@@ -68,16 +79,9 @@ TEST(GammaP, TheSeriesAndTheContinuedFractionKeep18DigitsWhereTheyMeet) {
       {1, 1, 0.6321205588285576784044762L, 0.3678794411714423215955238L},
       {4, 40, 0.9999999999999511113553482L, 4.888864465181050896191706E-14L},
   };
-  SpecialFunctions sf;
-  for (const GammaCase& c : cases) {
-    const Tails t = sf.GammaPQ(c.a, c.x);
-    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 1E-18L)) << c.a << " " << c.x;
-    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 1E-18L)) << c.a << " " << c.x;
-  }
+  ExpectTailsNear(cases, 1E-18L);
 }
 
-// Near the shape the terms of the series fall slowly and the largest come after twenty ratios:
-// with their roundings carried, P is within a few tenths of an ulp (without them, over one).
 // A whole shape up to 29 from x = a on: the finite sum of Q, up to its far tails and the end of
 // the normal range of e^-x; within an ulp or two of mpmath on both sides.
 TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
@@ -93,14 +97,11 @@ TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
       {17, 1000, 1.0L, 2.465450246974069815619262E-400L},
       {29, 10999, 1.0L, 7.410529954824849428652057E-4694L},
   };
-  SpecialFunctions sf;
-  for (const GammaCase& c : cases) {
-    const Tails t = sf.GammaPQ(c.a, c.x);
-    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 2.2E-19L)) << c.a << " " << c.x;
-    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 2.2E-19L)) << c.a << " " << c.x;
-  }
+  ExpectTailsNear(cases, 2.2E-19L);
 }
 
+// Near the shape the terms of the series fall slowly and the largest come after twenty ratios:
+// with their roundings carried, P is within a few tenths of an ulp (without them, over one).
 TEST(GammaP, TheSeriesCarriesTheRoundingOfItsRatios) {
   SpecialFunctions sf;
   EXPECT_TRUE(RelativelyNear(sf.GammaP(29, 28.703125L), 0.5026665913321474287473907L, 4E-20L));
