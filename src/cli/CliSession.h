@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/FileLock.h"
 #include "base/Poll.h"
 #include "cli/CliStatusHost.h"
 #include "expr/Calculator.h"
@@ -86,9 +88,13 @@ class CliSession {
   const std::string& LastExpression() const { return lastExpression_; }
   // The code of a variable written by its name ("t", a letter in either case, "mx", ...), or 0.
   int VariableCode(std::string_view name) const;
-  // The status file's load, save and Clear all; a failure throws with the messages.
+  // The status file's load, save and Clear all; a failure throws with the messages. A file other
+  // than the run's own status file is locked for the time of its load or save, and one that
+  // another program holds is refused.
   void LoadStatus(const std::string& path);
   void SaveStatus(const std::string& path);
+  // The status file whose lock the run holds (given with --status).
+  void SetOwnStatusFile(const std::string& path) { ownStatusFile_ = FileLock::OwnedFile(path); }
   void ClearAll() { session_.Reset(statusHost_); }
 
  private:
@@ -100,6 +106,8 @@ class CliSession {
   void RunCommand(std::string_view command);
   void Compute(int variable, std::string_view expression);
   void Echo(const EditText& edit);
+  // The lock of a status file other than the run's own, held while it is loaded or saved.
+  std::optional<FileLock> LockOtherStatusFile(const std::string& path) const;
 
   std::ostream& out_;
   std::ostream& err_;
@@ -112,6 +120,7 @@ class CliSession {
   bool echo_ = false;
   bool quiet_ = false;
   bool quit_ = false;
+  std::filesystem::path ownStatusFile_;  // empty without --status
   std::string lastExpression_;  // the previous expression line, f(t) of the numeric commands
 };
 

@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (options.statusFile) session.SetOwnStatusFile(*options.statusFile);
   bool allSucceeded = true;
   if (options.statusFile) allSucceeded = session.LoadStatusFile(*options.statusFile);
   // An angle option given with a status file overrides the file's angle mode.

@@ -45,16 +45,26 @@ std::string GeneralNotation(Real80 x, int precision) {
   if (e > p || e < -3) {
     // Zero has exponent 0, so scientific digits are never empty.
     s += d.digits[0];
-    if (d.digits.size() > 1) s += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+      s += '.';
+      s += d.digits.substr(1);
+    }
     s += 'E';
     s += IntegerText(e - 1);
   } else if (e <= 0) {
     s += '0';
-    if (!d.digits.empty()) s += "." + std::string(static_cast<std::size_t>(-e), '0') + d.digits;
+    if (!d.digits.empty()) {
+      s += '.';
+      s.append(static_cast<std::size_t>(-e), '0');
+      s += d.digits;
+    }
   } else {
     s += LeadingDigits(d.digits, e);
     const std::string rest = DigitsAfter(d.digits, e);
-    if (!rest.empty()) s += "." + rest;
+    if (!rest.empty()) {
+      s += '.';
+      s += rest;
+    }
   }
   return s;
 }
@@ -89,7 +99,8 @@ std::string FixedNotation(Real80 x, int precision, int decimals) {
     // The digits were rounded to g decimals, so they fit behind the leading zeros.
     std::string fraction(static_cast<std::size_t>(std::min(std::max(-e, 0), g)), '0');
     fraction += DigitsAfter(d.digits, std::max(e, 0));
-    s += "." + LeadingDigits(fraction, g);
+    s += '.';
+    s += LeadingDigits(fraction, g);
   }
   return s;
 }

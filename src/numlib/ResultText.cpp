@@ -83,8 +83,15 @@ std::string UnitsText(int subUnits, Real80 x) {
     throw Error(ErrorCode::ValueTooLargeToConvert);
   const Real80 y = RoundTo(x, step);
   const Fraction f = FractionOf(std::fabs(y * subUnits));
-  s += IntegerText(f.whole / subUnits) + " " + IntegerText(f.whole % subUnits);
-  if (f.numerator > 0) s += " " + IntegerText(f.numerator) + "/" + IntegerText(f.denominator);
+  s += IntegerText(f.whole / subUnits);
+  s += ' ';
+  s += IntegerText(f.whole % subUnits);
+  if (f.numerator > 0) {
+    s += ' ';
+    s += IntegerText(f.numerator);
+    s += '/';
+    s += IntegerText(f.denominator);
+  }
   return s;
 }
 

@@ -169,6 +169,30 @@ TEST_F(StatusLockCli, ARunOnAFileHeldTooLongFailsBeforeComputingAndWritesNothing
   EXPECT_EQ(after.status, 1);  // B was never defined
 }
 
+TEST_F(StatusLockCli, LoadAndSaveOfAFileAnotherProgramHoldsAreRefusedAndTheRunsOwnFileWorks) {
+  RunningCli first({"--status", File()});
+  first.Run("A = 111", dir_);
+  const std::string refused =
+      "pentrovane-cli: " + File() + ": the status file is in use by another program\n";
+  for (const std::string command : {":load ", ":save "}) {
+    SCOPED_TRACE(command);
+    const cli_test::CliRun other = cli_test::Cli("'A = 5' '" + command + File() + "' A");
+    EXPECT_EQ(other.status, 1);
+    EXPECT_EQ(other.err, refused);
+    // The refused load left the run's own state alone.
+    EXPECT_EQ(other.out, "A = 5\n5\n");
+  }
+  // The run that holds the file saves and loads it again through the commands.
+  first.Type("A = 222\n:save " + File() + "\nA = 333\n:load " + File() + "\nA\n");
+  first.CloseInput();
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_NE(first.OutputUntil("A = 222\nA = 333\n222\n").find("A = 222\nA = 333\n222\n"),
+            std::string::npos);
+  // Nothing of the refused runs reached the file, and no lock file is left.
+  EXPECT_EQ(cli_test::Cli("--status " + File() + " --quiet A").out, "222\n");
+  EXPECT_FALSE(std::filesystem::exists(pentro::FileLock::LockFileOf(File())));
+}
+
 TEST_F(StatusLockCli, SigtermAndSighupSaveTheWorkAndEndWithTheirStatus) {
   struct Case {
     int signal;
