@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <system_error>
 
@@ -47,6 +48,24 @@ class EditorHistory {
   HistEvent event_{};
 };
 
+// Removes the temporary files that appends ended between writing and renaming (a kill, a power
+// cut) left beside the history file. One written by another session right now is younger than
+// kLeftoverAge and stays.
+void RemoveLeftovers(const std::filesystem::path& path) {
+  constexpr auto kLeftoverAge = std::chrono::minutes(10);
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    // mkstemp's six characters after the name and the point.
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (!ec && now - written > kLeftoverAge) std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> HistoryPath(const char* xdgStateHome, const char* home) {
@@ -76,6 +95,7 @@ bool AppendHistory(const std::filesystem::path& path, std::string_view line) {
   const std::filesystem::path folder = path.parent_path();
   if (std::filesystem::create_directories(folder, ec))
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+  RemoveLeftovers(path);
   // The new file is written beside the old one, flushed to the disk, and then takes its place.
   std::string temporary = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,20 @@ TEST(HistoryFile, KeepsTheNewestThousandLinesAndMakesItsFolder) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "pentrovane"))
     ++entries;
   EXPECT_EQ(entries, 1);
+  // A temporary file an append that was killed left behind is removed by the next append; one
+  // that another session is writing now (a young one) and other names stay.
+  const std::filesystem::path folder = dir / "pentrovane";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"history.a1B2c3", "history.Zz9yX8", "history.young1", "notes.a1B2c3"}) {
+    std::ofstream(folder / name) << "left\n";
+    if (std::string(name) != "history.young1") std::filesystem::last_write_time(folder / name, old);
+  }
+  ASSERT_TRUE(AppendHistory(file, "B = 2"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "history.a1B2c3"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "history.Zz9yX8"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "history.young1"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "notes.a1B2c3"));
+  EXPECT_EQ(LoadHistory(file).back(), "B = 2");
   // A folder that cannot be made fails the append, and nothing else.
   EXPECT_FALSE(AppendHistory(file / "below" / "history", "1"));
   std::filesystem::remove_all(dir);
