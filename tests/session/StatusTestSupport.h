@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,9 +36,10 @@ struct Program {
 
 // A stand-in for a BMP file: "BM", the file header's other 12 bytes as zeros, then the body.
 inline std::vector<std::uint8_t> BmpOf(const std::string& body) {
-  std::vector<std::uint8_t> bytes = {'B', 'M'};
-  bytes.resize(14, 0);
-  bytes.insert(bytes.end(), body.begin(), body.end());
+  std::vector<std::uint8_t> bytes(14 + body.size(), 0);
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  std::copy(body.begin(), body.end(), bytes.begin() + 14);
   return bytes;
 }
 
