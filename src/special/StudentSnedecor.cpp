@@ -5,6 +5,7 @@
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
 #include "special/Prefactors.h"
+#include "special/StudentSides.h"
 
 // The Snedecor F distribution and the Student t distribution, whose square is an F with 1 and n
 // degrees of freedom. Both rest on the incomplete beta function at y = rx/(1 + rx), with
@@ -144,11 +145,25 @@ Real80 Iqsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2) {
 
 namespace {
 
-// P(|T| <= |t|) as the lower tail and P(|T| > |t|) as the upper one.
-Tails StudentTails(SpecialFunctions& sf, Real80 t, Real80 n) {
+// P(|T| <= |t|) and P(|T| > |t|): from the finite sums of whole n up to 30, from the expansion
+// around the Gaussian for large n, and otherwise from the incomplete beta function.
+StudentSides StudentSidesAt(SpecialFunctions& sf, Real80 t, Real80 n) {
   CheckPositive(n);
-  if (std::fabs(t) >= kHugeT) return {1, 0};
-  return SnedecorTails(sf, RatioPair(t, t, n), 1, n);
+  const Real80 a = std::fabs(t);
+  if (a >= kHugeT) return {{1, 0}, {0, 0}};
+  // Beyond the beta function's shapes it gives the answers, the error among them.
+  if (n / 2 <= kMaxShape) {
+    if (const auto whole = StudentWholeSides(a, n)) return *whole;
+    if (const auto large = StudentLargeSides(a, n)) return *large;
+  }
+  const Tails tails = SnedecorTails(sf, RatioPair(t, t, n), 1, n);
+  return {{tails.lower, 0}, {tails.upper, 0}};
+}
+
+// (1 + C)/2 for the central probability C, rounded once.
+Real80 HalfAbove(ExtendedPair central) {
+  const ExtendedPair s = PairAdd(central, 1);
+  return PairValue(ExtendedPair{s.hi / 2, s.lo / 2});
 }
 
 // A first guess of t > 0 with P(T > t) = tail: exact for 1 and 2 degrees of freedom; otherwise
@@ -207,19 +222,19 @@ Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n) {
 }
 
 Real80 Astu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  return StudentTails(sf, t, n).lower;
+  return PairValue(StudentSidesAt(sf, t, n).central);
 }
 
 Real80 Pstu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  const Tails tails = StudentTails(sf, t, n);
-  if (t < 0) return tails.upper / 2;
-  return (1 + tails.lower) / 2;
+  const StudentSides sides = StudentSidesAt(sf, t, n);
+  if (t < 0) return PairValue(sides.tails) / 2;
+  return HalfAbove(sides.central);
 }
 
 Real80 Qstu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  const Tails tails = StudentTails(sf, t, n);
-  if (t > 0) return tails.upper / 2;
-  return (1 + tails.lower) / 2;
+  const StudentSides sides = StudentSidesAt(sf, t, n);
+  if (t > 0) return PairValue(sides.tails) / 2;
+  return HalfAbove(sides.central);
 }
 
 Real80 Ipstu(SpecialFunctions& sf, Real80 p, Real80 n) {
