@@ -10,7 +10,9 @@
 
 // The Snedecor F distribution and the Student t distribution, whose square is an F with 1 and n
 // degrees of freedom. Both rest on the incomplete beta function at y = rx/(1 + rx), with
-// 1 - y = 1/(1 + rx) computed on its own so that neither side is a difference.
+// 1 - y = 1/(1 + rx) computed on its own so that neither side is a difference; Student's t of
+// whole degrees of freedom up to 30, and of large ones near the centre, takes its finite sums
+// (StudentClosedForms.cpp) and its expansion around the Gaussian (StudentLargeDegrees.cpp).
 namespace pentro {
 
 namespace {
@@ -152,7 +154,7 @@ StudentSides StudentSidesAt(SpecialFunctions& sf, Real80 t, Real80 n) {
   CheckPositive(n);
   const Real80 a = std::fabs(t);
   if (a >= kHugeT) return {{1, 0}, {0, 0}};
-  // Beyond the beta function's shapes it gives the answers, the error among them.
+  // Beyond the beta function's largest shapes the answer is its own, the error included.
   if (n / 2 <= kMaxShape) {
     if (const auto whole = StudentWholeSides(a, n)) return *whole;
     if (const auto large = StudentLargeSides(a, n)) return *large;
@@ -200,7 +202,7 @@ Real80 StudentStart(Real80 n, Real80 tail) {
 }
 
 // Whether the two sides of n come from the finite sums or, near the centre, from the expansion
-// around the Gaussian, so that an evaluation costs little beside the incomplete beta function.
+// around the Gaussian, so that an evaluation costs little next to the incomplete beta function.
 bool HasCheapSides(Real80 n) {
   return (n <= 30 && n == std::floor(n)) || (n >= 1000 && n / 2 <= kMaxShape);
 }
@@ -232,18 +234,16 @@ std::optional<Real80> SolveStudent(SpecialFunctions& sf, Real80 n, Real80 centra
     // The side's slope: twice the density, falling with t for the tails.
     const Real80 slope = (onTails ? -2 : 2) * c * std::exp(-(n + 1) / 2 * std::log1p(t / n * t));
     if (!(slope != 0 && std::isfinite(slope))) return std::nullopt;
-    Real80 next;
     if (!(value >= target / 2 && value <= 2 * target)) {
       // The logarithms' rounding stays in the point: a Halley step follows in any case.
       if (!(value > 0)) return std::nullopt;
       t *= std::exp(-(std::log(value) - std::log(target)) * value / (slope * t));
       continue;
-    } else {
-      const Real80 delta = onTails ? (PairValue(PairAdd(sides.tails, -tails)) / slope)
-                                   : (PairValue(PairAdd(sides.central, -central)) / slope);
-      const Real80 halley = 1 + delta * (n + 1) * t / (2 * (n + t * t));
-      next = t - (halley > 0.5L ? delta / halley : delta);
     }
+    const Real80 delta = onTails ? (PairValue(PairAdd(sides.tails, -tails)) / slope)
+                                 : (PairValue(PairAdd(sides.central, -central)) / slope);
+    const Real80 halley = 1 + delta * (n + 1) * t / (2 * (n + t * t));
+    const Real80 next = t - (halley > 0.5L ? delta / halley : delta);
     if (std::fabs(next - t) <= 0x1p-40L * t) return next;
     t = next;
   }
