@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <optional>
 
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
 #include "special/Prefactors.h"
+#include "special/StudentSides.h"
 
 // The Snedecor F distribution and the Student t distribution, whose square is an F with 1 and n
 // degrees of freedom. Both rest on the incomplete beta function at y = rx/(1 + rx), with
-// 1 - y = 1/(1 + rx) computed on its own so that neither side is a difference.
+// 1 - y = 1/(1 + rx) computed on its own so that neither side is a difference; Student's t of
+// whole degrees of freedom up to 30, and of large ones near the centre, takes its finite sums
+// (StudentClosedForms.cpp) and its expansion around the Gaussian (StudentLargeDegrees.cpp).
 namespace pentro {
 
 namespace {
@@ -144,11 +148,38 @@ Real80 Iqsne(SpecialFunctions& sf, Real80 p, Real80 d1, Real80 d2) {
 
 namespace {
 
-// P(|T| <= |t|) as the lower tail and P(|T| > |t|) as the upper one.
-Tails StudentTails(SpecialFunctions& sf, Real80 t, Real80 n) {
+// P(|T| <= |t|) and P(|T| > |t|): from the finite sums of whole n up to 30, from the expansion
+// around the Gaussian for large n, and otherwise from the incomplete beta function.
+StudentSides StudentSidesAt(SpecialFunctions& sf, Real80 t, Real80 n) {
   CheckPositive(n);
-  if (std::fabs(t) >= kHugeT) return {1, 0};
-  return SnedecorTails(sf, RatioPair(t, t, n), 1, n);
+  const Real80 a = std::fabs(t);
+  if (a >= kHugeT) return {{1, 0}, {0, 0}};
+  // Beyond the beta function's largest shapes the answer is its own, the error included.
+  if (n / 2 <= kMaxShape) {
+    if (const auto whole = StudentWholeSides(a, n)) return *whole;
+    if (const auto large = StudentLargeSides(a, n)) return *large;
+  }
+  const Tails tails = SnedecorTails(sf, RatioPair(t, t, n), 1, n);
+  return {{tails.lower, 0}, {tails.upper, 0}};
+}
+
+// (1 + C)/2 for the central probability C, rounded once.
+Real80 HalfAbove(ExtendedPair central) {
+  const ExtendedPair s = PairAdd(central, 1);
+  return PairValue(ExtendedPair{s.hi / 2, s.lo / 2});
+}
+
+// The density's normalising constant for n, remembered for the last n.
+const StudentDensityMemo& DensityMemo(SpecialFunctions& sf, Real80 n) {
+  StudentDensityMemo& memo = sf.Memos().student;
+  if (!memo.valid || memo.keyN != n) {
+    memo.valid = false;
+    memo.c = StudentConstant(n);
+    memo.h = (n + 1) / 2;
+    memo.keyN = n;
+    memo.valid = true;
+  }
+  return memo;
 }
 
 // A first guess of t > 0 with P(T > t) = tail: exact for 1 and 2 degrees of freedom; otherwise
@@ -170,8 +201,65 @@ Real80 StudentStart(Real80 n, Real80 tail) {
   return far > 4 * std::sqrt(n) && !(t > far) ? far : t;
 }
 
+// Whether the two sides of n come from the finite sums or, near the centre, from the expansion
+// around the Gaussian, so that an evaluation costs little next to the incomplete beta function.
+bool HasCheapSides(Real80 n) {
+  return (n <= 30 && n == std::floor(n)) || (n >= 1000 && n / 2 <= kMaxShape);
+}
+
+// The t >= 0 with P(|T| <= t) = central and P(|T| > t) = tails (the two summing to 1, the smaller
+// given to full accuracy), by Halley's steps on the smaller side from a close first guess, with
+// the density's logarithmic derivative -(n + 1) t/(n + t^2); while the side is more than a factor
+// 2 from its target, Newton's steps on its logarithm against ln t, in which the far tails are
+// nearly straight. Nothing if the steps do not settle.
+std::optional<Real80> SolveStudent(SpecialFunctions& sf, Real80 n, Real80 central, Real80 tails) {
+  if (central == 0) return 0;
+  const bool onTails = tails <= central;
+  const Real80 target = onTails ? tails : central;
+  const Real80 tail = tails / 2;
+  const Real80 c = DensityMemo(sf, n).c;
+  // Near the centre C(t) = 2 c t (1 + O(t^2)), c the density at 0; the tails may round to 1 there.
+  Real80 t;
+  if (central < 0x1p-20L) {
+    t = central / (2 * c);
+  } else if (n == 1 && tail < 0.25L) {
+    t = 1 / std::tan(kPi * tail);
+  } else {
+    t = StudentStart(n, tail);
+  }
+  for (int step = 0; step < 20; ++step) {
+    if (!(t > 0 && std::isfinite(t))) return std::nullopt;
+    const StudentSides sides = StudentSidesAt(sf, t, n);
+    const Real80 value = PairValue(onTails ? sides.tails : sides.central);
+    // The side's slope: twice the density, falling with t for the tails.
+    const Real80 slope = (onTails ? -2 : 2) * c * std::exp(-(n + 1) / 2 * std::log1p(t / n * t));
+    if (!(slope != 0 && std::isfinite(slope))) return std::nullopt;
+    if (!(value >= target / 2 && value <= 2 * target)) {
+      // The logarithms' rounding stays in the point: a Halley step follows in any case.
+      if (!(value > 0)) return std::nullopt;
+      t *= std::exp(-(std::log(value) - std::log(target)) * value / (slope * t));
+      continue;
+    }
+    const Real80 delta = onTails ? (PairValue(PairAdd(sides.tails, -tails)) / slope)
+                                 : (PairValue(PairAdd(sides.central, -central)) / slope);
+    const Real80 halley = 1 + delta * (n + 1) * t / (2 * (n + t * t));
+    const Real80 next = t - (halley > 0.5L ? delta / halley : delta);
+    if (std::fabs(next - t) <= 0x1p-40L * t) return next;
+    t = next;
+  }
+  return std::nullopt;
+}
+
 // The t with lower tail `lower` and upper tail `upper`.
 Real80 InverseStudent(SpecialFunctions& sf, Real80 n, Real80 lower, Real80 upper) {
+  if (HasCheapSides(n)) {
+    const Real80 small = lower <= upper ? lower : upper;
+    if (small > 0) {
+      const Real80 twoTails = 2 * small;
+      if (const auto t = SolveStudent(sf, n, 1 - twoTails, twoTails))
+        return lower < upper ? -*t : *t;
+    }
+  }
   const Real80 tail = lower <= upper ? lower : upper;
   const Real80 twoTails = 2 * tail;
   Real80 start = 0;
@@ -187,14 +275,7 @@ Real80 InverseStudent(SpecialFunctions& sf, Real80 n, Real80 lower, Real80 upper
 
 Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n) {
   CheckPositive(n);
-  StudentDensityMemo& memo = sf.Memos().student;
-  if (!memo.valid || memo.keyN != n) {
-    memo.valid = false;
-    memo.c = StudentConstant(n);
-    memo.h = (n + 1) / 2;
-    memo.keyN = n;
-    memo.valid = true;
-  }
+  const StudentDensityMemo& memo = DensityMemo(sf, n);
   if (std::fabs(t) >= kHugeT) return 0;
   // (1 + t^2/n)^-(n+1)/2 with t^2/n, 1 + t^2/n, its logarithm and (n + 1)/2 kept in pairs: for a
   // large n the exponent is t^2/2 times about one, whose rounding would be multiplied by n.
@@ -207,19 +288,19 @@ Real80 Fstu(SpecialFunctions& sf, Real80 t, Real80 n) {
 }
 
 Real80 Astu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  return StudentTails(sf, t, n).lower;
+  return PairValue(StudentSidesAt(sf, t, n).central);
 }
 
 Real80 Pstu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  const Tails tails = StudentTails(sf, t, n);
-  if (t < 0) return tails.upper / 2;
-  return (1 + tails.lower) / 2;
+  const StudentSides sides = StudentSidesAt(sf, t, n);
+  if (t < 0) return PairValue(sides.tails) / 2;
+  return HalfAbove(sides.central);
 }
 
 Real80 Qstu(SpecialFunctions& sf, Real80 t, Real80 n) {
-  const Tails tails = StudentTails(sf, t, n);
-  if (t > 0) return tails.upper / 2;
-  return (1 + tails.lower) / 2;
+  const StudentSides sides = StudentSidesAt(sf, t, n);
+  if (t > 0) return PairValue(sides.tails) / 2;
+  return HalfAbove(sides.central);
 }
 
 Real80 Ipstu(SpecialFunctions& sf, Real80 p, Real80 n) {
@@ -237,6 +318,9 @@ Real80 Iqstu(SpecialFunctions& sf, Real80 p, Real80 n) {
 Real80 Iastu(SpecialFunctions& sf, Real80 p, Real80 n) {
   CheckPositive(n);
   if (!(p >= 0 && p < 1)) throw Arg_Exception();
+  if (p > 0 && HasCheapSides(n)) {
+    if (const auto t = SolveStudent(sf, n, p, 1 - p)) return *t;
+  }
   return std::sqrt(InverseSnedecor(sf, 1, n, p, 1 - p));
 }
 

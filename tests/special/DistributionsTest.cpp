@@ -182,6 +182,43 @@ TEST(Distribution, HugeShapesAndDegreesOfFreedomKeepEveryDigit) {
   }
 }
 
+TEST(Distribution, StudentSumsAndExpansionKeepEveryDigitOnBothSidesOfTheirSeams) {
+  const Case cases[] = {
+      // Whole degrees of freedom: the central sum in pairs (with atan for odd n) and the tail's
+      // own series from y = n/(n + t^2) = 1/4 on, t^2 = 3n; a tail of 1E-10 just inside the
+      // central side.
+      {C::Pstu, -2.99L, 3, 0, 0.02906531626735745196778093L, kFewUlps},
+      {C::Pstu, -3, 3, 0, 0.02883444281121865428883504L, kFewUlps},
+      {C::Qstu, 2.44L, 2, 0, 0.06740852385378733187644022L, kFewUlps},
+      {C::Qstu, 2.45L, 2, 0, 0.06696475299533511555676153L, kFewUlps},
+      {C::Pstu, -9.3L, 29, 0, 1.667438469364275493154101E-10L, kFewUlps},
+      {C::Pstu, -9.4L, 29, 0, 1.317770053507027898037843E-10L, kFewUlps},
+      {C::Qstu, 9.48L, 30, 0, 7.816149234543030248207789E-11L, kFewUlps},
+      {C::Qstu, 9.5L, 30, 0, 7.450499223433805620630763E-11L, kFewUlps},
+      // atan at the midpoint of two table points (t/sqrt 5 = 1/32) and near the table's end.
+      {C::Astu, 0.0699L, 5, 0, 0.05301721683092800340051714L, kFewUlps},
+      {C::Pstu, -3.87L, 5, 0, 0.0058801314943209176115679L, kFewUlps},
+      // Far tails of the series, and a central probability of 1E-80.
+      {C::Qstu, 100, 30, 0, 9.923058983635124304234429E-40L, kFewUlps},
+      {C::Qstu, 1E5L, 29, 0, 1.176898045719575004832659E-125L, kFewUlps},
+      {C::Astu, 1E-80L, 17, 0, 7.862434600145414005004562E-81L, kFewUlps},
+      // Fisher's expansion up to t^4 = n/100 and the beta function beyond it; the central
+      // probability from the Gaussian's below t = 1 and from the tail above it.
+      {C::Qstu, 1.778L, 1000, 0, 0.03785383204225507925199194L, kFewUlps},
+      {C::Qstu, 1.779L, 1000, 0, 0.03777173084047305966174849L, kFewUlps},
+      {C::Astu, 0.999L, 1E6L, 0, 0.6822050669887908490572578L, kFewUlps},
+      {C::Astu, 1.001L, 1E6L, 0, 0.6831729494029264815761535L, kFewUlps},
+      {C::Pstu, -5, 1E6L, 0, 0.0000002866998935445370784488541L, kFewUlps},
+      {C::Qstu, 30, 1E9L, 0, 4.907709843983730816181996E-198L, kFewUlps},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, c.tolerance))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x) << ", "
+        << static_cast<double>(c.p1);
+  }
+}
+
 TEST(Distribution, TinyShapesKeepTheDigitsOfBothSides) {
   const Case cases[] = {
       // A beta shape of 1E-3 puts I near 1; its complement lost three digits.

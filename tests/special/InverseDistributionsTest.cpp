@@ -166,6 +166,15 @@ TEST(InverseDistribution, FirstGuessesSettleOnTheRootInFarTailsAndForLargeShapes
       {C::Ipstu, 0.3L, 5, 0, -5.594296444693607501143E-1L},
       {C::Ipstu, 1E-4L, 5, 0, -9.677566300882591300576L},
       {C::Ipstu, 0.99L, 30, 0, 2.45726154240059137284L},
+      // Whole and large degrees of freedom solved on their sums and expansion: the cotangent's
+      // start and the steps on the logarithm in the far tail, a start from the density at 0 for
+      // a tiny central probability, and the centre.
+      {C::Iastu, 1E-80L, 17, 0, 1.271870674741771739709E-80L},
+      {C::Ipstu, 1E-300L, 1, 0, -3.183098861837906715488E+299L},
+      {C::Ipstu, 1E-300L, 30, 0, -50178575360.50508075634L},
+      {C::Iqstu, 0.3L, 1E6L, 0, 0.524400679860208888987L},
+      {C::Ipstu, 0.4999999L, 7, 0, -2.597460275645747029376E-7L},
+      {C::Iastu, 0.999999L, 29, 0, 6.170056101418822260222L},
   };
   SpecialFunctions sf;
   for (const Case& c : cases) {
