@@ -57,7 +57,7 @@ class BetaInverseProblem : public InverseProblem {
     }
     // x^(a-1) (1-x)^(b-1) / B(a, b), with ln B(a, b) computed once.
     const BetaPoint p = PointOfSides(x, 1 - x);
-    return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.lnx, p.lny))));
+    return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.LnX(), p.LnY()))));
   }
   // The density's logarithmic derivative, (a - 1)/x - (b - 1)/(1 - x), away from the ends.
   Real80 Curvature(Real80 x) override {

@@ -29,6 +29,10 @@ constexpr Real80 kPlainSeriesRatio = 0.25L;
 // beyond which e^-x leaves the normal range.
 constexpr Real80 kFiniteSumShape = 29;
 constexpr Real80 kFiniteSumLimit = 11000;
+// The finite sums of the incomplete beta function stay this far from the end of the extended
+// range, and the side taken as their complement is at least this large.
+constexpr long kSumRange = -16000;
+constexpr Real80 kSumComplementFloor = 0x1p-32L;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
 
@@ -149,7 +153,7 @@ namespace {
 // -expm1(L) - e^L a S. For x <= 0.8, where it is used, S converges at least like 0.8^n.
 Real80 SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p) {
   const Real80 x = p.x.hi;
-  const Real80 l = PairValue(PairMul(p.lnx, a)) + (LnGammaShift(b, a) - LnGamma1p(a));
+  const Real80 l = PairValue(PairMul(p.LnX(), a)) + (LnGammaShift(b, a) - LnGamma1p(a));
   Real80 sum = 0;
   Real80 term = 1;
   for (int n = 1; n < 10000; ++n) {
@@ -447,6 +451,44 @@ bool HybridBetaFraction(SpecialFunctions& sf, Real80 a, Real80 b, ExtendedPair x
 
 }  // namespace
 
+bool SpecialFunctions::WholeShapeBetaTails(Real80 a, Real80 b, const BetaPoint& point,
+                                           Tails& tails) {
+  const bool aSum = a <= kMaxSumShape && a == std::floor(a);
+  const bool bSum = b <= kMaxSumShape && b == std::floor(b);
+  if (!(aSum || bSum) || !HasPowerPrefix(a, b)) return false;
+  // I_x(c, n) = x^c S(y) for a whole n, S(t) = the sum over k < n of (c)_k / k! t^k: every term
+  // positive. Of two whole shapes the one that makes the sum the smaller tail.
+  bool lowerSum = bSum;
+  if (aSum && bSum) lowerSum = !(point.x.hi > (a + 1) / (a + b + 2));
+  const Real80 c = lowerSum ? a : b;
+  const int n = static_cast<int>(lowerSum ? b : a);
+  const ExtendedPair base = lowerSum ? point.x : point.y;
+  const ExtendedPair t = lowerSum ? point.y : point.x;
+  const long e = std::ilogb(base.hi);
+  if (!(c * static_cast<Real80>(e - 1) > kSumRange)) return false;
+  if (!betaSum_.valid || betaSum_.c != c || betaSum_.n != n) {
+    betaSum_.valid = false;
+    betaSum_.coefficients[0] = kOne;
+    for (int k = 1; k < n; ++k) {
+      const ExtendedPair product = PairMul(betaSum_.coefficients[k - 1], TwoSum(c, k - 1));
+      betaSum_.coefficients[k] = LoopDiv(product, ExtendedPair{static_cast<Real80>(k), 0});
+    }
+    betaSum_.c = c;
+    betaSum_.n = n;
+    betaSum_.valid = true;
+  }
+  ExtendedPair sum = betaSum_.coefficients[n - 1];
+  for (int k = n - 2; k >= 0; --k)
+    sum = PairAdd(PairMul(sum, t), betaSum_.coefficients[k]);
+  const ExtendedPair side = PairMul(sum, PairPower(base, c));
+  const ExtendedPair other = PairAdd(PairNeg(side), 1);
+  // The complement keeps its digits down to the pairs' rounding of the sum.
+  if (!(other.hi > kSumComplementFloor)) return false;
+  tails = lowerSum ? Tails{PairValue(side), PairValue(other)}
+                   : Tails{PairValue(other), PairValue(side)};
+  return true;
+}
+
 Real80 SpecialFunctions::BetaI(Real80 a, Real80 b, Real80 x) {
   return BetaPair(a, b, x, 1 - x).lower;
 }
@@ -472,20 +514,39 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   // tens of thousands of steps.
   Tails uniform;
   if (UniformBetaTails(a, b, point, uniform)) return uniform;
+  Tails sum;
+  if (WholeShapeBetaTails(a, b, point, sum)) return sum;
   BetaPoint p = point;
   const bool exchanged = p.x.hi > (a + 1) / (a + b + 2);
   if (exchanged) {
     std::swap(a, b);
     p = Exchanged(p);
   }
-  if (!betaI_.hasAB || a != betaI_.lastA || b != betaI_.lastB) {
-    const BetaShapeTerm shape = BetaShape(a, b);
-    betaI_.lastA = a;
-    betaI_.lastB = b;
-    betaI_.shapeAB = shape;
-    betaI_.hasAB = true;
+  // x^a y^b / (a B(a, b)): a product of pairs for whole and half whole shapes, else the
+  // exponential of its logarithm.
+  ExtendedPair pre;
+  ExtendedPair power;
+  if (HasPowerPrefix(a, b) && PowerProduct(a, b, p, power)) {
+    const bool same = betaI_.hasInverse && ((a == betaI_.inverseA && b == betaI_.inverseB) ||
+                                            (a == betaI_.inverseB && b == betaI_.inverseA));
+    if (!same) {
+      const ExtendedPair inverse = InverseBetaProduct(a, b);
+      betaI_.inverseA = a;
+      betaI_.inverseB = b;
+      betaI_.inverseBeta = inverse;
+      betaI_.hasInverse = true;
+    }
+    pre = PairMul(power, LoopDiv(betaI_.inverseBeta, ExtendedPair{a, 0}));
+  } else {
+    if (!betaI_.hasAB || a != betaI_.lastA || b != betaI_.lastB) {
+      const BetaShapeTerm shape = BetaShape(a, b);
+      betaI_.lastA = a;
+      betaI_.lastB = b;
+      betaI_.shapeAB = shape;
+      betaI_.hasAB = true;
+    }
+    pre = {PairExp(LnBetaPrefix(betaI_.shapeAB, a, b, p)) / a, 0};
   }
-  const Real80 pre = PairExp(LnBetaPrefix(betaI_.shapeAB, a, b, p)) / a;
 
   ExtendedPair h;
   if (!HybridBetaFraction(*this, a, b, p.x, h)) h = PairBetaFraction(*this, a, b, p.x);
@@ -493,7 +554,7 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   Real80 rest = 1 - r;
   // A small working shape a puts I close to 1 here: its complement is taken directly, where the
   // terms of its logarithm, about a ln x, are small enough not to cancel away its digits.
-  if (a < 1 && r > 0.5L && std::fabs(a * p.lnx.hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
+  if (a < 1 && r > 0.5L && std::fabs(a * p.LnX().hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
   if (exchanged) return {rest, r};
   return {r, rest};
 }
