@@ -158,7 +158,12 @@ ExtendedPair InverseBetaProduct(Real80 a, Real80 b) {
   return product;
 }
 
+bool PowerInRange(ExtendedPair v, Real80 a) {
+  return std::isnormal(v.hi) && a * static_cast<Real80>(std::ilogb(v.hi) - 1) > kPowerRange;
+}
+
 bool PowerProduct(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair& power) {
+  if (!(std::isnormal(p.x.hi) && std::isnormal(p.y.hi))) return false;
   const long ex = std::ilogb(p.x.hi);
   const long ey = std::ilogb(p.y.hi);
   if (!(a * static_cast<Real80>(ex - 1) + b * static_cast<Real80>(ey - 1) > kPowerRange))

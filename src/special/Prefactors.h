@@ -86,6 +86,9 @@ bool HasPowerPrefix(Real80 a, Real80 b);
 ExtendedPair InverseBetaProduct(Real80 a, Real80 b);
 // v^a for a whole or half whole a up to kPowerShape, by squaring.
 ExtendedPair PairPower(ExtendedPair v, Real80 a);
+// True where v^a, for 0 < v < 1 and a > 0, stays inside the range in which products of pairs are
+// exact (far from the subnormal numbers).
+bool PowerInRange(ExtendedPair v, Real80 a);
 // x^a y^b as a product of pairs, for shapes with HasPowerPrefix; false where it would leave the
 // range of the pairs.
 bool PowerProduct(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair& power);

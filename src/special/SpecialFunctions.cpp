@@ -29,9 +29,8 @@ constexpr Real80 kPlainSeriesRatio = 0.25L;
 // beyond which e^-x leaves the normal range.
 constexpr Real80 kFiniteSumShape = 29;
 constexpr Real80 kFiniteSumLimit = 11000;
-// The finite sums of the incomplete beta function stay this far from the end of the extended
-// range, and the side taken as their complement is at least this large.
-constexpr long kSumRange = -16000;
+// The side of the incomplete beta function taken as the complement of a finite sum is at least
+// this large.
 constexpr Real80 kSumComplementFloor = 0x1p-32L;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
@@ -457,15 +456,14 @@ bool SpecialFunctions::WholeShapeBetaTails(Real80 a, Real80 b, const BetaPoint& 
   const bool bSum = b <= kMaxSumShape && b == std::floor(b);
   if (!(aSum || bSum) || !HasPowerPrefix(a, b)) return false;
   // I_x(c, n) = x^c S(y) for a whole n, S(t) = the sum over k < n of (c)_k / k! t^k: every term
-  // positive. Of two whole shapes the one that makes the sum the smaller tail.
+  // positive. Of two whole shapes the sum is taken on the side of the smaller tail.
   bool lowerSum = bSum;
   if (aSum && bSum) lowerSum = !(point.x.hi > (a + 1) / (a + b + 2));
   const Real80 c = lowerSum ? a : b;
   const int n = static_cast<int>(lowerSum ? b : a);
   const ExtendedPair base = lowerSum ? point.x : point.y;
   const ExtendedPair t = lowerSum ? point.y : point.x;
-  const long e = std::ilogb(base.hi);
-  if (!(c * static_cast<Real80>(e - 1) > kSumRange)) return false;
+  if (!PowerInRange(base, c)) return false;
   if (!betaSum_.valid || betaSum_.c != c || betaSum_.n != n) {
     betaSum_.valid = false;
     betaSum_.coefficients[0] = kOne;

@@ -182,10 +182,11 @@ void ExpectBetaTailsNear(std::span<const BetaCase> cases, Real80 tolerance) {
 }
 
 // A whole shape up to 64 with the other whole or half whole: the finite sum, on the side it gives
-// directly and as its complement, down to the complement's floor (below it the continued
-// fraction) and next to the end of the extended range; beyond 64 and for whole or half whole
-// shapes up to 1000 the prefactor as a product; then the continued fraction where its first
-// levels in pairs run deepest, and small shapes. Within 2 ulps of mpmath (25 digits).
+// directly and as its complement, down to the complement's floor (below it the continued fraction),
+// next to the end of the extended range and at a subnormal x (the logarithms); beyond 64 and for
+// whole or half whole shapes up to 1000 the prefactor as a product; then the continued fraction
+// where its first levels in pairs run deepest, and small shapes. Within 2 ulps of mpmath (25
+// digits).
 TEST(BetaI, WholeShapesAndTheFractionsFirstLevelsKeepEveryDigit) {
   const BetaCase cases[] = {
       {2, 3, 0.999L, 9.999999960029999999999998e-1L, 3.99700000000000024955038e-9L},
@@ -201,6 +202,8 @@ TEST(BetaI, WholeShapesAndTheFractionsFirstLevelsKeepEveryDigit) {
       {1.5L, 2, 0.999999L, 9.99999999998125000625e-1L, 1.874999374999973963452595e-12L},
       {10, 3, 1E-480L, 6.599999999999999998030123e-4799L, 1.0L},
       {10, 3, 1E-485L, 6.599999999999999998729201e-4849L, 1.0L},
+      {0.5L, 3, 1E-4900L, 1.874999999999999999971526e-2450L, 1.0L},
+      {0.5L, 3, 1E-4940L, 1.874999999996299923751108e-2470L, 1.0L},
       {100, 200.5L, 0.33L, 4.646909743959622543927108e-1L, 5.353090256040377456072892e-1L},
       {1000, 0.5L, 0.999L, 1.572472742667240080910392e-1L, 8.427527257332759919089608e-1L},
       {1001, 0.5L, 0.999L, 1.570398502677694189081262e-1L, 8.429601497322305810918738e-1L},
