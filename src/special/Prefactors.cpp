@@ -142,20 +142,26 @@ bool HasPowerPrefix(Real80 a, Real80 b) {
 }
 
 ExtendedPair InverseBetaProduct(Real80 a, Real80 b) {
-  // 1 / B(n, c) = c (c + 1) ... (c + n - 1) / (n - 1)! for a whole n, the factors and divisors
-  // taken in turn so that the product stays a binomial coefficient's size.
+  // 1 / B(n, c) = c (c + 1) ... (c + n - 1) / (n - 1)! for a whole n: both products in pairs, four
+  // factors at a time, whose plain product is exact (the factors are halves below 2000, so four of
+  // them take at most 48 bits), and one quotient at the end.
   const bool aWhole = a == std::floor(a);
   const bool bWhole = b == std::floor(b);
   const Real80 n = aWhole && (!bWhole || a <= b) ? a : b;
   const Real80 c = n == a ? b : a;
-  ExtendedPair product = {c, 0};
-  for (Real80 k = 1; k < n; ++k) {
-    const ExtendedPair p = PairMul(product, TwoSum(c, k));
-    const Real80 q1 = p.hi / k;
-    const ExtendedPair r = PairAdd(p, PairNeg(TwoProduct(q1, k)));
-    product = FastTwoSum(q1, r.hi / k);
+  ExtendedPair rising = {1, 0};
+  ExtendedPair factorial = {1, 0};
+  for (Real80 k = 0; k < n; k += 4) {
+    Real80 up = 1;
+    Real80 down = 1;
+    for (Real80 j = k; j < k + 4 && j < n; ++j) {
+      up *= c + j;
+      if (j > 0) down *= j;
+    }
+    rising = PairMul(rising, up);
+    factorial = PairMul(factorial, down);
   }
-  return product;
+  return PairDiv(rising, factorial);
 }
 
 bool PowerInRange(ExtendedPair v, Real80 a) {
