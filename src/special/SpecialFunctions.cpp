@@ -361,16 +361,17 @@ constexpr Real80 kHybridTolerance = 0x1p-71L;
 constexpr Real80 kPlainGuard = 0x1p-32L;
 
 // The same continued fraction K = 1/u_1, u_j = 1 + d_j / u_(j+1), mostly in plain extended
-// arithmetic, to within kHybridTolerance. A forward pass in Lentz's form finds the depth n; the
-// change of each convergent, D_j (1/E_(j-1) - D_(j-1)) d_j, comes from the product of the
-// previous changes, where D_j and E_j = 1/C_j obey one recurrence from different starts, so that
-// its size is known however small it is. The tails u_j are then summed backwards from u_(n+1) = 1,
-// in plain arithmetic, with a bound e_j on their relative error: e_j = u + f_j (e_(j+1) + the
-// error of d_j + u), where f_j = |1 - 1/u_j| is also the factor by which an error of u_(j+1)
-// reaches u_j. The first L levels, for the smallest L at which f_1 ... f_L e_(L+1) is within the
-// tolerance, are summed again in pairs from the plain u_(L+1): only there do the cancellation of
-// 1 + d_j / u_(j+1) and the rounding of x matter. False where a denominator comes near 0 or the
-// first kKeptLevels levels do not reach the tolerance; the caller then takes the pairs' loop.
+// arithmetic, to within kHybridTolerance. A forward pass in Lentz's form finds the depth n: the
+// change of each convergent is D_j d_j g_(j-1), g_j = E_j - D_j, where D_j and E_j = 1/C_j obey one
+// recurrence from different starts, so that g_j = -d_j D_j E_j g_(j-1) is a product without
+// cancellation and the size of the change is known however small it is. The tails u_j are then
+// summed backwards from u_(n+1) = 1, in plain arithmetic, with a bound e_j on their relative error:
+// e_j = u + f_j (e_(j+1) + the error of d_j + u), where f_j = |1 - 1/u_j| is also the factor by
+// which an error of u_(j+1) reaches u_j. The first L levels, for the smallest L at which f_1 ...
+// f_L e_(L+1) is within the tolerance, are summed again in pairs from the plain u_(L+1): only there
+// do the cancellation of 1 + d_j / u_(j+1) and the rounding of x matter. False where a denominator
+// comes near 0 or the first kKeptLevels levels do not reach the tolerance; the caller then takes
+// the pairs' loop.
 bool HybridBetaFraction(SpecialFunctions& sf, Real80 a, Real80 b, ExtendedPair xp,
                         ExtendedPair& k) {
   const Real80 x = xp.hi;
