@@ -18,6 +18,10 @@ namespace {
 constexpr Real80 kCurvatureFloor = 1E-4000L;
 // Step of the forward difference of the binomial inverse, relative to n + 1.
 constexpr Real80 kBinomialStep = 1.0E-5L;
+// Below this distance, relative to n + 1, two points of the binomial inverse give no chord.
+constexpr Real80 kSecantFloor = 1.0E-12L;
+// Two points whose solved tails differ by more than this part give no chord.
+constexpr Real80 kChordSpan = 0.01L;
 // The density of two whole shapes up to this one is a plain product (its rounding, a few ulps,
 // only moves the steps of the inverse, not the point they settle on).
 constexpr Real80 kProductShape = 29;
@@ -57,7 +61,7 @@ class BetaInverseProblem : public InverseProblem {
     }
     // x^(a-1) (1-x)^(b-1) / B(a, b), with ln B(a, b) computed once.
     const BetaPoint p = PointOfSides(x, 1 - x);
-    return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.lnx, p.lny))));
+    return PairExp(PairAdd(LnBetaPrefix(shape_, a_, b_, p), PairNeg(PairAdd(p.LnX(), p.LnY()))));
   }
   // The density's logarithmic derivative, (a - 1)/x - (b - 1)/(1 - x), away from the ends.
   Real80 Curvature(Real80 x) override {
@@ -134,13 +138,55 @@ class BinomialInverseProblem : public InverseProblem {
   BinomialInverseProblem(SpecialFunctions& sf, Real80 n, Real80 p)
       : sf_(sf), total_(n + 1), p_(p) {}
   Tails At(Real80 s) override {
-    const Tails t = sf_.BetaPair(s, total_ - s, p_, 1 - p_);
-    return {t.upper, t.lower};
+    // The ends, where a shape vanishes, are the limits of the tails (the last steps may try the
+    // upper one).
+    Tails t = {0, 1};
+    if (s >= total_) {
+      t = {1, 0};
+    } else if (s > 0) {
+      const Tails beta = sf_.BetaPair(s, total_ - s, p_, 1 - p_);
+      t = {beta.upper, beta.lower};
+    }
+    before_ = last_;
+    last_ = {s, t, true};
+    return t;
   }
   Real80 Slope(Real80 s, const Tails& at) override {
+    // The chord to the point evaluated before this one, where the solved tail differs there by
+    // less than kChordSpan of its value: every evaluation after the first then gives a step (the
+    // steps converge as the secant method's, faster per evaluation than Newton's with a
+    // difference quotient). Farther away the chord of a steep tail would be far from its slope;
+    // closer than kSecantFloor its difference would be rounding, and the last slope serves.
+    if (before_.valid && last_.valid && last_.at == s) {
+      const bool onLower = at.lower <= at.upper;
+      const Real80 side = onLower ? at.lower : at.upper;
+      const Real80 change =
+          onLower ? at.lower - before_.tails.lower : before_.tails.upper - at.upper;
+      const Real80 d = s - before_.at;
+      if (std::fabs(change) <= kChordSpan * side) {
+        if (std::fabs(d) >= kSecantFloor * total_) {
+          const Real80 chord = change / d;
+          if (chord > 0 && std::isfinite(chord)) return slope_ = chord;
+        } else if (slope_ > 0) {
+          return slope_;
+        }
+      }
+    }
     // The difference steps towards the middle, so that s + h stays inside (0, N).
     const Real80 h = s < total_ / 2 ? kBinomialStep * total_ : -kBinomialStep * total_;
-    return ForwardDifference(*this, s, at, h);
+    return slope_ = ForwardDifference(*this, s, at, h);
+  }
+  bool Start(Real80 lower, Real80 upper, Real80& s) override {
+    // Cornish and Fisher's expansion to the skew term, with the continuity correction of a
+    // discrete k: pbin(k) ~ Phi((k + 1/2 - np) / sqrt(npq)).
+    const Real80 n = total_ - 1;
+    const Real80 q = 1 - p_;
+    const Real80 spread = std::sqrt(n * p_ * q);
+    if (!(spread > 0)) return false;
+    const Real80 skew = (q - p_) / spread;
+    const Real80 z = GaussianQuantile(lower, upper);
+    s = n * p_ + 0.5L + spread * (z + skew * (z * z - 1) / 6);
+    return s > 0 && s < total_;
   }
   void StartBracket(Real80 prob, Real80& x1, Real80& x2, Real80& x) override {
     x = total_ * p_;
@@ -154,9 +200,18 @@ class BinomialInverseProblem : public InverseProblem {
   Real80 UpperEnd() override { return total_; }
 
  private:
+  struct Evaluation {
+    Real80 at = 0;
+    Tails tails;
+    bool valid = false;
+  };
+
   SpecialFunctions& sf_;
   Real80 total_;
   Real80 p_;
+  Evaluation last_;
+  Evaluation before_;
+  Real80 slope_ = 0;  // the last slope given
 };
 
 // The trial count and success probability of every binomial function: a probability strictly

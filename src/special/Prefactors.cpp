@@ -11,6 +11,20 @@ namespace {
 
 // Below this |d| the series of ln(1 + d) - d is used.
 constexpr Real80 kSeriesLimit = 0.5L;
+// The binary exponent below which a power of a pair would come near the end of the extended
+// range, where the trailing part of a pair is no longer normal.
+constexpr long kPowerRange = -16000;
+
+bool IsWholeOrHalf(Real80 a) {
+  return a > 0 && a <= kPowerShape && 2 * a == std::floor(2 * a);
+}
+
+// The square root of a pair, from the extended one and the exact remainder of its square.
+ExtendedPair PairSqrt(ExtendedPair v) {
+  const Real80 s = std::sqrt(v.hi);
+  const ExtendedPair r = PairAdd(v, PairNeg(TwoProduct(s, s)));
+  return FastTwoSum(s, r.hi / (2 * s));
+}
 
 }  // namespace
 
@@ -50,14 +64,36 @@ Real80 GammaDensity(Real80 a, Real80 x) {
   return PairExp(PairAdd(LnGammaPrefix(GammaShape(a), a, x, lnx), PairNeg(lnx)));
 }
 
+const ExtendedPair& BetaPoint::LnX() const {
+  if (!hasLogs_) ComputeLogs();
+  return lnx_;
+}
+
+const ExtendedPair& BetaPoint::LnY() const {
+  if (!hasLogs_) ComputeLogs();
+  return lny_;
+}
+
+void BetaPoint::ComputeLogs() const {
+  if (fromRatio_) {
+    // ln x = ln r - ln(1 + r) and ln y = -ln(1 + r), from the exact 1 + r.
+    const ExtendedPair lnOnePlus = PairLog(PairAdd(ratio_, 1));
+    const ExtendedPair lnOver = PairAdd(PairLog(ratio_), PairNeg(lnOnePlus));
+    lnx_ = exchanged_ ? PairNeg(lnOnePlus) : lnOver;
+    lny_ = exchanged_ ? lnOver : PairNeg(lnOnePlus);
+  } else {
+    lnx_ = PairLog(x);
+    lny_ = PairLog(y);
+  }
+  hasLogs_ = true;
+}
+
 BetaPoint PointAtX(Real80 x) {
-  const ExtendedPair y = TwoSum(1, -x);
-  return {{x, 0}, y, PairLog(x), PairLog(y)};
+  return {{x, 0}, TwoSum(1, -x)};
 }
 
 BetaPoint PointAtY(Real80 y) {
-  const ExtendedPair x = TwoSum(1, -y);
-  return {x, {y, 0}, PairLog(x), PairLog(y)};
+  return {TwoSum(1, -y), {y, 0}};
 }
 
 BetaPoint PointOfSides(Real80 x, Real80 y) {
@@ -65,15 +101,22 @@ BetaPoint PointOfSides(Real80 x, Real80 y) {
 }
 
 BetaPoint PointAtRatio(ExtendedPair r) {
-  // x = r/(1 + r) and y = 1/(1 + r), both from the exact 1 + r; the logarithms from r and 1 + r.
+  // x = r/(1 + r) and y = 1/(1 + r), both from the exact 1 + r.
   const ExtendedPair onePlus = PairAdd(r, 1);
-  const ExtendedPair lnOnePlus = PairLog(onePlus);
-  return {PairDiv(r, onePlus), PairDiv(ExtendedPair{1, 0}, onePlus),
-          PairAdd(PairLog(r), PairNeg(lnOnePlus)), PairNeg(lnOnePlus)};
+  BetaPoint p(PairDiv(r, onePlus), PairDiv(ExtendedPair{1, 0}, onePlus));
+  p.fromRatio_ = true;
+  p.ratio_ = r;
+  return p;
 }
 
 BetaPoint Exchanged(const BetaPoint& p) {
-  return {p.y, p.x, p.lny, p.lnx};
+  BetaPoint e = p;
+  e.x = p.y;
+  e.y = p.x;
+  e.exchanged_ = !p.exchanged_;
+  e.lnx_ = p.lny_;
+  e.lny_ = p.lnx_;
+  return e;
 }
 
 BetaShapeTerm BetaShape(Real80 a, Real80 b) {
@@ -81,14 +124,68 @@ BetaShapeTerm BetaShape(Real80 a, Real80 b) {
   return {PairAdd(l, PairNeg(LnGammaPair(TwoSum(a, b))))};
 }
 
+ExtendedPair PairPower(ExtendedPair v, Real80 a) {
+  auto n = static_cast<unsigned long>(a);
+  ExtendedPair result = {1, 0};
+  ExtendedPair base = v;
+  while (n != 0) {
+    if (n & 1) result = PairMul(result, base);
+    n >>= 1;
+    if (n != 0) base = PairMul(base, base);
+  }
+  if (a != std::floor(a)) result = PairMul(result, PairSqrt(v));
+  return result;
+}
+
+bool HasPowerPrefix(Real80 a, Real80 b) {
+  return IsWholeOrHalf(a) && IsWholeOrHalf(b) && (a == std::floor(a) || b == std::floor(b));
+}
+
+ExtendedPair InverseBetaProduct(Real80 a, Real80 b) {
+  // 1 / B(n, c) = c (c + 1) ... (c + n - 1) / (n - 1)! for a whole n: both products in pairs, four
+  // factors at a time, whose plain product is exact (the factors are halves below 2000, so four of
+  // them take at most 48 bits), and one quotient at the end.
+  const bool aWhole = a == std::floor(a);
+  const bool bWhole = b == std::floor(b);
+  const Real80 n = aWhole && (!bWhole || a <= b) ? a : b;
+  const Real80 c = n == a ? b : a;
+  ExtendedPair rising = {1, 0};
+  ExtendedPair factorial = {1, 0};
+  for (Real80 k = 0; k < n; k += 4) {
+    Real80 up = 1;
+    Real80 down = 1;
+    for (Real80 j = k; j < k + 4 && j < n; ++j) {
+      up *= c + j;
+      if (j > 0) down *= j;
+    }
+    rising = PairMul(rising, up);
+    factorial = PairMul(factorial, down);
+  }
+  return PairDiv(rising, factorial);
+}
+
+bool PowerInRange(ExtendedPair v, Real80 a) {
+  return std::isnormal(v.hi) && a * static_cast<Real80>(std::ilogb(v.hi) - 1) > kPowerRange;
+}
+
+bool PowerProduct(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair& power) {
+  if (!(std::isnormal(p.x.hi) && std::isnormal(p.y.hi))) return false;
+  const long ex = std::ilogb(p.x.hi);
+  const long ey = std::ilogb(p.y.hi);
+  if (!(a * static_cast<Real80>(ex - 1) + b * static_cast<Real80>(ey - 1) > kPowerRange))
+    return false;
+  power = PairMul(PairPower(p.x, a), PairPower(p.y, b));
+  return true;
+}
+
 ExtendedPair LnBetaPrefix(const BetaShapeTerm& shape, Real80 a, Real80 b, const BetaPoint& p) {
-  const ExtendedPair sum = PairAdd(PairMul(p.lnx, a), PairMul(p.lny, b));
+  const ExtendedPair sum = PairAdd(PairMul(p.LnX(), a), PairMul(p.LnY(), b));
   return PairAdd(sum, PairNeg(shape.lnBeta));
 }
 
 Real80 BetaDensity(Real80 a, Real80 b, const BetaPoint& p) {
   ExtendedPair l = LnBetaPrefix(BetaShape(a, b), a, b, p);
-  l = PairAdd(l, PairNeg(PairAdd(p.lnx, p.lny)));
+  l = PairAdd(l, PairNeg(PairAdd(p.LnX(), p.LnY())));
   return PairExp(l);
 }
 

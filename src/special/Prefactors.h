@@ -28,12 +28,33 @@ Real80 GammaPrefix(const GammaShapeTerm& shape, Real80 a, Real80 x, ExtendedPair
 Real80 GammaDensity(Real80 a, Real80 x);
 
 // A point of the incomplete beta function: x and y = 1 - x as pairs (the smaller of the two
-// exact, the other the exact complement), with the logarithms of both.
-struct BetaPoint {
+// exact, the other the exact complement), with the logarithms of both, computed when first asked
+// for (the whole shapes need none).
+class BetaPoint {
+ public:
+  BetaPoint() = default;
+  BetaPoint(ExtendedPair x0, ExtendedPair y0) : x(x0), y(y0) {}
+
+  // ln x and ln y.
+  const ExtendedPair& LnX() const;
+  const ExtendedPair& LnY() const;
+
   ExtendedPair x;
   ExtendedPair y{1, 0};
-  ExtendedPair lnx;
-  ExtendedPair lny;
+
+ private:
+  friend BetaPoint PointAtRatio(ExtendedPair r);
+  friend BetaPoint Exchanged(const BetaPoint& p);
+  void ComputeLogs() const;
+
+  // A point made from a ratio r = x/y takes its logarithms from r and 1 + r.
+  bool fromRatio_ = false;
+  // The sides of a point from a ratio have been exchanged (the ratio is y/x).
+  bool exchanged_ = false;
+  ExtendedPair ratio_;
+  mutable bool hasLogs_ = false;
+  mutable ExtendedPair lnx_;
+  mutable ExtendedPair lny_;
 };
 
 // The point x, 1 - x for an exact 0 < x < 1.
@@ -56,6 +77,21 @@ struct BetaShapeTerm {
 BetaShapeTerm BetaShape(Real80 a, Real80 b);
 // ln(x^a y^b / B(a, b)) at a point.
 ExtendedPair LnBetaPrefix(const BetaShapeTerm& shape, Real80 a, Real80 b, const BetaPoint& p);
+// Shapes up to this one that are whole or half whole have their beta prefactor as a product.
+inline constexpr Real80 kPowerShape = 1000;
+// True for shapes whose beta prefactor is a product: each whole or half whole, up to kPowerShape,
+// at least one of them whole.
+bool HasPowerPrefix(Real80 a, Real80 b);
+// 1 / B(a, b) as a product, for shapes with HasPowerPrefix.
+ExtendedPair InverseBetaProduct(Real80 a, Real80 b);
+// v^a for a whole or half whole a up to kPowerShape, by squaring.
+ExtendedPair PairPower(ExtendedPair v, Real80 a);
+// True where v^a, for 0 < v < 1 and a > 0, stays inside the range in which products of pairs are
+// exact (far from the subnormal numbers).
+bool PowerInRange(ExtendedPair v, Real80 a);
+// x^a y^b as a product of pairs, for shapes with HasPowerPrefix; false where it would leave the
+// range of the pairs.
+bool PowerProduct(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair& power);
 // The beta density x^(a-1) y^(b-1) / B(a, b) at a point.
 Real80 BetaDensity(Real80 a, Real80 b, const BetaPoint& p);
 

@@ -29,6 +29,9 @@ constexpr Real80 kPlainSeriesRatio = 0.25L;
 // beyond which e^-x leaves the normal range.
 constexpr Real80 kFiniteSumShape = 29;
 constexpr Real80 kFiniteSumLimit = 11000;
+// The side of the incomplete beta function taken as the complement of a finite sum is at least
+// this large.
+constexpr Real80 kSumComplementFloor = 0x1p-32L;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
 
@@ -149,7 +152,7 @@ namespace {
 // -expm1(L) - e^L a S. For x <= 0.8, where it is used, S converges at least like 0.8^n.
 Real80 SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p) {
   const Real80 x = p.x.hi;
-  const Real80 l = PairValue(PairMul(p.lnx, a)) + (LnGammaShift(b, a) - LnGamma1p(a));
+  const Real80 l = PairValue(PairMul(p.LnX(), a)) + (LnGammaShift(b, a) - LnGamma1p(a));
   Real80 sum = 0;
   Real80 term = 1;
   for (int n = 1; n < 10000; ++n) {
@@ -278,6 +281,213 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   return {1 - upper, upper};
 }
 
+namespace {
+
+// The continued fraction K of I_x(a, b) = x^a y^b / (a B(a, b)) K in Lentz's form, every step in
+// pairs, with the point and the shapes' sums taken exactly:
+// K = 1/(1 + d_1/(1 + d_2/(1 + ...))), d_1 = -(a + b) x / (a + 1),
+// d_2m = m (b - m) x / ((a + 2m - 1)(a + 2m)), d_2m+1 = -(a + m)(a + b + m) x / ((a + 2m)(a + 2m
+// + 1)).
+ExtendedPair PairBetaFraction(SpecialFunctions& sf, Real80 a, Real80 b, ExtendedPair x) {
+  const ExtendedPair qab = TwoSum(a, b);
+  const ExtendedPair qap = TwoSum(a, 1);
+  const ExtendedPair qam = TwoSum(a, -1);
+  ExtendedPair c = kOne;
+  ExtendedPair d = LoopDiv(kOne, Guarded(PairAdd(kOne, PairNeg(LoopDiv(PairMul(qab, x), qap)))));
+  ExtendedPair h = d;
+  ConvergenceTest test;
+  long n = 0;
+  for (Real80 m = 1;; ++m) {
+    const Real80 m2 = 2 * m;
+    const ExtendedPair even =
+        LoopDiv(PairMul(PairMul(x, TwoSum(b, -m)), m), PairMul(PairAdd(qam, m2), TwoSum(a, m2)));
+    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(even, d), 1)));
+    c = Guarded(PairAdd(LoopDiv(even, c), 1));
+    h = PairMul(h, PairMul(d, c));
+    const ExtendedPair odd = PairNeg(LoopDiv(PairMul(PairMul(x, TwoSum(a, m)), PairAdd(qab, m)),
+                                             PairMul(TwoSum(a, m2), PairAdd(qap, m2))));
+    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(odd, d), 1)));
+    c = Guarded(PairAdd(LoopDiv(odd, c), 1));
+    const ExtendedPair factor = PairMul(d, c);
+    h = PairMul(h, factor);
+    sf.Tick();
+    if (test.Done(ChangeOf(factor))) break;
+    CountIteration(n);
+  }
+  return h;
+}
+
+// The numerator and denominator of the coefficient d_j of the continued fraction of I_x(a, b) (see
+// PairBetaFraction), in plain extended arithmetic.
+struct PlainCoefficient {
+  Real80 num;
+  Real80 den;
+};
+
+PlainCoefficient PlainCoefficientAt(Real80 a, Real80 b, Real80 x, long j) {
+  if (j == 1) return {-(a + b) * x, a + 1};
+  const Real80 m = static_cast<Real80>(j / 2);
+  if (j % 2 == 0) return {m * (b - m) * x, (a + 2 * m - 1) * (a + 2 * m)};
+  return {-(a + m) * (a + b + m) * x, (a + 2 * m) * (a + 2 * m + 1)};
+}
+
+// The same coefficient in pairs, the point and the shapes' sums taken exactly.
+struct PairCoefficient {
+  ExtendedPair num;
+  ExtendedPair den;
+};
+
+PairCoefficient PairCoefficientAt(Real80 a, Real80 b, ExtendedPair x, long j) {
+  const ExtendedPair qab = TwoSum(a, b);
+  if (j == 1) return {PairNeg(PairMul(qab, x)), TwoSum(a, 1)};
+  const Real80 m = static_cast<Real80>(j / 2);
+  const Real80 m2 = 2 * m;
+  if (j % 2 == 0)
+    return {PairMul(PairMul(x, TwoSum(b, -m)), m),
+            PairMul(PairAdd(TwoSum(a, -1), m2), TwoSum(a, m2))};
+  return {PairNeg(PairMul(PairMul(x, TwoSum(a, m)), PairAdd(qab, m))),
+          PairMul(TwoSum(a, m2), PairAdd(TwoSum(a, 1), m2))};
+}
+
+// Levels of the fraction whose tails are kept for the choice of the levels summed in pairs.
+constexpr int kKeptLevels = 64;
+// Unit roundoff of extended arithmetic, and a bound on the relative error of a plain coefficient
+// (x rounded to one extended value and six roundings).
+constexpr Real80 kUnitRoundoff = 0x1p-64L;
+constexpr Real80 kCoefficientError = 8 * kUnitRoundoff;
+// The part of the value that the plain tail may carry: a 128th of the unit roundoff.
+constexpr Real80 kHybridTolerance = 0x1p-71L;
+// A denominator or tail below this ends the plain evaluation (the pairs' loop takes over).
+constexpr Real80 kPlainGuard = 0x1p-32L;
+
+// The same continued fraction K = 1/u_1, u_j = 1 + d_j / u_(j+1), mostly in plain extended
+// arithmetic, to within kHybridTolerance. A forward pass in Lentz's form finds the depth n: the
+// change of each convergent is D_j d_j g_(j-1), g_j = E_j - D_j, where D_j and E_j = 1/C_j obey one
+// recurrence from different starts, so that g_j = -d_j D_j E_j g_(j-1) is a product without
+// cancellation and the size of the change is known however small it is. The tails u_j are then
+// summed backwards from u_(n+1) = 1, in plain arithmetic, with a bound e_j on their relative error:
+// e_j = u + f_j (e_(j+1) + the error of d_j + u), where f_j = |1 - 1/u_j| is also the factor by
+// which an error of u_(j+1) reaches u_j. The first L levels, for the smallest L at which f_1 ...
+// f_L e_(L+1) is within the tolerance, are summed again in pairs from the plain u_(L+1): only there
+// do the cancellation of 1 + d_j / u_(j+1) and the rounding of x matter. False where a denominator
+// comes near 0 or the first kKeptLevels levels do not reach the tolerance; the caller then takes
+// the pairs' loop.
+bool HybridBetaFraction(SpecialFunctions& sf, Real80 a, Real80 b, ExtendedPair xp,
+                        ExtendedPair& k) {
+  const Real80 x = xp.hi;
+  // Forward: D_1 = 1/(1 + d_1), E_1 = 1, g_1 = E_1 - D_1.
+  const PlainCoefficient first = PlainCoefficientAt(a, b, x, 1);
+  const Real80 s0 = first.den + first.num;
+  if (!(std::fabs(s0) > kPlainGuard * first.den)) return false;
+  Real80 d = first.den / s0;
+  Real80 e = 1;
+  Real80 g = 1 - d;
+  ConvergenceTest test;
+  long n = 1;
+  long count = 0;
+  for (;;) {
+    // The change of the product over the two levels of a step, (1 + c_1)(1 + c_2) - 1.
+    Real80 step = 0;
+    for (int half = 0; half < 2; ++half) {
+      const PlainCoefficient c = PlainCoefficientAt(a, b, x, ++n);
+      const Real80 s1 = c.den + c.num * d;
+      const Real80 s2 = c.den + c.num * e;
+      if (!(std::fabs(s1) > kPlainGuard * c.den && std::fabs(s2) > kPlainGuard * c.den))
+        return false;
+      const Real80 q = 1 / (s1 * s2);
+      const Real80 r1 = s2 * q;
+      const Real80 r2 = s1 * q;
+      const Real80 change = c.num * g * r1;
+      d = c.den * r1;
+      e = c.den * r2;
+      g = -change * e;
+      step += change + step * change;
+    }
+    sf.Tick();
+    if (test.Done(std::fabs(step))) break;
+    CountIteration(count);
+  }
+  // Backward, keeping u_j, f_j and e_j of the first levels.
+  const long kept = std::min<long>(n, kKeptLevels);
+  Real80 tails[kKeptLevels + 2];
+  Real80 factors[kKeptLevels + 2];
+  Real80 errors[kKeptLevels + 2];
+  tails[kept + 1] = 1;
+  errors[kept + 1] = 0;
+  Real80 u = 1;
+  Real80 error = 0;
+  for (long j = n; j >= 1; --j) {
+    const PlainCoefficient c = PlainCoefficientAt(a, b, x, j);
+    const Real80 part = c.num / (c.den * u);
+    const Real80 next = 1 + part;
+    if (!(std::fabs(next) > kPlainGuard)) return false;
+    const Real80 f = std::fabs(part / next);
+    error = kUnitRoundoff + f * (error + kCoefficientError + kUnitRoundoff);
+    u = next;
+    if (j <= kept + 1) {
+      tails[j] = u;
+      errors[j] = error;
+      factors[j] = f;
+    }
+  }
+  long levels = -1;
+  Real80 reach = 1;
+  for (long l = 0; l <= kept; ++l) {
+    if (reach * errors[l + 1] <= kHybridTolerance) {
+      levels = l;
+      break;
+    }
+    reach *= factors[l + 1];
+  }
+  if (levels < 0) return false;
+  ExtendedPair tail = {tails[levels + 1], 0};
+  for (long j = levels; j >= 1; --j) {
+    const PairCoefficient c = PairCoefficientAt(a, b, xp, j);
+    tail = PairAdd(LoopDiv(c.num, PairMul(c.den, tail)), 1);
+  }
+  k = LoopDiv(kOne, tail);
+  return true;
+}
+
+}  // namespace
+
+bool SpecialFunctions::WholeShapeBetaTails(Real80 a, Real80 b, const BetaPoint& point,
+                                           Tails& tails) {
+  const bool aSum = a <= kMaxSumShape && a == std::floor(a);
+  const bool bSum = b <= kMaxSumShape && b == std::floor(b);
+  if (!(aSum || bSum) || !HasPowerPrefix(a, b)) return false;
+  // I_x(c, n) = x^c S(y) for a whole n, S(t) = the sum over k < n of (c)_k / k! t^k: every term
+  // positive. Of two whole shapes the sum is taken on the side of the smaller tail.
+  bool lowerSum = bSum;
+  if (aSum && bSum) lowerSum = !(point.x.hi > (a + 1) / (a + b + 2));
+  const Real80 c = lowerSum ? a : b;
+  const int n = static_cast<int>(lowerSum ? b : a);
+  const ExtendedPair base = lowerSum ? point.x : point.y;
+  const ExtendedPair t = lowerSum ? point.y : point.x;
+  if (!PowerInRange(base, c)) return false;
+  if (!betaSum_.valid || betaSum_.c != c || betaSum_.n != n) {
+    betaSum_.valid = false;
+    betaSum_.coefficients[0] = kOne;
+    for (int k = 1; k < n; ++k) {
+      const ExtendedPair product = PairMul(betaSum_.coefficients[k - 1], TwoSum(c, k - 1));
+      betaSum_.coefficients[k] = LoopDiv(product, ExtendedPair{static_cast<Real80>(k), 0});
+    }
+    betaSum_.c = c;
+    betaSum_.n = n;
+    betaSum_.valid = true;
+  }
+  ExtendedPair sum = betaSum_.coefficients[n - 1];
+  for (int k = n - 2; k >= 0; --k)
+    sum = PairAdd(PairMul(sum, t), betaSum_.coefficients[k]);
+  const ExtendedPair side = PairMul(sum, PairPower(base, c));
+  const ExtendedPair other = PairAdd(PairNeg(side), 1);
+  // The complement keeps its digits down to the pairs' rounding of the sum.
+  if (!(other.hi > kSumComplementFloor)) return false;
+  tails = lowerSum ? Tails{PairValue(side), PairValue(other)}
+                   : Tails{PairValue(other), PairValue(side)};
+  return true;
+}
+
 Real80 SpecialFunctions::BetaI(Real80 a, Real80 b, Real80 x) {
   return BetaPair(a, b, x, 1 - x).lower;
 }
@@ -303,54 +513,47 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   // tens of thousands of steps.
   Tails uniform;
   if (UniformBetaTails(a, b, point, uniform)) return uniform;
+  Tails sum;
+  if (WholeShapeBetaTails(a, b, point, sum)) return sum;
   BetaPoint p = point;
   const bool exchanged = p.x.hi > (a + 1) / (a + b + 2);
   if (exchanged) {
     std::swap(a, b);
     p = Exchanged(p);
   }
-  if (!betaI_.hasAB || a != betaI_.lastA || b != betaI_.lastB) {
-    const BetaShapeTerm shape = BetaShape(a, b);
-    betaI_.lastA = a;
-    betaI_.lastB = b;
-    betaI_.shapeAB = shape;
-    betaI_.hasAB = true;
+  // x^a y^b / (a B(a, b)): a product of pairs for whole and half whole shapes, else the
+  // exponential of its logarithm.
+  ExtendedPair pre;
+  ExtendedPair power;
+  if (HasPowerPrefix(a, b) && PowerProduct(a, b, p, power)) {
+    const bool same = betaI_.hasInverse && ((a == betaI_.inverseA && b == betaI_.inverseB) ||
+                                            (a == betaI_.inverseB && b == betaI_.inverseA));
+    if (!same) {
+      const ExtendedPair inverse = InverseBetaProduct(a, b);
+      betaI_.inverseA = a;
+      betaI_.inverseB = b;
+      betaI_.inverseBeta = inverse;
+      betaI_.hasInverse = true;
+    }
+    pre = PairMul(power, LoopDiv(betaI_.inverseBeta, ExtendedPair{a, 0}));
+  } else {
+    if (!betaI_.hasAB || a != betaI_.lastA || b != betaI_.lastB) {
+      const BetaShapeTerm shape = BetaShape(a, b);
+      betaI_.lastA = a;
+      betaI_.lastB = b;
+      betaI_.shapeAB = shape;
+      betaI_.hasAB = true;
+    }
+    pre = {PairExp(LnBetaPrefix(betaI_.shapeAB, a, b, p)) / a, 0};
   }
-  const Real80 pre = PairExp(LnBetaPrefix(betaI_.shapeAB, a, b, p)) / a;
 
-  // The continued fraction in Lentz's form, with the point and the shapes' sums taken exactly:
-  // d_2m = m (b - m) x / ((a + 2m - 1)(a + 2m)), d_2m+1 = -(a + m)(a + b + m) x / ((a + 2m)(a + 2m
-  // + 1)).
-  const ExtendedPair qab = TwoSum(a, b);
-  const ExtendedPair qap = TwoSum(a, 1);
-  const ExtendedPair qam = TwoSum(a, -1);
-  ExtendedPair c = kOne;
-  ExtendedPair d = LoopDiv(kOne, Guarded(PairAdd(kOne, PairNeg(LoopDiv(PairMul(qab, p.x), qap)))));
-  ExtendedPair h = d;
-  ConvergenceTest test;
-  long n = 0;
-  for (Real80 m = 1;; ++m) {
-    const Real80 m2 = 2 * m;
-    const ExtendedPair even =
-        LoopDiv(PairMul(PairMul(p.x, TwoSum(b, -m)), m), PairMul(PairAdd(qam, m2), TwoSum(a, m2)));
-    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(even, d), 1)));
-    c = Guarded(PairAdd(LoopDiv(even, c), 1));
-    h = PairMul(h, PairMul(d, c));
-    const ExtendedPair odd = PairNeg(LoopDiv(PairMul(PairMul(p.x, TwoSum(a, m)), PairAdd(qab, m)),
-                                             PairMul(TwoSum(a, m2), PairAdd(qap, m2))));
-    d = LoopDiv(kOne, Guarded(PairAdd(PairMul(odd, d), 1)));
-    c = Guarded(PairAdd(LoopDiv(odd, c), 1));
-    const ExtendedPair factor = PairMul(d, c);
-    h = PairMul(h, factor);
-    Tick();
-    if (test.Done(ChangeOf(factor))) break;
-    CountIteration(n);
-  }
+  ExtendedPair h;
+  if (!HybridBetaFraction(*this, a, b, p.x, h)) h = PairBetaFraction(*this, a, b, p.x);
   Real80 r = PairValue(PairMul(h, pre));
   Real80 rest = 1 - r;
   // A small working shape a puts I close to 1 here: its complement is taken directly, where the
   // terms of its logarithm, about a ln x, are small enough not to cancel away its digits.
-  if (a < 1 && r > 0.5L && std::fabs(a * p.lnx.hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
+  if (a < 1 && r > 0.5L && std::fabs(a * p.LnX().hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
   if (exchanged) return {rest, r};
   return {r, rest};
 }

@@ -22,6 +22,9 @@ inline constexpr Real80 kUniformSpread = 0.3L;
 // within this fraction of the smaller shape, is an asymptotic expansion in the shapes.
 inline constexpr Real80 kUniformBetaShape = 1000;
 inline constexpr Real80 kUniformBetaSpread = 0.03L;
+// The incomplete beta function of a whole shape up to this one, the other whole or half whole, is
+// a finite sum.
+inline constexpr int kMaxSumShape = 64;
 
 // The special functions of the expression language with the memos they keep between calls: the
 // last arguments of the incomplete gamma and beta functions and of the distributions. A
@@ -83,8 +86,24 @@ class SpecialFunctions {
     Real80 lastA = 0;
     Real80 lastB = 0;
     BetaShapeTerm shapeAB;  // ln B(a, b)
+    // Shapes whose prefactor is a product: 1 / B(a, b) for the last shapes, in either order.
+    bool hasInverse = false;
+    Real80 inverseA = 0;
+    Real80 inverseB = 0;
+    ExtendedPair inverseBeta;
   };
 
+  // The coefficients (c)_k / k! of the finite sum of a whole shape n, for the last c and n.
+  struct BetaSumMemo {
+    bool valid = false;
+    Real80 c = 0;
+    int n = 0;
+    ExtendedPair coefficients[kMaxSumShape];
+  };
+
+  // Both tails by the finite sum of a small whole shape where it applies (returns false
+  // elsewhere).
+  bool WholeShapeBetaTails(Real80 a, Real80 b, const BetaPoint& point, Tails& tails);
   // Both tails by Temme's uniform expansion, for a large shape a and x near a; lnx is ln x.
   Tails UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx);
   // Both tails by the uniform expansion of two large shapes where it applies (returns false
@@ -95,6 +114,7 @@ class SpecialFunctions {
 
   GammaPMemo gammaP_;
   BetaIMemo betaI_;
+  BetaSumMemo betaSum_;
   DistributionMemos memos_;
   PollCallback poll_;
   std::uint32_t ticks_ = 0;

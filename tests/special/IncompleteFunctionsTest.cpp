@@ -171,6 +171,69 @@ TEST(BetaI, BothSidesKeepTheirDigitsIncludingTheTails) {
   }
 }
 
+// Both tails of BetaPair for each case, within the relative tolerance.
+void ExpectBetaTailsNear(std::span<const BetaCase> cases, Real80 tolerance) {
+  SpecialFunctions sf;
+  for (const BetaCase& c : cases) {
+    const Tails t = sf.BetaPair(c.a, c.b, c.x, 1 - c.x);
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, tolerance)) << c.a << " " << c.b << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, tolerance)) << c.a << " " << c.b << " " << c.x;
+  }
+}
+
+// A whole shape up to 64 with the other whole or half whole: the finite sum, on the side it gives
+// directly and as its complement, down to the complement's floor (below it the continued fraction),
+// next to the end of the extended range and at a subnormal x (the logarithms); beyond 64 and for
+// whole or half whole shapes up to 1000 the prefactor as a product; then the continued fraction
+// where its first levels in pairs run deepest, and small shapes. Within 2 ulps of mpmath (25
+// digits).
+TEST(BetaI, WholeShapesAndTheFractionsFirstLevelsKeepEveryDigit) {
+  const BetaCase cases[] = {
+      {2, 3, 0.999L, 9.999999960029999999999998e-1L, 3.99700000000000024955038e-9L},
+      {2, 3, 1E-3L, 5.99200299999999999950294e-6L, 9.999940079970000000000005e-1L},
+      {1.5L, 2, 0.3L, 3.368493728656771597916248e-1L, 6.631506271343228402083752e-1L},
+      {2, 1.5L, 0.7L, 6.631506271343228402083752e-1L, 3.368493728656771597916248e-1L},
+      {0.5L, 3, 0.2L, 7.334302966199310204258455e-1L, 2.665697033800689795741545e-1L},
+      {30, 50.5L, 0.3L, 8.528900998734853266019935e-2L, 9.147109900126514673398007e-1L},
+      {50.5L, 30, 0.7L, 9.147109900126514673398007e-1L, 8.528900998734853266019935e-2L},
+      {64, 64.5L, 0.5L, 5.17648049179092137290928e-1L, 4.82351950820907862709072e-1L},
+      {65, 64.5L, 0.5L, 4.824206187105693277575344e-1L, 5.175793812894306722424656e-1L},
+      {1.5L, 2, 0.99999L, 9.999999998125006250011709e-1L, 1.874993749988291038957685e-10L},
+      {1.5L, 2, 0.999999L, 9.99999999998125000625e-1L, 1.874999374999973963452595e-12L},
+      {10, 3, 1E-480L, 6.599999999999999998030123e-4799L, 1.0L},
+      {10, 3, 1E-485L, 6.599999999999999998729201e-4849L, 1.0L},
+      {0.5L, 3, 1E-4900L, 1.874999999999999999971526e-2450L, 1.0L},
+      {0.5L, 3, 1E-4940L, 1.874999999996299923751108e-2470L, 1.0L},
+      {100, 200.5L, 0.33L, 4.646909743959622543927108e-1L, 5.353090256040377456072892e-1L},
+      {1000, 0.5L, 0.999L, 1.572472742667240080910392e-1L, 8.427527257332759919089608e-1L},
+      {1001, 0.5L, 0.999L, 1.570398502677694189081262e-1L, 8.429601497322305810918738e-1L},
+      {700.5L, 300.25L, 0.7L, 4.970185062239158503889205e-1L, 5.029814937760841496110795e-1L},
+      {900.3L, 0.01L, 0.99999L, 4.065642884640793982214905e-2L, 9.59343571153592060177851e-1L},
+      {0.25L, 999.75L, 0.0003L, 7.712588706225988009083873e-1L, 2.287411293774011990916127e-1L},
+  };
+  ExpectBetaTailsNear(cases, 2.2E-19L);
+}
+
+// A point given by its ratio r = x / y takes its logarithms from r and 1 + r, on either side of
+// the mean (where the sides are exchanged), and the finite sum takes its pairs x and y. Here x
+// is r / (1 + r) for the exact r; mpmath, 25 digits.
+TEST(BetaI, APointFromARatioKeepsEveryDigitOnEitherSide) {
+  const BetaCase cases[] = {
+      {1.3L, 2.7L, 0.25L, 3.358123280407415987464582e-1L, 6.641876719592584012535418e-1L},
+      {1.3L, 2.7L, 4, 9.801824171406300024391747e-1L, 1.981758285936999756082526e-2L},
+      {7.5L, 2.5L, 9, 8.849127329094926060677595e-1L, 1.150872670905073939322405e-1L},
+      {7.5L, 2.5L, 0.5L, 3.047994851748636539711637e-3L, 9.969520051482513634602884e-1L},
+      {1.5L, 2, 3, 8.930886976527023544750895e-1L, 1.069113023472976455249105e-1L},
+      {1.5L, 2, 1E-6L, 2.499994750008437488104704e-9L, 9.999999975000052499915625e-1L},
+  };
+  SpecialFunctions sf;
+  for (const BetaCase& c : cases) {
+    const Tails t = sf.BetaPairAt(c.a, c.b, PointAtRatio(ExtendedPair{c.x, 0}));
+    EXPECT_TRUE(RelativelyNear(t.lower, c.lower, 2.2E-19L)) << c.a << " " << c.b << " " << c.x;
+    EXPECT_TRUE(RelativelyNear(t.upper, c.upper, 2.2E-19L)) << c.a << " " << c.b << " " << c.x;
+  }
+}
+
 // Two shapes of 1000 or more with (a + b)(1 - x) - b within 3 % of the smaller: the asymptotic
 // expansion in the shapes, on both sides of the mean, at its limits of shape and spread and for
 // shapes far apart; within an ulp or two of mpmath (its Gauss series of positive terms, 25

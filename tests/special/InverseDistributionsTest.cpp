@@ -231,6 +231,23 @@ TEST(InverseDistribution, TinyShapesKeepEveryDigitThoughTheVariableIsAHighPowerO
   }
 }
 
+TEST(InverseDistribution, TheBinomialInverseReachesFarTailsAndItsUpperEnd) {
+  // mpmath, 22 digits, solved on the smaller tail. The first guess of a far tail is far off,
+  // where a chord of the steep tail would be far from its slope; in the last case the root lies
+  // within rounding of k = n (mpmath: 10 - 5.4E-25), at the end where the shape n - k vanishes.
+  const Case cases[] = {
+      {C::Ipbin, 1E-25L, 100, 0.9L, 48.18307462866160608611L},
+      {C::Iqbin, 1E-25L, 100, 0.05L, 38.81443939812373583307L},
+      {C::Ipbin, 1E-25L, 100, 0.5L, 2.918075780405884327172L},
+      {C::Iqbin, 1E-25L, 10, 0.9L, 10},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, 2.2E-19L))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x);
+  }
+}
+
 TEST(InverseDistribution, ATinyTailIsJudgedOnItsProbability) {
   // k + 1 is about 1.9E-20 (mpmath: k = -0.9999999999999999999805901), so k is -1 to the last
   // bit, where pbin is 0; the relative test on k + 1 stopped at -0.99999999999999999686, where
