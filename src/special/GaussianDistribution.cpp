@@ -21,6 +21,13 @@ int PieceOf(Real80 v) {
   return static_cast<int>(k > v ? k - 1 : k);
 }
 
+// The whole part of 0 <= v < 2^31, or the next whole number when v lies within 2^-52 of it: the
+// conversion through a double keeps the x87 unit's rounding mode. For the tables of the inverse,
+// whose polynomials stay accurate that little beyond their pieces.
+int RoughPieceOf(Real80 v) {
+  return static_cast<int>(static_cast<double>(v));
+}
+
 // 1 / sqrt(2 pi) as a pair (mpmath, 40 digits: 0.3989422804014326779399460599343818684759).
 constexpr ExtendedPair kInvSqrt2Pi = {0xCC42299EA1B28468p-65L, -0xB7998C71DF4A4D8Fp-131L};
 // From this distance on the central integral is taken as exactly 1.
@@ -206,7 +213,7 @@ Real80 StartOfInverse(Real80 q) {
                         (32 * square.hi - 1) + 32 * square.lo);
     z = PairMul(k, c.hi);
   } else {
-    const int k = std::min(PieceOf(32 * c.hi - 8), 19);
+    const int k = std::min(RoughPieceOf(32 * c.hi - 8), 19);
     z = TablePolynomial(kInverseTable[k], kInverseTerms[k], 64 * c.hi - (2 * k + 17));
   }
   if (c.lo == 0) return PairValue(z);
@@ -215,13 +222,9 @@ Real80 StartOfInverse(Real80 q) {
   return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
 }
 
-// The distance z >= 0 at which the upper tail is q and the central integral c = 1 - 2q, the
-// smaller of q and c given to full accuracy (c as a pair): from the tables of the inverse of the
-// central integral up to c = 7/8, and in the tails by Halley's steps on Q from Wichura's start,
-// on the logarithm of the tail while it is far from q.
-Real80 InverseDistance(Real80 q, ExtendedPair c) {
-  if (c.hi == 0) return 0;
-  if (q >= kCentralInverse) return CentralDistance(c);
+// The distance z >= 0 at which the upper tail is q < 1/16: Halley's steps on Q from Wichura's
+// start, on the logarithm of the tail while it is far from q.
+[[gnu::noinline]] Real80 TailDistance(Real80 q) {
   Real80 z = StartOfInverse(q);
   const Real80 lnq = std::log(q);
   for (int step = 0; step < kMaxGaussSteps; ++step) {
@@ -261,6 +264,16 @@ Real80 InverseDistance(Real80 q, ExtendedPair c) {
     if (!(std::fabs(dz) > kSettledStep * z)) return z;
   }
   throw ArithmeticFault();
+}
+
+// The distance z >= 0 at which the upper tail is q and the central integral c = 1 - 2q, the
+// smaller of q and c given to full accuracy (c as a pair): from the tables of the inverse of the
+// central integral up to c = 7/8, in the tails from TailDistance. The central part stays in line,
+// with c in registers.
+[[gnu::always_inline]] inline Real80 InverseDistance(Real80 q, ExtendedPair c) {
+  if (c.hi == 0) return 0;
+  if (q >= kCentralInverse) return CentralDistance(c);
+  return TailDistance(q);
 }
 
 // The x with lower tail `lower` and upper tail `upper`: the smaller tail fixes the distance from
