@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "base/Exceptions.h"
 #include "numlib/ExtendedPair.h"
+#include "numlib/LogTable.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
+#include "special/GaussTailTable.h"
 #include "special/GaussTables.h"
 
 namespace pentro {
@@ -40,12 +44,6 @@ constexpr Real80 kFarTail = 8;
 constexpr Real80 kFarDistance = 1E9L;
 // From this tail on the inverse is the inverse of the central integral from its tables.
 constexpr Real80 kCentralInverse = 0.0625L;
-// A Newton step below this fraction of z leaves an error far below the rounding of z.
-constexpr Real80 kSettledStep = 1E-9L;
-// Below this tail the inverse follows the logarithm of the tail (the tail is subnormal near it).
-constexpr Real80 kDeepTail = 0x1p-16300L;
-// More Newton steps than any start needs.
-constexpr int kMaxGaussSteps = 60;
 
 // A table polynomial at t (constant, its rest, then the higher coefficients; n in all), as a
 // pair. The part beyond the constant, r(t) = c2 + c3 t + ..., is summed as E(t^2) + t O(t^2) by
@@ -137,71 +135,6 @@ Real80 Central(Real80 z) {
   return PairValue(CentralAt(z).tail);
 }
 
-// Wichura's rational approximation of the Gaussian quantile in the tails (AS 241, PPND16: about
-// 16 digits) as the start of the inverse: z >= 0 with Q(z) = q, q < 0.075.
-Real80 StartOfInverse(Real80 q) {
-  const Real80 r = std::sqrt(-std::log(q));
-  if (r <= 5) {
-    const Real80 s = r - 1.6L;
-    const Real80 num = (((((((7.74545014278341407640e-4L * s + 2.27238449892691845833e-2L) * s +
-                             2.41780725177450611770e-1L) *
-                                s +
-                            1.27045825245236838258e0L) *
-                               s +
-                           3.64784832476320460504e0L) *
-                              s +
-                          5.76949722146069140550e0L) *
-                             s +
-                         4.63033784615654529590e0L) *
-                            s +
-                        1.42343711074968357734e0L);
-    const Real80 den = (((((((1.05075007164441684324e-9L * s + 5.47593808499534494600e-4L) * s +
-                             1.51986665636164571966e-2L) *
-                                s +
-                            1.48103976427480074590e-1L) *
-                               s +
-                           6.89767334985100004550e-1L) *
-                              s +
-                          1.67638483018380384940e0L) *
-                             s +
-                         2.05319162663775882187e0L) *
-                            s +
-                        1);
-    return num / den;
-  }
-  if (r <= 27) {
-    const Real80 s = r - 5;
-    const Real80 num = (((((((2.01033439929228813265e-7L * s + 2.71155556874348757815e-5L) * s +
-                             1.24266094738807843860e-3L) *
-                                s +
-                            2.65321895265761230930e-2L) *
-                               s +
-                           2.96560571828504891230e-1L) *
-                              s +
-                          1.78482653991729133580e0L) *
-                             s +
-                         5.46378491116411436990e0L) *
-                            s +
-                        6.65790464350110377720e0L);
-    const Real80 den = (((((((2.04426310338993978564e-15L * s + 1.42151175831644588870e-7L) * s +
-                             1.84631831751005468180e-5L) *
-                                s +
-                            7.86869131145613259100e-4L) *
-                               s +
-                           1.48753612908506148525e-2L) *
-                              s +
-                          1.36929880922735805310e-1L) *
-                             s +
-                         5.99832206555887937690e-1L) *
-                            s +
-                        1);
-    return num / den;
-  }
-  // Beyond the approximation's range: z^2 = 2 L - ln(2 pi (2 L)) from Q ~ phi(z)/z, L = -ln q.
-  const Real80 l = r * r;
-  return std::sqrt(2 * l - std::log(4 * kPi * l));
-}
-
 // The distance z >= 0 whose central integral is c <= 7/8, given as a pair: z(c) from its tables,
 // and the trailing part of c through dz/dc = 1/(2 phi(z)).
 [[gnu::always_inline]] inline Real80 CentralDistance(ExtendedPair c) {
@@ -222,48 +155,56 @@ Real80 StartOfInverse(Real80 q) {
   return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
 }
 
-// The distance z >= 0 at which the upper tail is q < 1/16: Halley's steps on Q from Wichura's
-// start, on the logarithm of the tail while it is far from q.
-[[gnu::noinline]] Real80 TailDistance(Real80 q) {
-  Real80 z = StartOfInverse(q);
-  const Real80 lnq = std::log(q);
-  for (int step = 0; step < kMaxGaussSteps; ++step) {
-    if (q < kDeepTail && z >= kFarTail) {
-      // Below the normal range the tail itself loses bits: the steps follow ln Q =
-      // ln(g(u) / (z sqrt(2 pi))) - z^2/2 instead, with the Mills ratio Q/phi = g(u)/z.
-      const ExtendedPair square = TwoProduct(z, z);
-      const Real80 g = PairValue(TablePolynomial(
-          kFarMillsTable, static_cast<int>(std::size(kFarMillsTable)), 128 / square.hi - 1));
-      ExtendedPair ln = TwoSum(-square.hi / 2, -lnq);
-      ln = PairAdd(ln, -square.lo / 2);
-      ln = PairAdd(ln, std::log(g / z) - kLnSqrt2Pi);
-      const Real80 dz = PairValue(ln) * (g / z);
-      z += dz;
-      if (!(std::fabs(dz) > kSettledStep * z)) return z;
-      continue;
-    }
-    // The Newton step, and Halley's factor 1/(1 - z step/2) near the root (d Q/dz = -phi,
-    // d^2 Q/dz^2 = z phi).
-    const TailAt at = UpperTailAt(z);
-    const Real80 tail = PairValue(at.tail);
-    Real80 dz = 0;
-    // Far from q the tail is followed on its logarithm: d ln Q/dz = -phi/Q.
-    if (tail > 2 * q || tail < q / 2 || at.density == 0) {
-      if (!(tail > 0) || !(at.density > 0)) {
-        z = z / 2;
-        continue;
-      }
-      // ln Q is concave: from either side the first step lands at or beyond the root, and the
-      // next ones approach it from there.
-      dz = std::log(tail / q) * (tail / at.density);
-    } else {
-      const Real80 newton = PairValue(PairAdd(at.tail, -q)) / at.density;
-      dz = newton / (1 - z * newton / 2);
-    }
-    z += dz;
-    if (!(std::fabs(dz) > kSettledStep * z)) return z;
+// ln 2 in two parts, the first of 48 bits, so that e ln 2 is exact in it for every exponent e of
+// an extended value (mpmath: 0.6931471805599453094172321214581765680755).
+constexpr Real80 kLn2High = 0xB17217F7D1CFp-48L;
+constexpr Real80 kLn2Low = 0xF35793C7673007E6p-113L;
+
+// -ln q for 0 < q < 1/2 as a pair: q = 2^e f with f within [1/sqrt 2, sqrt 2], f = c (1 + u)/(1 -
+// u) for the nearest c = j/64, whose logarithm comes from its table, and ln((1 + u)/(1 - u)) as its
+// series in u = (f - c)/(f + c), |u| < 2^-7.4: within 2^-70 of the logarithm.
+ExtendedPair MinusLog(Real80 q) {
+  int e = 0;
+  Real80 f = std::frexp(q, &e);
+  if (f < 0.70710678118654752440L) {
+    f *= 2;
+    --e;
   }
-  throw ArithmeticFault();
+  const int j = static_cast<int>(static_cast<double>(64 * f + 0.5L));
+  const Real80 c = j * 0x1p-6L;
+  const Real80 u = (f - c) / (f + c);
+  const Real80 u2 = u * u;
+  const Real80 series =
+      2 * u + u * u2 * (2 / 3.0L + u2 * (2 / 5.0L + u2 * (2 / 7.0L + u2 * (2 / 9.0L))));
+  const ExtendedPair& lnc = kLogTable[j - kLogTableFirst];
+  // -e ln 2 - ln c - series: the leading parts of e ln 2 and ln c exactly, the small terms (below
+  // 0.012) together, their rounding within 2^-70.
+  const ExtendedPair head = TwoSum(-e * kLn2High, -lnc.hi);
+  const ExtendedPair sum = TwoSum(head.hi, -e * kLn2Low - series);
+  return {sum.hi, (head.lo + sum.lo) - lnc.lo};
+}
+
+// The distance z >= 0 at which the upper tail is q < 1/16: z(L) of L = -ln q from its tables,
+// and the trailing part of L through the slope of the piece's polynomial (its first terms).
+[[gnu::noinline]] Real80 TailDistance(Real80 q) {
+  // No distance has a tail of 0 (or of no number).
+  if (!(q > 0)) throw ArithmeticFault();
+  const ExtendedPair l = MinusLog(q);
+  // The octave 2^octave <= L < 2^(octave + 1) from the double nearest to L (one too high when L
+  // lies within 2^-53 of the next power of two: then t falls that little below -1).
+  const double rounded = static_cast<double>(l.hi);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &rounded, sizeof bits);
+  const int octave = static_cast<int>(bits >> 52) - 1023;
+  const Real80 scale = std::ldexp(1.0L, 3 - octave);
+  const Real80 y = l.hi * scale;  // 8 <= y < 16
+  const int quarter = std::max(static_cast<int>(static_cast<double>(y - 8) / 2), 0);
+  const int k = 4 * (octave - 1) + quarter;
+  const Real80* row = kTailTable[k - 1];
+  const Real80 t = y - (2 * quarter + 9);
+  const ExtendedPair z = TablePolynomial(row, kTailTerms[k - 1], t);
+  const Real80 slope = row[2] + t * (2 * row[3] + t * (3 * row[4] + t * (4 * row[5])));
+  return z.hi + (z.lo + slope * scale * l.lo);
 }
 
 // The distance z >= 0 at which the upper tail is q and the central integral c = 1 - 2q, the
