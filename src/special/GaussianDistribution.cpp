@@ -135,24 +135,26 @@ Real80 Central(Real80 z) {
   return PairValue(CentralAt(z).tail);
 }
 
-// The distance z >= 0 whose central integral is c <= 7/8, given as a pair: z(c) from its tables,
-// and the trailing part of c through dz/dc = 1/(2 phi(z)).
-[[gnu::always_inline]] inline Real80 CentralDistance(ExtendedPair c) {
-  ExtendedPair z;
+// The distance z >= 0 whose central integral is c <= 7/8, given as a pair, and whose upper tail
+// is q = (1 - c)/2, exact where c is not: z(c) from its tables, in a variable that the exact one
+// of the two gives exactly. Below c = 1/4 (q > 3/8) 1 - 2q is exact; on the pieces
+// t = 64 c - 2k - 17 = 47 - 2k - 128 q is exact from either.
+[[gnu::always_inline]] inline Real80 CentralDistance(Real80 q, ExtendedPair c) {
   if (c.hi < 0.25L) {
-    const ExtendedPair square = TwoProduct(c.hi, c.hi);
-    const ExtendedPair k =
-        TablePolynomial(kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)),
-                        (32 * square.hi - 1) + 32 * square.lo);
-    z = PairMul(k, c.hi);
-  } else {
-    const int k = std::min(RoughPieceOf(32 * c.hi - 8), 19);
-    z = TablePolynomial(kInverseTable[k], kInverseTerms[k], 64 * c.hi - (2 * k + 17));
+    // The rounding of c^2 moves z/c by less than 2^-70 of it (its slope in t is below 0.01).
+    const ExtendedPair k = TablePolynomial(
+        kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)), 32 * (c.hi * c.hi) - 1);
+    const ExtendedPair z = PairMul(k, c.hi);
+    if (c.lo == 0) [[likely]]
+      return PairValue(z);
+    // A trailing part through dz/dc = 1/(2 phi(z)), needed to a few digits only: the double
+    // exponential gives it.
+    const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
+    return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
   }
-  if (c.lo == 0) return PairValue(z);
-  // The slope is needed to a few digits only: the double exponential gives it.
-  const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
-  return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
+  const int k = std::min(RoughPieceOf(32 * c.hi - 8), 19);
+  const Real80 t = c.lo == 0 ? 64 * c.hi - (2 * k + 17) : (47 - 2 * k) - 128 * q;
+  return PairValue(TablePolynomial(kInverseTable[k], kInverseTerms[k], t));
 }
 
 // ln 2 in two parts, the first of 48 bits, so that e ln 2 is exact in it for every exponent e of
@@ -160,15 +162,40 @@ Real80 Central(Real80 z) {
 constexpr Real80 kLn2High = 0xB17217F7D1CFp-48L;
 constexpr Real80 kLn2Low = 0xF35793C7673007E6p-113L;
 
+// The exponent e of a normal double, 2^e <= d < 2^(e + 1), from its bits.
+int ExponentOf(double d) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &d, sizeof bits);
+  return static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+}
+
+// 2^e for -1022 <= e <= 1023, from the bits of a double.
+Real80 PowerOfTwo(int e) {
+  const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+  double d = 0;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
 // -ln q for 0 < q < 1/2 as a pair: q = 2^e f with f within [1/sqrt 2, sqrt 2], f = c (1 + u)/(1 -
 // u) for the nearest c = j/64, whose logarithm comes from its table, and ln((1 + u)/(1 - u)) as its
 // series in u = (f - c)/(f + c), |u| < 2^-7.4: within 2^-70 of the logarithm.
 ExtendedPair MinusLog(Real80 q) {
   int e = 0;
-  Real80 f = std::frexp(q, &e);
-  if (f < 0.70710678118654752440L) {
-    f *= 2;
+  Real80 f = 0;
+  const double rounded = static_cast<double>(q);
+  if (rounded >= 0x1p-1022) {
+    // The exponent of the double nearest to q (one too high when q lies within 2^-54 of the
+    // next power of two, which leaves f that little below 1), without a call.
+    e = ExponentOf(rounded);
+    f = q * PowerOfTwo(-e);
+  } else {
+    f = 2 * std::frexp(q, &e);
     --e;
+  }
+  if (f >= 1.41421356237309504880L) {
+    f /= 2;
+    ++e;
   }
   const int j = static_cast<int>(static_cast<double>(64 * f + 0.5L));
   const Real80 c = j * 0x1p-6L;
@@ -192,11 +219,8 @@ ExtendedPair MinusLog(Real80 q) {
   const ExtendedPair l = MinusLog(q);
   // The octave 2^octave <= L < 2^(octave + 1) from the double nearest to L (one too high when L
   // lies within 2^-53 of the next power of two: then t falls that little below -1).
-  const double rounded = static_cast<double>(l.hi);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &rounded, sizeof bits);
-  const int octave = static_cast<int>(bits >> 52) - 1023;
-  const Real80 scale = std::ldexp(1.0L, 3 - octave);
+  const int octave = ExponentOf(static_cast<double>(l.hi));
+  const Real80 scale = PowerOfTwo(3 - octave);
   const Real80 y = l.hi * scale;  // 8 <= y < 16
   const int quarter = std::max(static_cast<int>(static_cast<double>(y - 8) / 2), 0);
   const int k = 4 * (octave - 1) + quarter;
@@ -213,7 +237,7 @@ ExtendedPair MinusLog(Real80 q) {
 // with c in registers.
 [[gnu::always_inline]] inline Real80 InverseDistance(Real80 q, ExtendedPair c) {
   if (c.hi == 0) return 0;
-  if (q >= kCentralInverse) return CentralDistance(c);
+  if (q >= kCentralInverse) return CentralDistance(q, c);
   return TailDistance(q);
 }
 
