@@ -50,7 +50,10 @@ constexpr Real80 kCentralInverse = 0.0625L;
 // two Horner chains that run side by side; the last step c0 + t r is summed exactly but for the
 // rounding of t r, which the tables keep below a fifth of c0, so that the value is within about a
 // tenth of an ulp.
-[[gnu::always_inline]] inline ExtendedPair TablePolynomial(const Real80* c, int n, Real80 t) {
+//
+// TableRest is r, TablePolynomial the pair, TableValue its value rounded once (the same bits as
+// PairValue of the pair, without the last renormalization).
+[[gnu::always_inline]] inline Real80 TableRest(const Real80* c, int n, Real80 t) {
   const Real80 t2 = t * t;
   // The highest power of r is t^(n - 3); the chains start at its coefficient and the one below.
   int k = n - 1;
@@ -73,8 +76,17 @@ constexpr Real80 kCentralInverse = 0.0625L;
   } else {
     r = evenTop ? high + t * low : low + t * high;
   }
-  const ExtendedPair s = FastTwoSum(c[0], r * t);
+  return r;
+}
+
+[[gnu::always_inline]] inline ExtendedPair TablePolynomial(const Real80* c, int n, Real80 t) {
+  const ExtendedPair s = FastTwoSum(c[0], TableRest(c, n, t) * t);
   return FastTwoSum(s.hi, s.lo + c[1]);
+}
+
+[[gnu::always_inline]] inline Real80 TableValue(const Real80* c, int n, Real80 t) {
+  const ExtendedPair s = FastTwoSum(c[0], TableRest(c, n, t) * t);
+  return s.hi + (s.lo + c[1]);
 }
 
 // A Gaussian tail as a pair and the density at its point: both come from the same e^(-z^2/2).
@@ -144,9 +156,11 @@ Real80 Central(Real80 z) {
     // The rounding of c^2 moves z/c by less than 2^-70 of it (its slope in t is below 0.01).
     const ExtendedPair k = TablePolynomial(
         kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)), 32 * (c.hi * c.hi) - 1);
-    const ExtendedPair z = PairMul(k, c.hi);
+    // z = k c: PairValue(PairMul(k, c)) but for the renormalization, which its rounding makes.
+    const ExtendedPair product = TwoProduct(k.hi, c.hi);
     if (c.lo == 0) [[likely]]
-      return PairValue(z);
+      return product.hi + (product.lo + k.lo * c.hi);
+    const ExtendedPair z = FastTwoSum(product.hi, product.lo + k.lo * c.hi);
     // A trailing part through dz/dc = 1/(2 phi(z)), needed to a few digits only: the double
     // exponential gives it.
     const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
@@ -154,7 +168,7 @@ Real80 Central(Real80 z) {
   }
   const int k = std::min(RoughPieceOf(32 * c.hi - 8), 19);
   const Real80 t = c.lo == 0 ? 64 * c.hi - (2 * k + 17) : (47 - 2 * k) - 128 * q;
-  return PairValue(TablePolynomial(kInverseTable[k], kInverseTerms[k], t));
+  return TableValue(kInverseTable[k], kInverseTerms[k], t);
 }
 
 // ln 2 in two parts, the first of 48 bits, so that e ln 2 is exact in it for every exponent e of
@@ -241,11 +255,23 @@ ExtendedPair MinusLog(Real80 q) {
   return TailDistance(q);
 }
 
+// The distance z >= 0 at which the upper tail is q, given exactly: what InverseDistance gives for
+// q and c = 1 - 2q, without c where it is not exact. Above q = 3/8 c is exact; on the pieces
+// of the central inverse k = 24 - 64 q rounded down and t = 47 - 2k - 128 q.
+[[gnu::always_inline]] inline Real80 DistanceOfTail(Real80 q) {
+  if (q > 0.375L) return CentralDistance(q, ExtendedPair{1 - 2 * q, 0});
+  if (q >= kCentralInverse) {
+    const int k = std::min(RoughPieceOf(24 - 64 * q), 19);
+    return TableValue(kInverseTable[k], kInverseTerms[k], (47 - 2 * k) - 128 * q);
+  }
+  return TailDistance(q);
+}
+
 // The x with lower tail `lower` and upper tail `upper`: the smaller tail fixes the distance from
 // the mean.
 Real80 InverseGaussian(Real80 m, Real80 s, Real80 lower, Real80 upper) {
   const Real80 tail = lower <= upper ? lower : upper;
-  const Real80 z = InverseDistance(tail, TwoSum(1, -2 * tail));
+  const Real80 z = DistanceOfTail(tail);
   return lower < upper ? m - s * z : m + s * z;
 }
 
