@@ -267,12 +267,24 @@ ExtendedPair MinusLog(Real80 q) {
   return TailDistance(q);
 }
 
+// m + s z rounded once: the product kept exactly where it cannot overflow (its rounding would
+// come on top of the sum's, most visibly where the sum cancels), plainly for s = 1.
+[[gnu::always_inline]] inline Real80 Shifted(Real80 m, Real80 s, Real80 z) {
+  if (s == 1) return m + z;
+  const Real80 plain = s * z;
+  // The splitting of Dekker's product overflows long before the product does.
+  if (!(std::fabs(plain) < 0x1p16000L) || !(s < 0x1p16000L)) return m + plain;
+  const ExtendedPair product = TwoProduct(s, z);
+  const ExtendedPair sum = TwoSum(m, product.hi);
+  return sum.hi + (sum.lo + product.lo);
+}
+
 // The x with lower tail `lower` and upper tail `upper`: the smaller tail fixes the distance from
 // the mean.
 Real80 InverseGaussian(Real80 m, Real80 s, Real80 lower, Real80 upper) {
   const Real80 tail = lower <= upper ? lower : upper;
   const Real80 z = DistanceOfTail(tail);
-  return lower < upper ? m - s * z : m + s * z;
+  return Shifted(m, s, lower < upper ? -z : z);
 }
 
 }  // namespace
@@ -337,7 +349,7 @@ Real80 Iagau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p >= 0 && p < 1)) throw Arg_Exception();
   // The tail beyond the distance is half of 1 - p, exact from p = 1/2 on.
-  return m + s * InverseDistance((1 - p) / 2, ExtendedPair{p, 0});
+  return Shifted(m, s, InverseDistance((1 - p) / 2, ExtendedPair{p, 0}));
 }
 
 }  // namespace pentro

@@ -77,6 +77,8 @@ TEST(Distribution, DensitiesAndIntegralsMatchReferenceValues) {
 // Three units of the last place: what is left once the logarithms, the loops and the point are
 // kept in pairs.
 constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
+// Less than one unit of the last place of a value in [0.25, 1) (its ulp is 2^-65 or 2^-64).
+constexpr Real80 kBelowAnUlp = 1E-19L;
 
 // The Gaussian functions come from polynomial tables whose errors are below 2E-22: a wrong
 // coefficient or a wrongly chosen piece shows here.
@@ -122,6 +124,9 @@ TEST(Distribution, GaussianFunctionsKeepNearlyEveryDigitOnEveryPieceOfTheirTable
       {C::Iqgau, 0x1p-16420L, 0, 1, 1.508346216111968812317E+2L, kFewUlps},
       {C::Iqgau, 0x1p-16440L, 0, 1, 1.509264978261121555326E+2L, kFewUlps},
       {C::Iqgau, 0x1p-16445L, 0, 1, 1.509494581429579669868E+2L, kFewUlps},
+      // Mean and spread: m + s z rounded once, where the sum cancels (z itself is within 0.1
+      // ulp here).
+      {C::Ipgau, 0.3L, 2, 3, 4.267984618758776479787E-1L, kBelowAnUlp},
       {C::Iagau, 0.1875L, 0, 1, 2.372021093287876911197E-1L, kFewUlps},
       {C::Iagau, 0.8671875L, 0, 1, 1.503102943129273870754L, kFewUlps},
       {C::Iagau, 0.890625L, 0, 1, 1.601008664886075726747L, kFewUlps},
