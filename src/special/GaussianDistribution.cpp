@@ -215,8 +215,13 @@ ExtendedPair MinusLog(Real80 q) {
   const Real80 c = j * 0x1p-6L;
   const Real80 u = (f - c) / (f + c);
   const Real80 u2 = u * u;
-  const Real80 series =
-      2 * u + u * u2 * (2 / 3.0L + u2 * (2 / 5.0L + u2 * (2 / 7.0L + u2 * (2 / 9.0L))));
+  // The coefficients as constants: with the rounding mode dynamic, 2/3 in the expression would
+  // be a division at every call.
+  constexpr Real80 k3 = 2 / 3.0L;
+  constexpr Real80 k5 = 2 / 5.0L;
+  constexpr Real80 k7 = 2 / 7.0L;
+  constexpr Real80 k9 = 2 / 9.0L;
+  const Real80 series = 2 * u + u * u2 * (k3 + u2 * (k5 + u2 * (k7 + u2 * k9)));
   const ExtendedPair& lnc = kLogTable[j - kLogTableFirst];
   // -e ln 2 - ln c - series: the leading parts of e ln 2 and ln c exactly, the small terms (below
   // 0.012) together, their rounding within 2^-70.
