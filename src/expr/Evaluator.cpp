@@ -11,6 +11,13 @@
 
 namespace pentro {
 
+Evaluator::Evaluator(CalcState& state, FunctionEngines& engines)
+    : state_(state), engines_(engines), native_(*this, poll_, functionOfT_, &state.angleMode) {
+  for (int code = tok::kFirstDistribution; code <= tok::kLastDistribution; ++code)
+    direct_[static_cast<std::size_t>(code - tok::kFirstDistribution)] =
+        engines.DirectSpecialOf(code);
+}
+
 void Evaluator::Prepare(TokenSequence& seq) {
   // Each body once: preparing it at every call would visit as many bodies as the line makes
   // calls (10^11 for twelve functions that each call the one before ten times), all before the
@@ -157,6 +164,15 @@ Real80 Evaluator::Compute(TokenSequence& seq, const TokenRecord& r, bool checked
 Real80 Evaluator::Apply(TokenSequence& seq, const TokenRecord& r) {
   if (IsUserFunction(r.code))
     return CallBody(state_.Function(r.code).body, seq.records[r.operand[1]].value);
+  if (r.code >= tok::kFirstDistribution && r.code <= tok::kLastDistribution) {
+    // The distribution functions straight to the engine where it allows it: the rule would
+    // call Special(code, a, b, c) with the same operands.
+    const DirectSpecial& d = direct_[static_cast<std::size_t>(r.code - tok::kFirstDistribution)];
+    if (d.function != nullptr) {
+      const auto value = [&seq](std::uint8_t i) { return seq.records[i].value; };
+      return d.function(d.context, value(r.operand[1]), value(r.operand[2]), value(r.operand[3]));
+    }
+  }
   return ApplyRule(NodeInputs{seq.records, r, engines_, state_.Degrees()});
 }
 

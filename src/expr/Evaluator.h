@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include "base/Poll.h"
 #include "expr/CalcState.h"
 #include "expr/FunctionEngines.h"
@@ -30,8 +32,7 @@ class Evaluator {
   // Computed nodes between two polls, about.
   static constexpr int kPollSteps = PollCountdown::kSteps;
 
-  Evaluator(CalcState& state, FunctionEngines& engines)
-      : state_(state), engines_(engines), native_(*this, poll_, functionOfT_, &state.angleMode) {}
+  Evaluator(CalcState& state, FunctionEngines& engines);
 
   // Marks numbers known, loads constants and variables, prepares the user functions called:
   // each body once, however often the sequence and the functions it calls call it.
@@ -83,12 +84,16 @@ class Evaluator {
   // The value of one node from its operands' values.
   Real80 Apply(TokenSequence& seq, const TokenRecord& r);
   // The steps of a primed flat plan for the argument x, checked again where a flag was raised.
-  Real80 RunSteps(TokenSequence& seq, Real80 x);
+  // x comes by reference from where the caller stored it: every copy of an 80-bit value on the
+  // way is a store and a load that waits for it.
+  Real80 RunSteps(TokenSequence& seq, const Real80& x);
   // The checked steps for the argument x: the walk's error and failing node.
   Real80 RunChecked(TokenSequence& seq, Real80 x);
 
   CalcState& state_;
   FunctionEngines& engines_;
+  // The engines' direct forms of the distribution functions, by code from the first one.
+  std::array<DirectSpecial, tok::kLastDistribution - tok::kFirstDistribution + 1> direct_{};
   Mode mode_ = Mode::kNative;
   TokenSequence functionOfT_;
   // The count of calls that light code decrements lies next to the scratch word it writes.

@@ -10,7 +10,7 @@ namespace pentro {
 namespace {
 
 // Sets every argument record of seq to x.
-void SetArguments(TokenSequence& seq, Real80 x) {
+void SetArguments(TokenSequence& seq, const Real80& x) {
   for (int s = 0; s < seq.plan.seedCount; ++s) {
     TokenRecord& r = seq.records[seq.plan.seeds[static_cast<std::size_t>(s)]];
     if (r.code == tok::kArgument) r.value = x;
@@ -19,7 +19,7 @@ void SetArguments(TokenSequence& seq, Real80 x) {
 
 }  // namespace
 
-Real80 Evaluator::RunSteps(TokenSequence& seq, Real80 x) {
+Real80 Evaluator::RunSteps(TokenSequence& seq, const Real80& x) {
   auto& rec = seq.records;
   const EvalPlan& plan = seq.plan;
   // Without dependent nodes the function does not depend on its argument: the end keeps its

@@ -44,7 +44,7 @@ Real80 NativeRunner::Finish(Real80 result, int status) {
   return evaluator_.RunChecked(function_, result);
 }
 
-Real80 NativeRunner::RunStepwise(Real80 x) {
+Real80 NativeRunner::RunStepwise(const Real80& x) {
   // A primed flat plan goes to the steps directly, as CallBody would send it.
   const EvalPlan& plan = function_.plan;
   const Real80 result = plan.flat && plan.primed && evaluator_.mode_ != Evaluator::Mode::kWalk

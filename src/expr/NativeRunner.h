@@ -48,7 +48,7 @@ class NativeRunner {
 
  private:
   // The function at x by the steps (or the walk); makes the code when its count is reached.
-  Real80 RunStepwise(Real80 x);
+  Real80 RunStepwise(const Real80& x);
 
   double scratch_ = 0;  // written by light code, next to the poll countdown's count of calls
   Evaluator& evaluator_;

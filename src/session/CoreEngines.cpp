@@ -45,6 +45,11 @@ Real80 CoreEngines::Special(int code, Real80 a, Real80 b, Real80 c) {
   return FunctionEngines::Special(code, a, b, c);
 }
 
+DirectSpecial CoreEngines::DirectSpecialOf(int code) {
+  // The distribution functions, as Special computes them.
+  return {DistributionEntryOf(code), &special_};
+}
+
 Real80 CoreEngines::Random(int code, Real80 a, Real80 b) {
   if (code == tok::kRan) return random_.Ran(a);
   if (code == tok::kRgau) return random_.Gauss(a, b);

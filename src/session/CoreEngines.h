@@ -16,6 +16,7 @@ class CoreEngines : public FunctionEngines {
   CoreEngines();
 
   Real80 Special(int code, Real80 a, Real80 b, Real80 c) override;
+  DirectSpecial DirectSpecialOf(int code) override;
   Real80 Random(int code, Real80 a, Real80 b) override;
   void SaveRandom() override { savedRandom_ = random_; }
   void RestoreRandom() override { random_ = savedRandom_; }

@@ -1,17 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "special/Distributions.h"
 
+#include <iterator>
+
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
 
 namespace pentro {
+
+namespace {
+
+SpecialFunctions& Sf(void* sf) {
+  return *static_cast<SpecialFunctions*>(sf);
+}
+
+// The distribution functions in the order of their codes.
+struct Entry {
+  DistributionCode code;
+  DistributionEntry function;
+};
+
+using C = DistributionCode;
+
+constexpr Entry kEntries[] = {
+    {C::Fbet, [](void*, Real80 x, Real80 p1, Real80 p2) { return Fbet(x, p1, p2); }},
+    {C::Fbin, [](void*, Real80 x, Real80 p1, Real80 p2) { return Fbin(x, p1, p2); }},
+    {C::Fchi, [](void*, Real80 x, Real80 p1, Real80) { return Fchi(x, p1); }},
+    {C::Fgam, [](void*, Real80 x, Real80 p1, Real80) { return Fgam(x, p1); }},
+    {C::Fgau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Fgau(x, p1, p2); }},
+    {C::Fpoi, [](void*, Real80 x, Real80 p1, Real80) { return Fpoi(x, p1); }},
+    {C::Fsne, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Fsne(Sf(sf), x, p1, p2); }},
+    {C::Fstu, [](void* sf, Real80 x, Real80 p1, Real80) { return Fstu(Sf(sf), x, p1); }},
+    {C::Pbet, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Pbet(Sf(sf), x, p1, p2); }},
+    {C::Pbin, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Pbin(Sf(sf), x, p1, p2); }},
+    {C::Pchi, [](void* sf, Real80 x, Real80 p1, Real80) { return Pchi(Sf(sf), x, p1); }},
+    {C::Pgam, [](void* sf, Real80 x, Real80 p1, Real80) { return Pgam(Sf(sf), x, p1); }},
+    {C::Pgau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Pgau(x, p1, p2); }},
+    {C::Ppoi, [](void* sf, Real80 x, Real80 p1, Real80) { return Ppoi(Sf(sf), x, p1); }},
+    {C::Psne, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Psne(Sf(sf), x, p1, p2); }},
+    {C::Pstu, [](void* sf, Real80 x, Real80 p1, Real80) { return Pstu(Sf(sf), x, p1); }},
+    {C::Qbet, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Qbet(Sf(sf), x, p1, p2); }},
+    {C::Qbin, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Qbin(Sf(sf), x, p1, p2); }},
+    {C::Qchi, [](void* sf, Real80 x, Real80 p1, Real80) { return Qchi(Sf(sf), x, p1); }},
+    {C::Qgam, [](void* sf, Real80 x, Real80 p1, Real80) { return Qgam(Sf(sf), x, p1); }},
+    {C::Qgau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Qgau(x, p1, p2); }},
+    {C::Qpoi, [](void* sf, Real80 x, Real80 p1, Real80) { return Qpoi(Sf(sf), x, p1); }},
+    {C::Qsne, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Qsne(Sf(sf), x, p1, p2); }},
+    {C::Qstu, [](void* sf, Real80 x, Real80 p1, Real80) { return Qstu(Sf(sf), x, p1); }},
+    {C::Agau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Agau(x, p1, p2); }},
+    {C::Astu, [](void* sf, Real80 x, Real80 p1, Real80) { return Astu(Sf(sf), x, p1); }},
+    {C::Ipbet, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Ipbet(Sf(sf), x, p1, p2); }},
+    {C::Ipbin, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Ipbin(Sf(sf), x, p1, p2); }},
+    {C::Ipchi, [](void* sf, Real80 x, Real80 p1, Real80) { return Ipchi(Sf(sf), x, p1); }},
+    {C::Ipgam, [](void* sf, Real80 x, Real80 p1, Real80) { return Ipgam(Sf(sf), x, p1); }},
+    {C::Ipgau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Ipgau(x, p1, p2); }},
+    {C::Ippoi, [](void* sf, Real80 x, Real80 p1, Real80) { return Ippoi(Sf(sf), x, p1); }},
+    {C::Ipsne, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Ipsne(Sf(sf), x, p1, p2); }},
+    {C::Ipstu, [](void* sf, Real80 x, Real80 p1, Real80) { return Ipstu(Sf(sf), x, p1); }},
+    {C::Iqbet, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Iqbet(Sf(sf), x, p1, p2); }},
+    {C::Iqbin, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Iqbin(Sf(sf), x, p1, p2); }},
+    {C::Iqchi, [](void* sf, Real80 x, Real80 p1, Real80) { return Iqchi(Sf(sf), x, p1); }},
+    {C::Iqgam, [](void* sf, Real80 x, Real80 p1, Real80) { return Iqgam(Sf(sf), x, p1); }},
+    {C::Iqgau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Iqgau(x, p1, p2); }},
+    {C::Iqpoi, [](void* sf, Real80 x, Real80 p1, Real80) { return Iqpoi(Sf(sf), x, p1); }},
+    {C::Iqsne, [](void* sf, Real80 x, Real80 p1, Real80 p2) { return Iqsne(Sf(sf), x, p1, p2); }},
+    {C::Iqstu, [](void* sf, Real80 x, Real80 p1, Real80) { return Iqstu(Sf(sf), x, p1); }},
+    {C::Iagau, [](void*, Real80 x, Real80 p1, Real80 p2) { return Iagau(x, p1, p2); }},
+    {C::Iastu, [](void* sf, Real80 x, Real80 p1, Real80) { return Iastu(Sf(sf), x, p1); }},
+};
+
+// Each code at its place, so that a code finds its entry by its offset.
+constexpr bool InCodeOrder() {
+  for (std::size_t k = 0; k < std::size(kEntries); ++k)
+    if (static_cast<int>(kEntries[k].code) != kFirstDistributionCode + static_cast<int>(k))
+      return false;
+  return true;
+}
+static_assert(std::size(kEntries) == kLastDistributionCode - kFirstDistributionCode + 1);
+static_assert(InCodeOrder());
+
+}  // namespace
 
 bool IsDistributionCode(int code) {
   return code >= kFirstDistributionCode && code <= kLastDistributionCode;
 }
 
 int DistributionArity(int code) {
-  using C = DistributionCode;
   switch (static_cast<C>(code)) {
     case C::Fbet:
     case C::Fbin:
@@ -42,99 +116,13 @@ int DistributionArity(int code) {
 }
 
 Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 p2) {
-  using C = DistributionCode;
   if (!IsDistributionCode(code)) throw Error(ErrorCode::NotImplemented);
-  switch (static_cast<C>(code)) {
-    case C::Fbet:
-      return Fbet(x, p1, p2);
-    case C::Fbin:
-      return Fbin(x, p1, p2);
-    case C::Fchi:
-      return Fchi(x, p1);
-    case C::Fgam:
-      return Fgam(x, p1);
-    case C::Fgau:
-      return Fgau(x, p1, p2);
-    case C::Fpoi:
-      return Fpoi(x, p1);
-    case C::Fsne:
-      return Fsne(sf, x, p1, p2);
-    case C::Fstu:
-      return Fstu(sf, x, p1);
-    case C::Pbet:
-      return Pbet(sf, x, p1, p2);
-    case C::Pbin:
-      return Pbin(sf, x, p1, p2);
-    case C::Pchi:
-      return Pchi(sf, x, p1);
-    case C::Pgam:
-      return Pgam(sf, x, p1);
-    case C::Pgau:
-      return Pgau(x, p1, p2);
-    case C::Ppoi:
-      return Ppoi(sf, x, p1);
-    case C::Psne:
-      return Psne(sf, x, p1, p2);
-    case C::Pstu:
-      return Pstu(sf, x, p1);
-    case C::Qbet:
-      return Qbet(sf, x, p1, p2);
-    case C::Qbin:
-      return Qbin(sf, x, p1, p2);
-    case C::Qchi:
-      return Qchi(sf, x, p1);
-    case C::Qgam:
-      return Qgam(sf, x, p1);
-    case C::Qgau:
-      return Qgau(x, p1, p2);
-    case C::Qpoi:
-      return Qpoi(sf, x, p1);
-    case C::Qsne:
-      return Qsne(sf, x, p1, p2);
-    case C::Qstu:
-      return Qstu(sf, x, p1);
-    case C::Agau:
-      return Agau(x, p1, p2);
-    case C::Astu:
-      return Astu(sf, x, p1);
-    case C::Ipbet:
-      return Ipbet(sf, x, p1, p2);
-    case C::Ipbin:
-      return Ipbin(sf, x, p1, p2);
-    case C::Ipchi:
-      return Ipchi(sf, x, p1);
-    case C::Ipgam:
-      return Ipgam(sf, x, p1);
-    case C::Ipgau:
-      return Ipgau(x, p1, p2);
-    case C::Ippoi:
-      return Ippoi(sf, x, p1);
-    case C::Ipsne:
-      return Ipsne(sf, x, p1, p2);
-    case C::Ipstu:
-      return Ipstu(sf, x, p1);
-    case C::Iqbet:
-      return Iqbet(sf, x, p1, p2);
-    case C::Iqbin:
-      return Iqbin(sf, x, p1, p2);
-    case C::Iqchi:
-      return Iqchi(sf, x, p1);
-    case C::Iqgam:
-      return Iqgam(sf, x, p1);
-    case C::Iqgau:
-      return Iqgau(x, p1, p2);
-    case C::Iqpoi:
-      return Iqpoi(sf, x, p1);
-    case C::Iqsne:
-      return Iqsne(sf, x, p1, p2);
-    case C::Iqstu:
-      return Iqstu(sf, x, p1);
-    case C::Iagau:
-      return Iagau(x, p1, p2);
-    case C::Iastu:
-      return Iastu(sf, x, p1);
-  }
-  throw Error(ErrorCode::NotImplemented);
+  return kEntries[code - kFirstDistributionCode].function(&sf, x, p1, p2);
+}
+
+DistributionEntry DistributionEntryOf(int code) {
+  if (!IsDistributionCode(code)) return nullptr;
+  return kEntries[code - kFirstDistributionCode].function;
 }
 
 }  // namespace pentro

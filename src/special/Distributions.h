@@ -12,6 +12,11 @@ namespace pentro {
 // an inverse whose equation has no solution in reach throws ArithmeticFault.
 Real80 Distribution(SpecialFunctions& sf, int code, Real80 x, Real80 p1, Real80 p2);
 
+// The distribution function of a code as a plain function of the engine (a SpecialFunctions*)
+// and its three arguments, as Distribution computes it; null for other codes.
+using DistributionEntry = Real80 (*)(void* sf, Real80 x, Real80 p1, Real80 p2);
+DistributionEntry DistributionEntryOf(int code);
+
 // True for the codes of the distribution functions.
 bool IsDistributionCode(int code);
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "base/Exceptions.h"
 #include "numlib/ExtendedPair.h"
+#include "numlib/LogTable.h"
 #include "special/DistributionFamilies.h"
 #include "special/GammaFunctions.h"
+#include "special/GaussTailTable.h"
 #include "special/GaussTables.h"
 
 namespace pentro {
@@ -21,6 +25,13 @@ int PieceOf(Real80 v) {
   return static_cast<int>(k > v ? k - 1 : k);
 }
 
+// The whole part of 0 <= v < 2^31, or the next whole number when v lies within 2^-52 of it: the
+// conversion through a double keeps the x87 unit's rounding mode. For the tables of the inverse,
+// whose polynomials stay accurate that little beyond their pieces.
+int RoughPieceOf(Real80 v) {
+  return static_cast<int>(static_cast<double>(v));
+}
+
 // 1 / sqrt(2 pi) as a pair (mpmath, 40 digits: 0.3989422804014326779399460599343818684759).
 constexpr ExtendedPair kInvSqrt2Pi = {0xCC42299EA1B28468p-65L, -0xB7998C71DF4A4D8Fp-131L};
 // From this distance on the central integral is taken as exactly 1.
@@ -33,19 +44,16 @@ constexpr Real80 kFarTail = 8;
 constexpr Real80 kFarDistance = 1E9L;
 // From this tail on the inverse is the inverse of the central integral from its tables.
 constexpr Real80 kCentralInverse = 0.0625L;
-// A Newton step below this fraction of z leaves an error far below the rounding of z.
-constexpr Real80 kSettledStep = 1E-9L;
-// Below this tail the inverse follows the logarithm of the tail (the tail is subnormal near it).
-constexpr Real80 kDeepTail = 0x1p-16300L;
-// More Newton steps than any start needs.
-constexpr int kMaxGaussSteps = 60;
 
 // A table polynomial at t (constant, its rest, then the higher coefficients; n in all), as a
 // pair. The part beyond the constant, r(t) = c2 + c3 t + ..., is summed as E(t^2) + t O(t^2) by
 // two Horner chains that run side by side; the last step c0 + t r is summed exactly but for the
 // rounding of t r, which the tables keep below a fifth of c0, so that the value is within about a
 // tenth of an ulp.
-[[gnu::always_inline]] inline ExtendedPair TablePolynomial(const Real80* c, int n, Real80 t) {
+//
+// TableRest is r, TablePolynomial the pair, TableValue its value rounded once (the same bits as
+// PairValue of the pair, without the last renormalization).
+[[gnu::always_inline]] inline Real80 TableRest(const Real80* c, int n, Real80 t) {
   const Real80 t2 = t * t;
   // The highest power of r is t^(n - 3); the chains start at its coefficient and the one below.
   int k = n - 1;
@@ -68,8 +76,17 @@ constexpr int kMaxGaussSteps = 60;
   } else {
     r = evenTop ? high + t * low : low + t * high;
   }
-  const ExtendedPair s = FastTwoSum(c[0], r * t);
+  return r;
+}
+
+[[gnu::always_inline]] inline ExtendedPair TablePolynomial(const Real80* c, int n, Real80 t) {
+  const ExtendedPair s = FastTwoSum(c[0], TableRest(c, n, t) * t);
   return FastTwoSum(s.hi, s.lo + c[1]);
+}
+
+[[gnu::always_inline]] inline Real80 TableValue(const Real80* c, int n, Real80 t) {
+  const ExtendedPair s = FastTwoSum(c[0], TableRest(c, n, t) * t);
+  return s.hi + (s.lo + c[1]);
 }
 
 // A Gaussian tail as a pair and the density at its point: both come from the same e^(-z^2/2).
@@ -130,145 +147,149 @@ Real80 Central(Real80 z) {
   return PairValue(CentralAt(z).tail);
 }
 
-// Wichura's rational approximation of the Gaussian quantile in the tails (AS 241, PPND16: about
-// 16 digits) as the start of the inverse: z >= 0 with Q(z) = q, q < 0.075.
-Real80 StartOfInverse(Real80 q) {
-  const Real80 r = std::sqrt(-std::log(q));
-  if (r <= 5) {
-    const Real80 s = r - 1.6L;
-    const Real80 num = (((((((7.74545014278341407640e-4L * s + 2.27238449892691845833e-2L) * s +
-                             2.41780725177450611770e-1L) *
-                                s +
-                            1.27045825245236838258e0L) *
-                               s +
-                           3.64784832476320460504e0L) *
-                              s +
-                          5.76949722146069140550e0L) *
-                             s +
-                         4.63033784615654529590e0L) *
-                            s +
-                        1.42343711074968357734e0L);
-    const Real80 den = (((((((1.05075007164441684324e-9L * s + 5.47593808499534494600e-4L) * s +
-                             1.51986665636164571966e-2L) *
-                                s +
-                            1.48103976427480074590e-1L) *
-                               s +
-                           6.89767334985100004550e-1L) *
-                              s +
-                          1.67638483018380384940e0L) *
-                             s +
-                         2.05319162663775882187e0L) *
-                            s +
-                        1);
-    return num / den;
+// The distance z >= 0 whose central integral is c <= 7/8, given as a pair, and whose upper tail
+// is q = (1 - c)/2, exact where c is not: z(c) from its tables, in a variable that the exact one
+// of the two gives exactly. Below c = 1/4 (q > 3/8) 1 - 2q is exact; on the pieces
+// t = 64 c - 2k - 17 = 47 - 2k - 128 q is exact from either.
+[[gnu::always_inline]] inline Real80 CentralDistance(Real80 q, ExtendedPair c) {
+  if (c.hi < 0.25L) {
+    // The rounding of c^2 moves z/c by less than 2^-70 of it (its slope in t is below 0.01).
+    const ExtendedPair k = TablePolynomial(
+        kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)), 32 * (c.hi * c.hi) - 1);
+    // z = k c: PairValue(PairMul(k, c)) but for the renormalization, which its rounding makes.
+    const ExtendedPair product = TwoProduct(k.hi, c.hi);
+    if (c.lo == 0) [[likely]]
+      return product.hi + (product.lo + k.lo * c.hi);
+    const ExtendedPair z = FastTwoSum(product.hi, product.lo + k.lo * c.hi);
+    // A trailing part through dz/dc = 1/(2 phi(z)), needed to a few digits only: the double
+    // exponential gives it.
+    const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
+    return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
   }
-  if (r <= 27) {
-    const Real80 s = r - 5;
-    const Real80 num = (((((((2.01033439929228813265e-7L * s + 2.71155556874348757815e-5L) * s +
-                             1.24266094738807843860e-3L) *
-                                s +
-                            2.65321895265761230930e-2L) *
-                               s +
-                           2.96560571828504891230e-1L) *
-                              s +
-                          1.78482653991729133580e0L) *
-                             s +
-                         5.46378491116411436990e0L) *
-                            s +
-                        6.65790464350110377720e0L);
-    const Real80 den = (((((((2.04426310338993978564e-15L * s + 1.42151175831644588870e-7L) * s +
-                             1.84631831751005468180e-5L) *
-                                s +
-                            7.86869131145613259100e-4L) *
-                               s +
-                           1.48753612908506148525e-2L) *
-                              s +
-                          1.36929880922735805310e-1L) *
-                             s +
-                         5.99832206555887937690e-1L) *
-                            s +
-                        1);
-    return num / den;
-  }
-  // Beyond the approximation's range: z^2 = 2 L - ln(2 pi (2 L)) from Q ~ phi(z)/z, L = -ln q.
-  const Real80 l = r * r;
-  return std::sqrt(2 * l - std::log(4 * kPi * l));
+  const int k = std::min(RoughPieceOf(32 * c.hi - 8), 19);
+  const Real80 t = c.lo == 0 ? 64 * c.hi - (2 * k + 17) : (47 - 2 * k) - 128 * q;
+  return TableValue(kInverseTable[k], kInverseTerms[k], t);
 }
 
-// The distance z >= 0 whose central integral is c <= 7/8, given as a pair: z(c) from its tables,
-// and the trailing part of c through dz/dc = 1/(2 phi(z)).
-[[gnu::always_inline]] inline Real80 CentralDistance(ExtendedPair c) {
-  ExtendedPair z;
-  if (c.hi < 0.25L) {
-    const ExtendedPair square = TwoProduct(c.hi, c.hi);
-    const ExtendedPair k =
-        TablePolynomial(kInverseNearTable, static_cast<int>(std::size(kInverseNearTable)),
-                        (32 * square.hi - 1) + 32 * square.lo);
-    z = PairMul(k, c.hi);
+// ln 2 in two parts, the first of 48 bits, so that e ln 2 is exact in it for every exponent e of
+// an extended value (mpmath: 0.6931471805599453094172321214581765680755).
+constexpr Real80 kLn2High = 0xB17217F7D1CFp-48L;
+constexpr Real80 kLn2Low = 0xF35793C7673007E6p-113L;
+
+// The exponent e of a normal double, 2^e <= d < 2^(e + 1), from its bits.
+int ExponentOf(double d) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &d, sizeof bits);
+  return static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+}
+
+// 2^e for -1022 <= e <= 1023, from the bits of a double.
+Real80 PowerOfTwo(int e) {
+  const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+  double d = 0;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+// -ln q for 0 < q < 1/2 as a pair: q = 2^e f with f within [1/sqrt 2, sqrt 2], f = c (1 + u)/(1 -
+// u) for the nearest c = j/64, whose logarithm comes from its table, and ln((1 + u)/(1 - u)) as its
+// series in u = (f - c)/(f + c), |u| < 2^-7.4: within 2^-70 of the logarithm.
+ExtendedPair MinusLog(Real80 q) {
+  int e = 0;
+  Real80 f = 0;
+  const double rounded = static_cast<double>(q);
+  if (rounded >= 0x1p-1022) {
+    // The exponent of the double nearest to q (one too high when q lies within 2^-54 of the
+    // next power of two, which leaves f that little below 1), without a call.
+    e = ExponentOf(rounded);
+    f = q * PowerOfTwo(-e);
   } else {
-    const int k = std::min(PieceOf(32 * c.hi - 8), 19);
-    z = TablePolynomial(kInverseTable[k], kInverseTerms[k], 64 * c.hi - (2 * k + 17));
+    f = 2 * std::frexp(q, &e);
+    --e;
   }
-  if (c.lo == 0) return PairValue(z);
-  // The slope is needed to a few digits only: the double exponential gives it.
-  const double half = static_cast<double>(z.hi) * static_cast<double>(z.hi) / 2;
-  return z.hi + (z.lo + c.lo * (std::exp(half) / (2 * static_cast<double>(kInvSqrt2Pi.hi))));
+  if (f >= 1.41421356237309504880L) {
+    f /= 2;
+    ++e;
+  }
+  const int j = static_cast<int>(static_cast<double>(64 * f + 0.5L));
+  const Real80 c = j * 0x1p-6L;
+  const Real80 u = (f - c) / (f + c);
+  const Real80 u2 = u * u;
+  // The coefficients as constants: with the rounding mode dynamic, 2/3 in the expression would
+  // be a division at every call.
+  constexpr Real80 k3 = 2 / 3.0L;
+  constexpr Real80 k5 = 2 / 5.0L;
+  constexpr Real80 k7 = 2 / 7.0L;
+  constexpr Real80 k9 = 2 / 9.0L;
+  const Real80 series = 2 * u + u * u2 * (k3 + u2 * (k5 + u2 * (k7 + u2 * k9)));
+  const ExtendedPair& lnc = kLogTable[j - kLogTableFirst];
+  // -e ln 2 - ln c - series: the leading parts of e ln 2 and ln c exactly, the small terms (below
+  // 0.012) together, their rounding within 2^-70.
+  const ExtendedPair head = TwoSum(-e * kLn2High, -lnc.hi);
+  const ExtendedPair sum = TwoSum(head.hi, -e * kLn2Low - series);
+  return {sum.hi, (head.lo + sum.lo) - lnc.lo};
+}
+
+// The distance z >= 0 at which the upper tail is q < 1/16: z(L) of L = -ln q from its tables,
+// and the trailing part of L through the slope of the piece's polynomial (its first terms).
+[[gnu::noinline]] Real80 TailDistance(Real80 q) {
+  // No distance has a tail of 0 (or of no number).
+  if (!(q > 0)) throw ArithmeticFault();
+  const ExtendedPair l = MinusLog(q);
+  // The octave 2^octave <= L < 2^(octave + 1) from the double nearest to L (one too high when L
+  // lies within 2^-53 of the next power of two: then t falls that little below -1).
+  const int octave = ExponentOf(static_cast<double>(l.hi));
+  const Real80 scale = PowerOfTwo(3 - octave);
+  const Real80 y = l.hi * scale;  // 8 <= y < 16
+  const int quarter = std::max(static_cast<int>(static_cast<double>(y - 8) / 2), 0);
+  const int k = 4 * (octave - 1) + quarter;
+  const Real80* row = kTailTable[k - 1];
+  const Real80 t = y - (2 * quarter + 9);
+  const ExtendedPair z = TablePolynomial(row, kTailTerms[k - 1], t);
+  const Real80 slope = row[2] + t * (2 * row[3] + t * (3 * row[4] + t * (4 * row[5])));
+  return z.hi + (z.lo + slope * scale * l.lo);
 }
 
 // The distance z >= 0 at which the upper tail is q and the central integral c = 1 - 2q, the
 // smaller of q and c given to full accuracy (c as a pair): from the tables of the inverse of the
-// central integral up to c = 7/8, and in the tails by Halley's steps on Q from Wichura's start,
-// on the logarithm of the tail while it is far from q.
-Real80 InverseDistance(Real80 q, ExtendedPair c) {
+// central integral up to c = 7/8, in the tails from TailDistance. The central part stays in line,
+// with c in registers.
+[[gnu::always_inline]] inline Real80 InverseDistance(Real80 q, ExtendedPair c) {
   if (c.hi == 0) return 0;
-  if (q >= kCentralInverse) return CentralDistance(c);
-  Real80 z = StartOfInverse(q);
-  const Real80 lnq = std::log(q);
-  for (int step = 0; step < kMaxGaussSteps; ++step) {
-    if (q < kDeepTail && z >= kFarTail) {
-      // Below the normal range the tail itself loses bits: the steps follow ln Q =
-      // ln(g(u) / (z sqrt(2 pi))) - z^2/2 instead, with the Mills ratio Q/phi = g(u)/z.
-      const ExtendedPair square = TwoProduct(z, z);
-      const Real80 g = PairValue(TablePolynomial(
-          kFarMillsTable, static_cast<int>(std::size(kFarMillsTable)), 128 / square.hi - 1));
-      ExtendedPair ln = TwoSum(-square.hi / 2, -lnq);
-      ln = PairAdd(ln, -square.lo / 2);
-      ln = PairAdd(ln, std::log(g / z) - kLnSqrt2Pi);
-      const Real80 dz = PairValue(ln) * (g / z);
-      z += dz;
-      if (!(std::fabs(dz) > kSettledStep * z)) return z;
-      continue;
-    }
-    // The Newton step, and Halley's factor 1/(1 - z step/2) near the root (d Q/dz = -phi,
-    // d^2 Q/dz^2 = z phi).
-    const TailAt at = UpperTailAt(z);
-    const Real80 tail = PairValue(at.tail);
-    Real80 dz = 0;
-    // Far from q the tail is followed on its logarithm: d ln Q/dz = -phi/Q.
-    if (tail > 2 * q || tail < q / 2 || at.density == 0) {
-      if (!(tail > 0) || !(at.density > 0)) {
-        z = z / 2;
-        continue;
-      }
-      // ln Q is concave: from either side the first step lands at or beyond the root, and the
-      // next ones approach it from there.
-      dz = std::log(tail / q) * (tail / at.density);
-    } else {
-      const Real80 newton = PairValue(PairAdd(at.tail, -q)) / at.density;
-      dz = newton / (1 - z * newton / 2);
-    }
-    z += dz;
-    if (!(std::fabs(dz) > kSettledStep * z)) return z;
+  if (q >= kCentralInverse) return CentralDistance(q, c);
+  return TailDistance(q);
+}
+
+// The distance z >= 0 at which the upper tail is q, given exactly: what InverseDistance gives for
+// q and c = 1 - 2q, without c where it is not exact. Above q = 3/8 c is exact; on the pieces
+// of the central inverse k = 24 - 64 q rounded down and t = 47 - 2k - 128 q.
+[[gnu::always_inline]] inline Real80 DistanceOfTail(Real80 q) {
+  if (q > 0.375L) return CentralDistance(q, ExtendedPair{1 - 2 * q, 0});
+  if (q >= kCentralInverse) {
+    const int k = std::min(RoughPieceOf(24 - 64 * q), 19);
+    return TableValue(kInverseTable[k], kInverseTerms[k], (47 - 2 * k) - 128 * q);
   }
-  throw ArithmeticFault();
+  return TailDistance(q);
+}
+
+// m + s z rounded once: the product kept exactly where it cannot overflow (its rounding would
+// come on top of the sum's, most visibly where the sum cancels), plainly for s = 1.
+[[gnu::always_inline]] inline Real80 Shifted(Real80 m, Real80 s, Real80 z) {
+  if (s == 1) return m + z;
+  const Real80 plain = s * z;
+  // The splitting of Dekker's product overflows long before the product does.
+  if (!(std::fabs(plain) < 0x1p16000L) || !(s < 0x1p16000L)) return m + plain;
+  const ExtendedPair product = TwoProduct(s, z);
+  const ExtendedPair sum = TwoSum(m, product.hi);
+  return sum.hi + (sum.lo + product.lo);
 }
 
 // The x with lower tail `lower` and upper tail `upper`: the smaller tail fixes the distance from
 // the mean.
 Real80 InverseGaussian(Real80 m, Real80 s, Real80 lower, Real80 upper) {
   const Real80 tail = lower <= upper ? lower : upper;
-  const Real80 z = InverseDistance(tail, TwoSum(1, -2 * tail));
-  return lower < upper ? m - s * z : m + s * z;
+  const Real80 z = DistanceOfTail(tail);
+  return Shifted(m, s, lower < upper ? -z : z);
 }
 
 }  // namespace
@@ -333,7 +354,7 @@ Real80 Iagau(Real80 p, Real80 m, Real80 s) {
   CheckPositive(s);
   if (!(p >= 0 && p < 1)) throw Arg_Exception();
   // The tail beyond the distance is half of 1 - p, exact from p = 1/2 on.
-  return m + s * InverseDistance((1 - p) / 2, ExtendedPair{p, 0});
+  return Shifted(m, s, InverseDistance((1 - p) / 2, ExtendedPair{p, 0}));
 }
 
 }  // namespace pentro

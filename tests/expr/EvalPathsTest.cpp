@@ -434,6 +434,44 @@ TEST(EvaluatorPaths, LightMachineCodeLeavesTheCallersRegistersAlone) {
   }
 }
 
+TEST(EvaluatorPaths, DistributionFunctionsGetTheirArgumentsInOrder) {
+  // Distinct arguments, so that an exchange of two shows; references from mpmath.
+  struct Case {
+    const char* line;
+    Real80 t;
+    Real80 expected;  // 0 with a message
+    const char* message;
+  };
+  const Case cases[] = {
+      {"pbet(t,2,3)", 0.3L, 0.3483L, ""},
+      {"fchi(t,3)", 2, 0.207553748710297351670134124721L, ""},
+      {"qgau(t,2,3)", 0.3L, 0.714529664098555992361104724836L, ""},
+      {"psne(t,3,4)", 1.5L, 0.657112091361414250052954186287L, ""},
+      {"pgam(t,3)", 2.5L, 0.456186884116670482001872531655L, ""},
+      {"ipgau(t,0,1)", 1.5L, 0, "Illegal argument in \"ipgau\""},
+      {"1+pbet(0.5,t,-1)", 2, 0, "Illegal argument in \"pbet\""},
+  };
+  for (Mode mode : {Mode::kWalk, Mode::kSteps, Mode::kNative}) {
+    auto session = MakeSession(mode);
+    Calculator& calc = session->Calc();
+    for (const Case& c : cases) {
+      EditText edit{c.line, 0};
+      calc.PrepareLineAsFunction(edit);
+      // Often enough for the steps and the machine code to take over.
+      for (int k = 0; k < 20; ++k) {
+        const Outcome o = Call(calc, c.t);
+        if (*c.message != 0) {
+          EXPECT_EQ(o.message, c.message) << c.line;
+          continue;
+        }
+        ASSERT_FALSE(o.failed) << c.line << ": " << o.message;
+        const Real80 v = calc.EvalAtT(c.t);
+        EXPECT_NEAR(static_cast<double>((v - c.expected) / c.expected), 0, 1E-17) << c.line;
+      }
+    }
+  }
+}
+
 TEST(EvaluatorPaths, PollIsCalledEveryFewStepsAndMayEndTheComputation) {
   Calculator calc;
   int polls = 0;

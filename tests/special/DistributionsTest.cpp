@@ -77,6 +77,8 @@ TEST(Distribution, DensitiesAndIntegralsMatchReferenceValues) {
 // Three units of the last place: what is left once the logarithms, the loops and the point are
 // kept in pairs.
 constexpr Real80 kFewUlps = 3 * 1.0842021724855044340E-19L;
+// Less than one unit of the last place of a value in [0.25, 1) (its ulp is 2^-65 or 2^-64).
+constexpr Real80 kBelowAnUlp = 1E-19L;
 
 // The Gaussian functions come from polynomial tables whose errors are below 2E-22: a wrong
 // coefficient or a wrongly chosen piece shows here.
@@ -102,18 +104,29 @@ TEST(Distribution, GaussianFunctionsKeepNearlyEveryDigitOnEveryPieceOfTheirTable
       {C::Agau, 1.40625L, 0, 1, 8.403500983571895308443E-1L, kFewUlps},
       {C::Agau, 1.5L, 0, 1, 8.66385597462283867991E-1L, kFewUlps},
       {C::Agau, 4.25L, 0, 1, 9.999786229484501311591E-1L, kFewUlps},
-      // The inverses: the tables of the central inverse down to a tail of 1/16, Halley's steps
-      // on the tail below it, on to tails beyond Wichura's start (2^-16000).
+      // The inverses: the tables of the central inverse down to a tail of 1/16, below it the
+      // tables in L = -ln q (pieces of a quarter octave of L, from 2.5 to the least subnormal).
       {C::Ipgau, 0.5L - 0x1p-20L, 0, 1, -2.390507006295574061282E-6L, kFewUlps},
       {C::Ipgau, 0.3125L, 0, 1, -4.887764111146694989109E-1L, kFewUlps},
       {C::Ipgau, 0.0625L + 0x1p-10L, 0, 1, -1.526227869648385325006L, kFewUlps},
       {C::Ipgau, 0.0625L - 0x1p-10L, 0, 1, -1.542109960136498597745L, kFewUlps},
+      {C::Iqgau, 0x1p-6L, 0, 1, 2.153874694061456212964L, kFewUlps},
+      {C::Iqgau, 0x1.6p-12L, 0, 1, 3.401004706526892669481L, kFewUlps},  // L just below 8
+      {C::Iqgau, 0x1p-23L, 0, 1, 5.166578119728753113286L, kFewUlps},
+      {C::Iqgau, 0x1p-24L, 0, 1, 5.29470408485459805741L, kFewUlps},
       {C::Iqgau, 0x1p-100L, 0, 1, 1.148454043497303780722E+1L, kFewUlps},
+      {C::Iqgau, 0x1p-1000L, 0, 1, 3.711101193716479141011E+1L, kFewUlps},
       {C::Iqgau, 0x1p-1500L, 0, 1, 4.549689452518629127797E+1L, kFewUlps},
+      {C::Iqgau, 0x1p-11800L, 0, 1, 1.278543455594570551632E+2L, kFewUlps},
+      {C::Iqgau, 0x1p-11830L, 0, 1, 1.280168737659193032045E+2L, kFewUlps},
       {C::Iqgau, 0x1p-16000L, 0, 1, 1.48892126610250525479E+2L, kFewUlps},
       // Subnormal tails, which keep only some of their bits.
       {C::Iqgau, 0x1p-16420L, 0, 1, 1.508346216111968812317E+2L, kFewUlps},
       {C::Iqgau, 0x1p-16440L, 0, 1, 1.509264978261121555326E+2L, kFewUlps},
+      {C::Iqgau, 0x1p-16445L, 0, 1, 1.509494581429579669868E+2L, kFewUlps},
+      // Mean and spread: m + s z rounded once, where the sum cancels (z itself is within 0.1
+      // ulp here).
+      {C::Ipgau, 0.3L, 2, 3, 4.267984618758776479787E-1L, kBelowAnUlp},
       {C::Iagau, 0.1875L, 0, 1, 2.372021093287876911197E-1L, kFewUlps},
       {C::Iagau, 0.8671875L, 0, 1, 1.503102943129273870754L, kFewUlps},
       {C::Iagau, 0.890625L, 0, 1, 1.601008664886075726747L, kFewUlps},

@@ -20,7 +20,16 @@ first as the extended value nearest to it and then as what that value leaves (so
 the last Horner step can keep the constant to more than extended precision).
 
 Run with /usr/bin/python3 and paste the output into src/special/GaussTables.h.
+
+With the argument "tail" it prints the table of src/special/GaussTailTable.h instead:
+
+- kTailTable: z(L), the distance whose upper tail is e^-L, on the pieces
+  [2^j (1 + i/4), 2^j (1 + (i + 1)/4)] for j = 1..13 and i = 0..3, k = 4 (j - 1) + i from 1
+  (L from 2.5, below the tail of 1/16) to 49 (beyond the logarithm of the least subnormal, 11399),
+  each a polynomial in t = 2^(3 - j) L - 2i - 9 (row k - 1 of the table).
 """
+import sys
+
 import mpmath as mp
 
 mp.mp.dps = 40
@@ -39,6 +48,18 @@ def distance(c):
     return mp.sqrt(2) * mp.erfinv(c)
 
 
+def tail_distance(L):
+    """z with Q(z) = e^-L: Newton's steps on ln Q from the leading terms of its expansion."""
+    z = mp.sqrt(2 * L - mp.log(4 * mp.pi * L))
+    for _ in range(100):
+        q = upper(z)
+        dz = (mp.log(q) + L) * q / (mp.exp(-z * z / 2) / mp.sqrt(2 * mp.pi))
+        z += dz
+        if abs(dz) < mp.mpf(10) ** -38 * z:
+            return z
+    raise RuntimeError('no root')
+
+
 def fit(f, smallest):
     """Coefficients, lowest power first, of the least degree that meets the tolerance on [-1, 1]."""
     for n in range(4, 60):
@@ -54,6 +75,21 @@ def row(coefficients, width):
     parts = [constant, coefficients[0] - constant] + list(coefficients[1:])
     text = [mp.nstr(c, 23, min_fixed=0, max_fixed=0) for c in parts] + ['0.0'] * (width - len(coefficients))
     return '    {' + ', '.join(t + 'L' for t in text) + '},'
+
+
+def tail():
+    pieces = []
+    for k in range(1, 50):
+        j, i = k // 4 + 1, k % 4
+        a = mp.mpf(2) ** j * (1 + mp.mpf(i) / 4)
+        w = mp.mpf(2) ** (j - 2)
+        pieces.append(fit(lambda t: tail_distance(a + (t + 1) * w / 2), tail_distance(a)))
+    width = max(len(p) for p in pieces)
+    print('inline constexpr Real80 kTailTable[%d][%d] = {' % (len(pieces), width + 1))
+    for p in pieces:
+        print(row(p, width))
+    print('};')
+    print('inline constexpr int kTailTerms[%d] = {%s};' % (len(pieces), ', '.join(str(len(p) + 1) for p in pieces)))
 
 
 def main():
@@ -90,4 +126,7 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    if sys.argv[1:] == ['tail']:
+        tail()
+    else:
+        main()
