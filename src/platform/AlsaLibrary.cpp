@@ -3,8 +3,6 @@
 
 #include <dlfcn.h>
 
-#include <optional>
-
 namespace pentro {
 
 namespace {
@@ -16,28 +14,29 @@ bool Bind(void* library, const char* name, Function& function) {
   return function != nullptr;
 }
 
-std::optional<AlsaLibrary> Load() {
-  // Never closed: the sound thread may use it to the end of the run.
-  void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return std::nullopt;
-  AlsaLibrary alsa;
-  if (Bind(library, "snd_pcm_open", alsa.pcmOpen) &&
-      Bind(library, "snd_pcm_set_params", alsa.pcmSetParams) &&
-      Bind(library, "snd_pcm_writei", alsa.pcmWritei) &&
-      Bind(library, "snd_pcm_recover", alsa.pcmRecover) &&
-      Bind(library, "snd_pcm_drain", alsa.pcmDrain) &&
-      Bind(library, "snd_pcm_close", alsa.pcmClose) &&
-      Bind(library, "snd_lib_error_set_handler", alsa.libErrorSetHandler))
-    return alsa;
-  ::dlclose(library);
-  return std::nullopt;
-}
-
 }  // namespace
 
-const AlsaLibrary* AlsaLibrary::Loaded() {
-  static const std::optional<AlsaLibrary> library = Load();
-  return library ? &*library : nullptr;
+std::unique_ptr<AlsaLibrary> AlsaLibrary::Open() {
+  void* handle = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return nullptr;
+  std::unique_ptr<AlsaLibrary> alsa(new AlsaLibrary(handle));
+  if (Bind(handle, "snd_pcm_open", alsa->pcmOpen) &&
+      Bind(handle, "snd_pcm_set_params", alsa->pcmSetParams) &&
+      Bind(handle, "snd_pcm_writei", alsa->pcmWritei) &&
+      Bind(handle, "snd_pcm_recover", alsa->pcmRecover) &&
+      Bind(handle, "snd_pcm_drain", alsa->pcmDrain) &&
+      Bind(handle, "snd_pcm_close", alsa->pcmClose) &&
+      Bind(handle, "snd_lib_error_set_handler", alsa->libErrorSetHandler) &&
+      Bind(handle, "snd_config_update_free_global", alsa->configFree_))
+    return alsa;
+  return nullptr;
+}
+
+AlsaLibrary::~AlsaLibrary() {
+  // The global configuration holds the plugins' libraries, which go with it; then the library
+  // itself can go.
+  if (configFree_ != nullptr) configFree_();
+  ::dlclose(handle_);
 }
 
 }  // namespace pentro

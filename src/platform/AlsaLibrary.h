@@ -3,11 +3,22 @@
 
 #include <alsa/asoundlib.h>
 
+#include <memory>
+
 namespace pentro {
 
-// The few functions of ALSA that the sounds need, loaded from libasound.so.2 at the first
-// sound, so that a run that plays none never maps the library.
-struct AlsaLibrary {
+// The few functions of ALSA that the sounds need, from libasound.so.2 loaded while sounds play,
+// so that a program at rest holds neither the library nor the configuration it reads.
+class AlsaLibrary {
+ public:
+  // The library, loaded now; null when it or one of its functions is missing (the sounds are
+  // then silent).
+  static std::unique_ptr<AlsaLibrary> Open();
+  // Frees ALSA's configuration and the plugins it loaded, and closes the library.
+  ~AlsaLibrary();
+  AlsaLibrary(const AlsaLibrary&) = delete;
+  AlsaLibrary& operator=(const AlsaLibrary&) = delete;
+
   decltype(&snd_pcm_open) pcmOpen = nullptr;
   decltype(&snd_pcm_set_params) pcmSetParams = nullptr;
   decltype(&snd_pcm_writei) pcmWritei = nullptr;
@@ -16,9 +27,11 @@ struct AlsaLibrary {
   decltype(&snd_pcm_close) pcmClose = nullptr;
   decltype(&snd_lib_error_set_handler) libErrorSetHandler = nullptr;
 
-  // The library of the run, loaded at the first call and kept to the end; null when it or one
-  // of its functions is missing (the sounds are then silent).
-  static const AlsaLibrary* Loaded();
+ private:
+  explicit AlsaLibrary(void* handle) : handle_(handle) {}
+
+  void* handle_;
+  decltype(&snd_config_update_free_global) configFree_ = nullptr;
 };
 
 }  // namespace pentro

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -137,10 +138,17 @@ class SoundBank::Player {
 
  private:
   void Run() {
-    // Loaded here, so that the first sound never holds up its window either.
-    const AlsaLibrary* alsa = AlsaLibrary::Loaded();
-    if (alsa != nullptr) alsa->libErrorSetHandler(IgnoreAlsaError);
+    // Loaded for a run of sounds and closed when none is left waiting: a program at rest holds
+    // none of ALSA.
+    std::unique_ptr<AlsaLibrary> alsa;
     for (;;) {
+      bool idle = false;
+      {
+        std::lock_guard lock(mutex_);
+        idle = waiting_.empty();
+      }
+      // Closed outside the lock, which a window asking for a sound must never wait for long.
+      if (idle) alsa.reset();
       std::size_t index = 0;
       {
         std::unique_lock lock(mutex_);
@@ -154,7 +162,12 @@ class SoundBank::Player {
         if (file.open(QIODevice::ReadOnly)) sounds_[index] = ReadWav(file.readAll());
         loaded_[index] = true;
       }
-      if (alsa != nullptr && sounds_[index]) PlayOnDevice(*alsa, *sounds_[index]);
+      if (!sounds_[index]) continue;
+      if (!alsa) {
+        alsa = AlsaLibrary::Open();
+        if (alsa) alsa->libErrorSetHandler(IgnoreAlsaError);
+      }
+      if (alsa) PlayOnDevice(*alsa, *sounds_[index]);
     }
   }
 
