@@ -105,7 +105,9 @@ if(PENTRO_DESKTOP)
 endif()
 
 # The Debian package (scripts/package.sh): pentrovane_VERSION_ARCH.deb, its dependencies found
-# by dpkg-shlibdeps from the libraries the programs link.
+# by dpkg-shlibdeps from the libraries the programs link, and ALSA, which the desktop program
+# opens at its first sound (dlopen) and dpkg-shlibdeps cannot see; its version is the one of the
+# symbols file for the functions the sounds call.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pentrovane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -126,6 +128,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2 (>= 1.0.16)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

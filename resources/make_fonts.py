@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the four display fonts of the program from installed TrueType fonts.
 
-Each font keeps its source's outlines and is renamed to its face name. Seven ASCII characters and
+Each font keeps its source's outlines, hinting and layout tables for the characters the program
+can show (KEPT_RANGES), and is renamed to its face name. Seven ASCII characters and
 code 127 are pointed at symbol glyphs, so that an expression line written in plain ASCII reads as
 mathematics: tilde as pi, grave accent as Euler's e, the braces as the exponents two and three,
 backslash as the degree sign, apostrophe and double quote as the minute and second marks, and
@@ -14,6 +15,7 @@ Usage: make_fonts.py OUTPUT_DIR FACE=OUTPUT_NAME:SOURCE[:ITALIC_SOURCE][:optiona
 import copy
 import sys
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 
@@ -27,6 +29,24 @@ SYMBOLS = [
     ("'", 0x2032),  # prime
     ('"', 0x2033),  # double prime
     ("\x7f", 0x00B7),  # middle dot
+]
+
+# The characters kept, as ranges of code points: Latin (the calculator's own Latin-1 and the
+# letters of the translations), Greek, and the punctuation, sub- and superscripts, letterlike
+# symbols, arrows, mathematical operators, technical symbols, box drawing and geometric shapes
+# that captions use. A character beyond them is drawn from a system font, as one missing from
+# the source is. Cutting the rest (Cyrillic, Armenian, Arabic, ...) leaves about a third of the
+# bytes that the font database and the text stack read through.
+KEPT_RANGES = [
+    (0x0020, 0x007F),  # Basic Latin, code 127 with it
+    (0x00A0, 0x024F),  # Latin-1 Supplement, Latin Extended-A and -B
+    (0x0370, 0x03FF),  # Greek and Coptic
+    (0x2000, 0x209F),  # General Punctuation, Superscripts and Subscripts
+    (0x20A0, 0x20CF),  # Currency Symbols
+    (0x2100, 0x23FF),  # Letterlike Symbols, Number Forms, Arrows, Mathematical Operators,
+    #                    Miscellaneous Technical
+    (0x2500, 0x25FF),  # Box Drawing, Block Elements, Geometric Shapes
+    (0xFFFD, 0xFFFD),  # the replacement character
 ]
 
 # Name records rewritten for the new face; the typographic and variation names are dropped so
@@ -94,6 +114,26 @@ def remap(font, italic_path, optional):
                 table.cmap[code] = glyph
 
 
+def cut(font):
+    """Keeps the glyphs of KEPT_RANGES (and those they are built from), with every table that
+    draws them as before: hinting, layout features, the legacy kerning, all name records."""
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.name_legacy = True
+    options.layout_features = ["*"]
+    options.legacy_kern = True
+    options.notdef_outline = True
+    options.glyph_names = True
+    options.recalc_timestamp = False
+    # FontForge's own timestamps, which nothing reads.
+    options.drop_tables += ["FFTM"]
+    cut_down = subset.Subsetter(options)
+    codes = [c for low, high in KEPT_RANGES for c in range(low, high + 1)]
+    cut_down.populate(unicodes=codes)
+    cut_down.subset(font)
+
+
 def make(output_dir, entry):
     face, rest = entry.split("=", 1)
     parts = rest.split(":")
@@ -103,6 +143,7 @@ def make(output_dir, entry):
     font = TTFont(source)
     font.recalcTimestamp = False
     remap(font, italic, optional)
+    cut(font)
     rename(font, face)
     font.save(output_dir + "/" + output_name)
 

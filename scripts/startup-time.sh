@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures, under Xvfb, the time from the start of the process to its mapped main window and
-# from the last key of the exit command to the end of the process, for the desktop program and for a bare Qt
-# window built beside it (bench/startup/BareWindow.cpp), RUNS times each (5 by default),
-# alternating, and prints the medians with the least and greatest figure. Each run of the program starts with an empty data
+# Measures, under Xvfb, the time from the start of the process to its mapped main window (found
+# by its title, not the splash shown before it) and from the last key of the exit command to the
+# end of the process, for the desktop program and for a bare Qt window built beside it
+# (bench/startup/BareWindow.cpp), RUNS times each (5 by default), alternating, and prints the
+# medians with the least and greatest figure. Each run of the program starts with an empty data
 # folder, then with the status file the first run saved. It prints too the memory each process
 # holds (its resident set) one second after its window mapped, while it waits for its user.
 # PIN=N runs every process on CPU N alone (taskset). PROGRAM=path measures another build of the
@@ -29,15 +30,20 @@ export DISPLAY=$display
 
 now() { date +%s%N; }
 
-# One run: prints "start-ms exit-ms idle-kB". $1 the binary, $2 the home, then the exit keys.
+# One run: prints "start-ms exit-ms idle-kB". $1 the binary, $2 the home, $3 the title of its
+# main window (a pattern; the program's splash, shown before it, has another), then the exit keys.
 run() {
-  local bin=$1 home=$2
-  shift 2
+  local bin=$1 home=$2 title=$3
+  shift 3
   local t0 t1 t2 t3 app win rss
+  local named=()
+  # The pattern goes last, after the options.
+  [ -n "$title" ] && named=(--all --name "$title")
   t0=$(now)
   HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config "${pin[@]}" "$bin" >/dev/null 2>&1 &
   app=$!
-  until win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | tail -n 1) && [ -n "$win" ]; do
+  until win=$(xdotool search --onlyvisible --pid "$app" "${named[@]}" 2>/dev/null | tail -n 1) &&
+    [ -n "$win" ]; do
     kill -0 "$app" 2>/dev/null || { echo "$bin ended before showing a window" >&2; return 1; }
     sleep 0.002
   done
@@ -73,12 +79,12 @@ spread() { sort -n | awk '{a[NR]=$1} END {printf "%s (%s-%s)", a[int((NR+1)/2)],
 declare -a bareStart bareExit bareMem freshStart freshExit freshMem savedStart savedExit savedMem
 for ((i = 0; i < runs; i++)); do
   home=$(mktemp -d)
-  read -r s e m < <(run "$bare" "$home" Escape)
+  read -r s e m < <(run "$bare" "$home" '' Escape)
   bareStart+=("$s"); bareExit+=("$e"); bareMem+=("$m")
   # The exit: File, Exit, then Enter at the question (save).
-  read -r s e m < <(run "$program" "$home" alt+f x Return)
+  read -r s e m < <(run "$program" "$home" '^Pentrovane$' alt+f x Return)
   freshStart+=("$s"); freshExit+=("$e"); freshMem+=("$m")
-  read -r s e m < <(run "$program" "$home" alt+f x Return)
+  read -r s e m < <(run "$program" "$home" '^Pentrovane$' alt+f x Return)
   savedStart+=("$s"); savedExit+=("$e"); savedMem+=("$m")
   rm -rf "$home"
 done

@@ -6,14 +6,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace pentro {
 
@@ -24,8 +26,42 @@ constexpr int kPatienceMs = 10000;
 constexpr int kTalkMs = 2000;
 constexpr int kRetryMs = 50;
 // The request of a second start, and the owner's answer once its window came to the front.
-const QByteArray kRaiseRequest = "raise\n";
-const QByteArray kRaisedAnswer = "raised\n";
+const std::string kRaiseRequest = "raise\n";
+const std::string kRaisedAnswer = "raised\n";
+
+// One connection to the socket: it reads the request of a second start and, when it is one,
+// brings the window up and answers. It ends itself when the peer goes, sent something else, or
+// was answered.
+class RaiseRequest : public QObject {
+ public:
+  RaiseRequest(LocalSocket socket, std::function<void()> raise, QObject* parent)
+      : QObject(parent), socket_(std::move(socket)), raise_(std::move(raise)) {
+    auto* notifier = new QSocketNotifier(socket_.Descriptor(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+      if (!Read()) {
+        notifier->setEnabled(false);
+        deleteLater();
+      }
+    });
+  }
+
+ private:
+  // False once the connection is done with.
+  bool Read() {
+    const bool open = socket_.ReadAvailable(received_);
+    if (received_.size() < kRaiseRequest.size())
+      return open && kRaiseRequest.starts_with(received_);
+    if (received_ == kRaiseRequest) {
+      raise_();
+      socket_.WriteAll(kRaisedAnswer, kTalkMs);
+    }
+    return false;
+  }
+
+  LocalSocket socket_;
+  std::function<void()> raise_;
+  std::string received_;
+};
 
 }  // namespace
 
@@ -34,7 +70,8 @@ SingleInstance::SingleInstance(const QString& statusPath, QObject* parent)
 
 SingleInstance::~SingleInstance() {
   // The socket goes before the lock, so that the next owner finds no socket of ours.
-  delete server_;
+  delete serverNotifier_;
+  server_.reset();
 }
 
 QString SingleInstance::ServerName(const QString& statusPath) {
@@ -63,18 +100,9 @@ SingleInstance::Start SingleInstance::Claim() {
 }
 
 bool SingleInstance::AskOwnerToRaise() const {
-  QLocalSocket socket;
-  socket.connectToServer(ServerName(statusPath_));
-  if (!socket.waitForConnected(kTalkMs)) return false;
-  socket.write(kRaiseRequest);
-  if (!socket.waitForBytesWritten(kTalkMs)) return false;
-  QByteArray answer;
-  QElapsedTimer talk;
-  talk.start();
-  while (!answer.endsWith('\n') && talk.elapsed() < kTalkMs &&
-         socket.waitForReadyRead(static_cast<int>(kTalkMs - talk.elapsed())))
-    answer += socket.readAll();
-  return answer == kRaisedAnswer;
+  const auto socket = LocalSocket::Connect(ServerName(statusPath_).toStdString(), kTalkMs);
+  return socket && socket->WriteAll(kRaiseRequest, kTalkMs) &&
+         socket->ReadLine(kTalkMs) == kRaisedAnswer;
 }
 
 void SingleInstance::TellInUse(const QString& statusPath) {
@@ -86,33 +114,25 @@ void SingleInstance::TellInUse(const QString& statusPath) {
 
 void SingleInstance::Listen(QWidget& window) {
   window_ = &window;
-  const QString name = ServerName(statusPath_);
   // The lock is ours, so a socket of that name is one that a killed run left behind.
-  QLocalServer::removeServer(name);
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Answer);
-  server_->listen(name);
+  server_ = LocalSocket::Listen(ServerName(statusPath_).toStdString());
+  if (!server_) return;
+  serverNotifier_ = new QSocketNotifier(server_->Descriptor(), QSocketNotifier::Read, this);
+  connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::Accept);
 }
 
-void SingleInstance::Answer() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-      if (!socket->canReadLine()) return;
-      if (socket->readLine() != kRaiseRequest) {
-        socket->disconnectFromServer();
-        return;
-      }
-      if (window_->isMinimized()) window_->showNormal();
-      window_->show();
-      window_->raise();
-      window_->activateWindow();
-      emit raiseRequested();
-      socket->write(kRaisedAnswer);
-      socket->flush();
-    });
-  }
+void SingleInstance::Accept() {
+  while (std::optional<LocalSocket> socket = server_->Accept())
+    new RaiseRequest(
+        std::move(*socket), [this] { Raise(); }, this);
+}
+
+void SingleInstance::Raise() {
+  if (window_->isMinimized()) window_->showNormal();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  emit raiseRequested();
 }
 
 }  // namespace pentro

@@ -7,9 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/LocalSocket.h"
 #include "base/FileLock.h"
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace pentro {
@@ -50,13 +51,17 @@ class SingleInstance : public QObject {
  private:
   // True when the owner's window answered a request to come to the front.
   bool AskOwnerToRaise() const;
-  void Answer();
+  // Takes the connections waiting on the socket.
+  void Accept();
+  // Brings the window to the front for a second start.
+  void Raise();
 
   QWidget* window_ = nullptr;
 
   QString statusPath_;
   std::optional<FileLock> lock_;
-  QLocalServer* server_ = nullptr;
+  std::optional<LocalSocket> server_;
+  QSocketNotifier* serverNotifier_ = nullptr;
 };
 
 }  // namespace pentro

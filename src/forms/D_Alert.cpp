@@ -69,7 +69,6 @@ TAlertBox::TAlertBox(QWidget* parent)
     xText[i]->setTextFormat(Qt::PlainText);
   }
   xIcon->setObjectName(QStringLiteral("xIcon"));
-  xIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(kIconSize));
   xIcon->resize(kIconSize, kIconSize);
   xYes->setObjectName(QStringLiteral("xYes"));
   xNo->setObjectName(QStringLiteral("xNo"));
@@ -134,6 +133,9 @@ AlertAnswer TAlertBox::Ask(const QString& message, int buttons) {
 }
 
 void TAlertBox::showEvent(QShowEvent* event) {
+  // The style's icon at the first showing, as the error box takes its own.
+  if (xIcon->pixmap().isNull())
+    xIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(kIconSize));
   QDialog::showEvent(event);
   xYes->setFocus();
   PlaySound(Sound::Question);

@@ -95,7 +95,6 @@ TErrBox::TErrBox(QWidget* parent)
 
   xIcon->setObjectName(QStringLiteral("xIcon"));
   xIcon->setGeometry(kIconLeft, kIconTop, kIconSize, kIconSize);
-  xIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize));
   xIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -130,6 +129,10 @@ void TErrBox::Number(int code) {
 }
 
 void TErrBox::showEvent(QShowEvent* event) {
+  // The style's icon at the first showing: the first icon asked of the style reads the icon
+  // theme, which the start of the program need not wait for.
+  if (xIcon->pixmap().isNull())
+    xIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize));
   QDialog::showEvent(event);
   PlaySound(Sound::Error);
 }

@@ -5,6 +5,7 @@
 #include "forms/data/Pv_dated.h"
 #include "forms/graph/Pv_Graph.h"
 #include "forms/hexer/Pv_Hexer.h"
+#include "forms/kit/LazyWindow.h"
 #include "forms/linalg/Pv_LinOp.h"
 #include "forms/numeric/NumericButtons.h"
 #include "forms/numeric/Pv_InBx3.h"
@@ -21,9 +22,12 @@ class SessionEvents;
 class TCalPanel;
 struct CommonDialogs;
 
-// Every window of the program beside the main panel and the common dialogs, made once at
-// start-up and hooked into the panel's buttons and menu items; the program and the tests that
-// drive the whole program make them through this one place.
+// Every window of the program beside the main panel and the common dialogs, hooked into the
+// panel's buttons and menu items at start-up; the program and the tests that drive the whole
+// program make them through this one place. The graph panel and the numeric dialogs, which the
+// panel's operation buttons and the status file use, are made at start; the windows that a
+// button or a menu item opens are made when first opened, the settings they read (their
+// places among them) taken from the session then.
 class TProgramWindows {
  public:
   TProgramWindows(Session& session, CommonDialogs& dialogs, SessionEvents& events,
@@ -31,17 +35,26 @@ class TProgramWindows {
   TProgramWindows(const TProgramWindows&) = delete;
   TProgramWindows& operator=(const TProgramWindows&) = delete;
 
+  // Makes now the windows still waiting for their first use, for whoever walks all the
+  // program's windows.
+  void MakeAll();
+
  private:
+  // A tool panel made after the settings were loaded, brought to them.
+  template <typename Panel>
+  std::unique_ptr<Panel> CaughtUp(std::unique_ptr<Panel> made) const;
+
+  Session& session_;
   // The limits dialog (shared by Integ, Sum, Zero and the histogram) and the derivative dialog.
   TInBox3 inBox3_;
   TDerivBox derivBox_;
   TNumericButtons numeric_;
-  TConvPanel convPanel_;
-  TLinOps linOps_;
   TGraphPanel graphPanel_;
-  TDataEdit dataEdit_;
-  TRootPanel roots_;
-  THexPan hexer_;
+  LazyWindow<TConvPanel> convPanel_;
+  LazyWindow<TLinOps> linOps_;
+  LazyWindow<TDataEdit> dataEdit_;
+  LazyWindow<TRootPanel> roots_;
+  LazyWindow<THexPan> hexer_;
   // Made after the commands whose buttons it enables.
   std::unique_ptr<TDataButtons> dataButtons_;
 };

@@ -87,6 +87,10 @@ QPixmap LedPicture() {
   return picture;
 }
 
+// The pictures in their order; each is drawn when it is first shown, so that the splash waits
+// for the first alone.
+constexpr std::array<QPixmap (*)(), 3> kPictures = {NamePicture, GraphPicture, LedPicture};
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -100,11 +104,10 @@ TAboutBox::TAboutBox(QWidget* parent)
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr("About ") + QString::fromLatin1(kAppTitle));
   setFont(FaceFont(Face::Prop, 13));
-  const std::array<QPixmap, 3> pictures = {NamePicture(), GraphPicture(), LedPicture()};
   for (std::size_t i = 0; i < xPicture.size(); ++i) {
     xPicture[i] = new QLabel(this);
     xPicture[i]->setObjectName(QStringLiteral("xPicture%1").arg(i + 1));
-    xPicture[i]->setPixmap(pictures[i]);
+    xPicture[i]->hide();
     xPicture[i]->setGeometry(kMargin, kMargin, kPictureWidth, kPictureHeight);
     xPicture[i]->installEventFilter(this);
   }
@@ -153,10 +156,19 @@ TAboutBox::TAboutBox(QWidget* parent)
   ResetView();
 }
 
+void TAboutBox::ShowPicture(std::size_t n) {
+  for (std::size_t i = 0; i < xPicture.size(); ++i) {
+    if (i != n) {
+      xPicture[i]->hide();
+      continue;
+    }
+    if (xPicture[i]->pixmap().isNull()) xPicture[i]->setPixmap(kPictures[i]());
+    xPicture[i]->show();
+  }
+}
+
 void TAboutBox::ResetView() {
-  xPicture[0]->show();
-  xPicture[1]->hide();
-  xPicture[2]->hide();
+  ShowPicture(0);
   xLegend->show();
   xBadge->show();
   xBadge->raise();
@@ -195,10 +207,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     // The legend and the badge make way, and the other picture shows.
     xLegend->hide();
     xBadge->hide();
-    const bool first = !xPicture[0]->isHidden();
-    xPicture[0]->setVisible(!first);
-    xPicture[1]->setVisible(first);
-    xPicture[2]->hide();
+    ShowPicture(xPicture[0]->isHidden() ? 0 : 1);
     return true;
   }
   if (press->button() == Qt::RightButton) {
@@ -216,9 +225,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_A && (event->modifiers() & kHiddenChord) == kHiddenChord) {
     xBadge->hide();
     xLegend->hide();
-    xPicture[0]->hide();
-    xPicture[1]->hide();
-    xPicture[2]->show();
+    ShowPicture(2);
     event->accept();
     return;
   }

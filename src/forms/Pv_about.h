@@ -48,6 +48,8 @@ class TAboutBox : public QDialog {
  private:
   // Back to the first picture with legend and badge.
   void ResetView();
+  // Shows picture n (0..2) alone, drawing it at its first showing.
+  void ShowPicture(std::size_t n);
 
   std::array<QLabel*, 3> xPicture{};
   QFrame* xLegend;

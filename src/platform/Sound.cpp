@@ -2,8 +2,7 @@
 #include "platform/Sound.h"
 
 #include "base/Bytes.h"
-
-#include <alsa/asoundlib.h>
+#include "platform/AlsaLibrary.h"
 
 #include <QFile>
 
@@ -11,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -87,23 +87,23 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Plays one sound through ALSA's default device, waiting for its end; nothing when the device
 // cannot be opened.
-void PlayOnDevice(const Pcm& pcm) {
+void PlayOnDevice(const AlsaLibrary& alsa, const Pcm& pcm) {
   snd_pcm_t* device = nullptr;
-  if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
-  if (snd_pcm_set_params(device, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, pcm.channels,
-                         pcm.rate, 1, kLatencyMicroseconds) == 0) {
+  if (alsa.pcmOpen(&device, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+  if (alsa.pcmSetParams(device, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, pcm.channels,
+                        pcm.rate, 1, kLatencyMicroseconds) == 0) {
     const std::int16_t* next = pcm.samples.data();
     auto framesLeft = static_cast<snd_pcm_uframes_t>(pcm.samples.size() / pcm.channels);
     while (framesLeft > 0) {
-      snd_pcm_sframes_t written = snd_pcm_writei(device, next, framesLeft);
-      if (written < 0) written = snd_pcm_recover(device, static_cast<int>(written), 1);
+      snd_pcm_sframes_t written = alsa.pcmWritei(device, next, framesLeft);
+      if (written < 0) written = alsa.pcmRecover(device, static_cast<int>(written), 1);
       if (written < 0) break;
       next += static_cast<std::size_t>(written) * pcm.channels;
       framesLeft -= static_cast<snd_pcm_uframes_t>(written);
     }
-    snd_pcm_drain(device);
+    alsa.pcmDrain(device);
   }
-  snd_pcm_close(device);
+  alsa.pcmClose(device);
 }
 
 }  // namespace
@@ -138,8 +138,17 @@ class SoundBank::Player {
 
  private:
   void Run() {
-    snd_lib_error_set_handler(IgnoreAlsaError);
+    // Loaded for a run of sounds and closed when none is left waiting: a program at rest holds
+    // none of ALSA.
+    std::unique_ptr<AlsaLibrary> alsa;
     for (;;) {
+      bool idle = false;
+      {
+        std::lock_guard lock(mutex_);
+        idle = waiting_.empty();
+      }
+      // Closed outside the lock, which a window asking for a sound must never wait for long.
+      if (idle) alsa.reset();
       std::size_t index = 0;
       {
         std::unique_lock lock(mutex_);
@@ -153,7 +162,12 @@ class SoundBank::Player {
         if (file.open(QIODevice::ReadOnly)) sounds_[index] = ReadWav(file.readAll());
         loaded_[index] = true;
       }
-      if (sounds_[index]) PlayOnDevice(*sounds_[index]);
+      if (!sounds_[index]) continue;
+      if (!alsa) {
+        alsa = AlsaLibrary::Open();
+        if (alsa) alsa->libErrorSetHandler(IgnoreAlsaError);
+      }
+      if (alsa) PlayOnDevice(*alsa, *sounds_[index]);
     }
   }
 

@@ -116,6 +116,8 @@ void AccessibilityTest::hintsAreDescriptionsAlsoWhileHintsAreOff() {
 
 void AccessibilityTest::everyControlHasANameInWords() {
   Program program;
+  // The windows that the program makes at their first opening, made here to be walked too.
+  program.windows.MakeAll();
   QStringList faults;
   int controls = 0;
   for (QWidget* widget : QApplication::allWidgets()) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +51,33 @@ class FontsTest : public QObject {
     QCOMPARE(FaceName(Face::Prop), QStringLiteral("P Prop"));
     QCOMPARE(FaceName(Face::Thick), QStringLiteral("P Thick"));
     QCOMPARE(FaceName(Face::Led), QStringLiteral("P LED"));
+  }
+
+  // The fonts are cut down to the characters the program can show: the calculator's Latin-1,
+  // the letters of the translations and the symbols of captions and lines are all kept.
+  void TheFacesHoldEveryCharacterThatTheProgramShows() {
+    QList<char32_t> shown;
+    for (char32_t c = 0x20; c < 0x7f; ++c)
+      shown << c;
+    for (char32_t c = 0xa0; c <= 0xff; ++c)
+      shown << c;
+    shown << 0x0153   // oe of the French translation
+          << 0x03c0   // pi
+          << 0x201c   // the German quotation marks
+          << 0x201e   //
+          << 0x2032   // minutes
+          << 0x2033   // seconds
+          << 0x2190   // the backspace and back keys
+          << 0x2212   // the minus key
+          << 0x2572;  // the solve key of linear algebra
+    for (Face face : {Face::Mono, Face::Prop, Face::Thick}) {
+      const QRawFont font = QRawFont::fromFont(FaceFont(face, 16));
+      QCOMPARE(font.familyName(), FaceName(face));
+      for (char32_t c : shown)
+        QVERIFY2(font.supportsCharacter(c),
+                 qPrintable(FaceName(face) +
+                            QStringLiteral(" lacks U+%1").arg(c, 4, 16, QLatin1Char('0'))));
+    }
   }
 
   void TheFixedPitchFacesAreFixedPitch() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LocalSocket.h"
 #include "app/SingleInstance.h"
 #include "base/FileLock.h"
 
@@ -10,9 +11,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <csignal>
+#include <optional>
+#include <string>
 
 // The desktop program among other programs on one status file: the real programs, the desktop
 // one on the offscreen platform, each in a process of its own.
@@ -92,6 +96,55 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(raised.count(), 1);
     QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+  }
+
+  void TheSocketIsTheUsersAloneAndAnswersNothingButTheRequestOfASecondStart() {
+    const QString file = folder_.filePath(QStringLiteral("talk.pnv"));
+    SingleInstance first(file);
+    QCOMPARE(first.Claim(), SingleInstance::Start::Owner);
+    QWidget window;
+    first.Listen(window);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    const std::string name = SingleInstance::ServerName(file).toStdString();
+    struct stat info {};
+    QCOMPARE(::stat(name.c_str(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 07777, static_cast<mode_t>(S_IRUSR | S_IWUSR));
+
+    // Another line, or the request cut short by the peer's end, ends the connection unanswered.
+    for (const std::string& talk : {std::string("hello\n"), std::string("rai")}) {
+      std::optional<LocalSocket> peer = LocalSocket::Connect(name, kDeadlineMs);
+      QVERIFY(peer);
+      QVERIFY(peer->WriteAll(talk, kDeadlineMs));
+      if (talk.back() != '\n') ::shutdown(peer->Descriptor(), SHUT_WR);
+      std::optional<std::string> answer;
+      QVERIFY(QTest::qWaitFor(
+          [&] {
+            std::string got;
+            const bool open = peer->ReadAvailable(got);
+            answer = got;
+            return !open;
+          },
+          kDeadlineMs));
+      QCOMPARE(*answer, std::string());
+    }
+    QCOMPARE(raised.count(), 0);
+
+    // The request itself, sent in pieces, is answered once the window came up.
+    std::optional<LocalSocket> peer = LocalSocket::Connect(name, kDeadlineMs);
+    QVERIFY(peer);
+    QVERIFY(peer->WriteAll("rai", kDeadlineMs));
+    QVERIFY(peer->WriteAll("se\n", kDeadlineMs));
+    std::optional<std::string> answer;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          answer = peer->ReadLine(0);
+          return answer.has_value();
+        },
+        kDeadlineMs));
+    QCOMPARE(*answer, std::string("raised\n"));
+    QCOMPARE(raised.count(), 1);
     QVERIFY(window.isVisible());
   }
 

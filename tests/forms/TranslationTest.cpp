@@ -190,6 +190,7 @@ class TranslationTest : public QObject {
   // Within every window, the buttons and labels that show together have keys of their own.
   void EveryWindowsKeysAreDistinct() {
     TProgramWindows windows(p_->session, p_->dialogs, p_->events, p_->panel);
+    windows.MakeAll();
     const auto keyOf = [](const QString& text) -> QChar {
       for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&')) continue;

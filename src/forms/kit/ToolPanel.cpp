@@ -54,6 +54,11 @@ void TToolPanel::NewSize(bool framed) {
   FrameChanged(wasVisible);
 }
 
+void TToolPanel::CatchUp(bool menuBar) {
+  if (menuBar != framed_) NewSize(menuBar);
+  SettingsApplied();
+}
+
 void TToolPanel::OpenHelp() const {
   OpenHelpTopic(helpTopic_);
 }

@@ -32,6 +32,10 @@ class TToolPanel : public QWidget {
   void NewSize(bool framed);
   // True while the panel has its title bar.
   bool Framed() const { return framed_; }
+  // For a panel made after the settings were loaded and applied: takes the frame of the
+  // MenuBar option and the settings' fonts and formats, as the events of the load gave them to
+  // the panels made before.
+  void CatchUp(bool menuBar);
 
  protected:
   // The raised frame that moves the panel while it has no title bar.
