@@ -82,9 +82,11 @@ TEST(GammaP, TheSeriesAndTheContinuedFractionKeep18DigitsWhereTheyMeet) {
   ExpectTailsNear(cases, 1E-18L);
 }
 
-// A whole shape up to 29 from x = a on: the finite sum of Q, up to its far tails and the end of
-// the normal range of e^-x; within an ulp or two of mpmath on both sides.
-TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
+// A whole shape up to 29: the finite sum of Q, up to its far tails and the end of the normal
+// range of e^-x, and P as its complement below the shape down to P = 2^-12 (the series below);
+// the whole coefficients up to a shape of 21, the divided terms beyond; within an ulp or two of
+// mpmath on both sides.
+TEST(GammaP, WholeShapesKeepEveryDigit) {
   const GammaCase cases[] = {
       {3, 3, 0.5768099188731564846755895L, 0.4231900811268435153244105L},
       {3, 7.25L, 0.9754767906352807276480943L, 0.02452320936471927235190573L},
@@ -96,6 +98,15 @@ TEST(GammaP, WholeShapesAboveTheirMeanKeepEveryDigit) {
       {10, 500, 1.0L, 3.904796639121320571296795E-199L},
       {17, 1000, 1.0L, 2.465450246974069815619262E-400L},
       {29, 10999, 1.0L, 7.410529954824849428652057E-4694L},
+      {3, 0.2L, 0.001148481244862132422723063L, 0.9988515187551378675772769L},
+      {3, 0.1L, 0.0001546530702646716535109207L, 0.9998453469297353283464891L},
+      {2, 0.05L, 0.001209104274250290454035643L, 0.9987908957257497095459644L},
+      {7, 3.25L, 0.04772525875072513862471123L, 0.9522747412492748613752888L},
+      {21, 14, 0.04790840941998520190373265L, 0.9520915905800147980962674L},
+      {21, 20.5L, 0.4852338458684483369972615L, 0.5147661541315516630027385L},
+      {22, 21.5L, 0.4855849760415977509977394L, 0.5144150239584022490022606L},
+      {22, 12, 0.006065147404396506128175433L, 0.9939348525956034938718246L},
+      {29, 16, 0.002188570182821466188330275L, 0.9978114298171785338116697L},
   };
   ExpectTailsNear(cases, 2.2E-19L);
 }
