@@ -196,6 +196,9 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     const ExtendedPair lower = PairAdd(PairNeg(upper), 1);
     if (x >= a || lower.hi >= kFiniteSumSmallest) return {PairValue(lower), PairValue(upper)};
   }
+  // A large shape with x near it: the uniform expansion, where the loops would take up to a
+  // million steps.
+  if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a) return UniformGammaTails(a, x);
   if (!gammaP_.hasX || x != gammaP_.lastX) {
     const ExtendedPair lnx = PairLog(x);
     gammaP_.lastX = x;
@@ -208,10 +211,6 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     gammaP_.shapeA = shape;
     gammaP_.hasA = true;
   }
-  // A large shape with x near it: the uniform expansion, where the loops would take up to a
-  // million steps.
-  if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a)
-    return UniformGammaTails(a, x, gammaP_.lnX);
   const Real80 pre = GammaPrefix(gammaP_.shapeA, a, x, gammaP_.lnX);
   const bool smallShape = a > 0 && a < 1;
   long n = 0;
