@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/Exceptions.h"
-#include "special/ExpPair.h"
 #include "special/GammaFunctions.h"
+#include "special/WholeShapeGamma.h"
 
 namespace pentro {
 
@@ -26,14 +26,6 @@ constexpr Real80 kPairNoise = 0x1p-110L;
 constexpr Real80 kPlainTolerance = 0x1p-68L;
 // Up to this x/(a + 1) the series of P is summed in plain extended arithmetic, beyond it in pairs.
 constexpr Real80 kPlainSeriesRatio = 0.25L;
-// Whole shapes up to this one take the finite sum of Q, up to kFiniteSumLimit, beyond which e^-x
-// leaves the normal range; below the shape P is its complement down to kFiniteSumSmallest, where
-// the rounding of Q, below 2^-86, is still below 2^-74 of P.
-constexpr Real80 kFiniteSumShape = 29;
-constexpr Real80 kFiniteSumLimit = 11000;
-constexpr Real80 kFiniteSumSmallest = 0x1p-12L;
-// Up to this whole shape the finite sum's coefficients (n - 1)!/k! are exact extended values.
-constexpr Real80 kWholeCoefficientShape = 21;
 // Lentz's guard against a zero denominator.
 constexpr Real80 kTiny = 1E-4000L;
 
@@ -79,33 +71,6 @@ ExtendedPair LoopDiv(ExtendedPair a, ExtendedPair b) {
 // Raises the arithmetic fault of a loop that would never converge.
 void CountIteration(long& n) {
   if (++n > kMaxIterations) throw ArithmeticFault();
-}
-
-// Q(n, x) = e^-x times the sum of x^k / k! for k < n, for a whole shape n, with every term
-// positive and summed in pairs, and e^-x a pair, so that Q is within about 2^-86 of its value
-// before it rounds, and so is 1 - Q. Up to n = 21 the sum is (n - 1)! times it, a polynomial with
-// whole coefficients (n - 1)!/k! below 2^64, exact in extended, divided once at the end (exactly
-// for n <= 3); beyond, the terms are divided out.
-ExtendedPair WholeShapeUpper(Real80 n, Real80 x) {
-  const ExtendedPair e = ExpPair(ExtendedPair{-x, 0});
-  if (n <= kWholeCoefficientShape) {
-    Real80 coefficient = std::fmax(n - 1, 1);
-    ExtendedPair sum = n > 1 ? TwoSum(x, coefficient) : kOne;
-    for (Real80 k = n - 2; k >= 1; --k) {
-      coefficient *= k;
-      sum = PairAdd(PairMul(sum, x), coefficient);
-    }
-    const ExtendedPair q = PairMul(sum, e);
-    if (coefficient <= 2) return {q.hi / coefficient, q.lo / coefficient};
-    return LoopDiv(q, ExtendedPair{coefficient, 0});
-  }
-  ExtendedPair term = kOne;
-  ExtendedPair sum = kOne;
-  for (Real80 k = 1; k < n; ++k) {
-    term = LoopDiv(PairMul(term, x), ExtendedPair{k, 0});
-    sum = PairAdd(sum, term);
-  }
-  return PairMul(sum, e);
 }
 
 }  // namespace
@@ -191,10 +156,10 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   // A small whole shape: the finite sum of Q, without the logarithms of the prefactor, and P as
   // its exact complement wherever P is not so small that the rounding of Q would reach its
   // digits.
-  if (a >= 1 && a <= kFiniteSumShape && x <= kFiniteSumLimit && a == std::floor(a)) {
+  if (x <= kWholeShapeXLimit && HasWholeShapeSum(a)) {
     const ExtendedPair upper = WholeShapeUpper(a, x);
     const ExtendedPair lower = PairAdd(PairNeg(upper), 1);
-    if (x >= a || lower.hi >= kFiniteSumSmallest) return {PairValue(lower), PairValue(upper)};
+    if (x >= a || lower.hi >= kWholeShapeSmallestLower) return {PairValue(lower), PairValue(upper)};
   }
   // A large shape with x near it: the uniform expansion, where the loops would take up to a
   // million steps.

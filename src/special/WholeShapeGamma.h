@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "base/Real80.h"
+#include "numlib/ExtendedPair.h"
+
+namespace pentro {
+
+// Whole shapes from 1 to this one have the finite sum of the upper incomplete gamma function, for
+// x up to kWholeShapeXLimit, beyond which e^-x leaves the normal range.
+inline constexpr Real80 kWholeShapeLargest = 29;
+inline constexpr Real80 kWholeShapeXLimit = 11000;
+// P = 1 - Q of the finite sum keeps its digits down to this P: the rounding of Q, below 2^-86,
+// is still below 2^-74 of it.
+inline constexpr Real80 kWholeShapeSmallestLower = 0x1p-12L;
+
+// True for a whole shape that has the finite sum.
+bool HasWholeShapeSum(Real80 n);
+
+// Q(n, x) = e^-x times the sum of x^k / k! for k < n, for a whole shape 1 <= n <= 29 and
+// 0 < x <= 11000, as a pair within about 2^-86 of its value, so that 1 - Q is as close.
+ExtendedPair WholeShapeUpper(Real80 n, Real80 x);
+
+}  // namespace pentro
