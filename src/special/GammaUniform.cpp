@@ -199,6 +199,30 @@ int TemmeDegree(int bucket, int k, double tolerance) {
   return hi;
 }
 
+// The table in doubles, and how many leading coefficients of each polynomial need extended
+// ones: from kTemmeLong[k] on, every term |c_k,m| |eta|^m a^-k is below 2^-28 (with |eta| <=
+// 0.34 and a >= 30), so that a double's rounding of its coefficient, 2^-54, stays below 2^-82
+// (a double loads faster than an extended value).
+struct TemmeDoubles {
+  double c[kPowersOfA][kPowersOfEta];
+  int longTerms[kPowersOfA];
+};
+constexpr TemmeDoubles MakeTemmeDoubles() {
+  TemmeDoubles r{};
+  double scale = 1;
+  for (int k = 0; k < kPowersOfA; ++k, scale /= kUniformShape) {
+    double power = scale;
+    r.longTerms[k] = 0;
+    for (int m = 0; m < kPowersOfEta; ++m, power *= kEtaBound) {
+      const double c = static_cast<double>(kTemmeTable[k][m]);
+      r.c[k][m] = c;
+      if ((c < 0 ? -c : c) * power > 0x1p-28) r.longTerms[k] = m + 1;
+    }
+  }
+  return r;
+}
+constexpr TemmeDoubles kTemmeDoubles = MakeTemmeDoubles();
+
 // 1 / sqrt(2 pi).
 constexpr Real80 kInvSqrt2Pi = 0.398942280401432677939946059934381868L;
 
@@ -248,7 +272,7 @@ ExtendedPair UniformExponent(Real80 a, Real80 x) {
 
 Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x) {
   const ExtendedPair t = UniformExponent(a, x);
-  const Real80 tv = std::fmax(PairValue(t), 0.0L);
+  const Real80 tv = t.hi > 0 ? PairValue(t) : 0;
   const Real80 eta = std::copysign(std::sqrt(2 * tv / a), x - a);
   // The degree of each polynomial for this |eta| and a; the rows from the first that is below its
   // tolerance on are left off.
@@ -258,6 +282,8 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x) {
   UniformGammaMemo& memo = uniformGamma_;
   if (memo.a != a) {
     memo.a = a;
+    memo.inverseA = 1 / a;
+    memo.inverseRootA = kInvSqrt2Pi / std::sqrt(a);
     memo.filled = 0;
   }
   const std::int8_t* degree = memo.degree[bucket];
@@ -285,7 +311,17 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x) {
     const int k2 = std::min(k0 + 2, kPowersOfA - 1);
     const int k3 = std::min(k0 + 3, kPowersOfA - 1);
     const int top = std::max(std::max(degree[k0], degree[k1]), std::max(degree[k2], degree[k3]));
-    for (int m = top; m >= 0; --m) {
+    const int* longTerms = kTemmeDoubles.longTerms;
+    const int split =
+        std::max(std::max(longTerms[k0], longTerms[k1]), std::max(longTerms[k2], longTerms[k3]));
+    int m = top;
+    for (; m >= split; --m) {
+      c0 = c0 * eta + kTemmeDoubles.c[k0][m];
+      c1 = c1 * eta + kTemmeDoubles.c[k1][m];
+      c2 = c2 * eta + kTemmeDoubles.c[k2][m];
+      c3 = c3 * eta + kTemmeDoubles.c[k3][m];
+    }
+    for (; m >= 0; --m) {
       c0 = c0 * eta + kTemmeTable[k0][m];
       c1 = c1 * eta + kTemmeTable[k1][m];
       c2 = c2 * eta + kTemmeTable[k2][m];
@@ -297,12 +333,11 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x) {
     c[k3] = c3;
   }
   // The sum of c_k a^-k by Horner's rule in 1/a.
-  const Real80 inverse = 1 / a;
   Real80 sum = 0;
   for (int k = rows - 1; k >= 0; --k)
-    sum = sum * inverse + c[k];
+    sum = sum * memo.inverseA + c[k];
   const Real80 et = PairExp(PairNeg(t));
-  const Real80 r = et * kInvSqrt2Pi / std::sqrt(a) * sum;
+  const Real80 r = et * memo.inverseRootA * sum;
   // erfc(sqrt t) / 2, the Gaussian tail at sqrt(2t), with t as a pair.
   const Real80 half = GaussianTailAtSquare(t);
   if (x >= a) {
