@@ -74,7 +74,9 @@ class GammaInverseProblem : public InverseProblem {
     x = w > 0 ? a_ * w * w * w : 0;
     if (lower <= upper) {
       // Far in the lower tail P ~ x^a / gamma(a + 1), which puts a lower bound on the root.
-      const Real80 small = std::exp((std::log(lower) + LnGamma(a_ + 1)) / a_);
+      // ln gamma(a + 1) of a whole shape is ln a!, of its plain product.
+      const Real80 lnGamma = whole_ ? std::log(factorial_ * a_) : LnGamma(a_ + 1);
+      const Real80 small = std::exp((std::log(lower) + lnGamma) / a_);
       if (!(x > 0) || small < 0.2L * (a_ + 1)) x = small;
     } else if (a_ < 1 && upper < 0.05L) {
       // Far in the upper tail of a small shape Q ~ x^(a-1) e^-x / gamma(a).
