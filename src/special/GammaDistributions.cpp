@@ -3,6 +3,7 @@
 
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
+#include "special/ExpPair.h"
 #include "special/GammaFunctions.h"
 #include "special/InverseSolver.h"
 #include "special/Prefactors.h"
@@ -42,13 +43,7 @@ class GammaInverseProblem : public InverseProblem {
   Tails At(Real80 x) override { return sf_.GammaPQ(a_, x); }
   Real80 Slope(Real80 x, const Tails&) override {
     if (!(x > 0)) return 0;
-    // x^(a-1) e^-x / (a - 1)! as a product.
-    if (whole_ && x >= kProductLow && x <= kProductHigh) {
-      Real80 power = 1;
-      for (Real80 k = 1; k < a_; ++k)
-        power *= x;
-      return std::exp(-x) * power / factorial_;
-    }
+    if (whole_ && x >= kProductLow && x <= kProductHigh) return WholeSlope(x, std::exp(-x));
     // x^(a-1) e^-x / gamma(a), with ln gamma(a) computed once, when it is first needed.
     if (!hasShape_) {
       shape_ = GammaShape(a_);
@@ -56,6 +51,13 @@ class GammaInverseProblem : public InverseProblem {
     }
     const ExtendedPair lnx = PairLog(x);
     return PairExp(PairAdd(LnGammaPrefix(shape_, a_, x, lnx), PairNeg(lnx)));
+  }
+  // x^(a-1) e^-x / (a - 1)! of a whole shape as a product, given e^-x.
+  Real80 WholeSlope(Real80 x, Real80 expNegX) const {
+    Real80 power = 1;
+    for (Real80 k = 1; k < a_; ++k)
+      power *= x;
+    return expNegX * power / factorial_;
   }
   void StartBracket(Real80, Real80& x1, Real80& x2, Real80& x) override {
     x1 = kGammaBracketStart;
@@ -166,10 +168,11 @@ bool WholeShapeInverse(SpecialFunctions& sf, GammaInverseProblem& problem, Real8
   for (int step = 0; step < kMaxHalleySteps; ++step) {
     if (!(x > 0 && x <= kWholeShapeXLimit)) return false;
     sf.Tick();
-    const ExtendedPair q = WholeShapeUpper(a, x);
+    const ExtendedPair e = ExpPair(ExtendedPair{-x, 0});
+    const ExtendedPair q = WholeShapeUpper(a, x, e);
     const ExtendedPair sidePair = onLower ? PairAdd(PairNeg(q), 1) : q;
     const Real80 side = PairValue(sidePair);
-    const Real80 slope = problem.Slope(x, Tails{});
+    const Real80 slope = problem.WholeSlope(x, e.hi);
     if (!(side > 0) || !(slope > 0) || !std::isfinite(slope)) return false;
     // The deviation and the logarithm of the side, signed alike, both increase with x.
     const Real80 deviation = PairValue(PairAdd(sidePair, -target));

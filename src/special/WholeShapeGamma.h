@@ -20,5 +20,7 @@ bool HasWholeShapeSum(Real80 n);
 // Q(n, x) = e^-x times the sum of x^k / k! for k < n, for a whole shape 1 <= n <= 29 and
 // 0 < x <= 11000, as a pair within about 2^-86 of its value, so that 1 - Q is as close.
 ExtendedPair WholeShapeUpper(Real80 n, Real80 x);
+// The same with e^-x given as a pair (ExpPair of -x), for a caller that needs it too.
+ExtendedPair WholeShapeUpper(Real80 n, Real80 x, ExtendedPair expNegX);
 
 }  // namespace pentro
