@@ -161,6 +161,11 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     const ExtendedPair lower = PairAdd(PairNeg(upper), 1);
     if (x >= a || lower.hi >= kWholeShapeSmallestLower) return {PairValue(lower), PairValue(upper)};
   }
+  // A half-whole shape at or above its mean, where Q <= 1/2: the finite sum with erfc(sqrt x).
+  if (x >= a && x <= kWholeShapeXLimit && HasHalfShapeSum(a)) {
+    const Real80 upper = HalfShapeUpper(a, x);
+    return {1 - upper, upper};
+  }
   // A large shape with x near it: the uniform expansion, where the loops would take up to a
   // million steps.
   if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a) return UniformGammaTails(a, x);

@@ -23,4 +23,15 @@ ExtendedPair WholeShapeUpper(Real80 n, Real80 x);
 // The same with e^-x given as a pair (ExpPair of -x), for a caller that needs it too.
 ExtendedPair WholeShapeUpper(Real80 n, Real80 x, ExtendedPair expNegX);
 
+// Half-whole shapes n + 1/2 from 1/2 to this one have the finite sum with erfc(sqrt x).
+inline constexpr Real80 kHalfShapeLargest = 17.5L;
+
+// True for a half-whole shape that has the finite sum.
+bool HasHalfShapeSum(Real80 a);
+
+// Q(n + 1/2, x) = erfc(sqrt x) + e^-x sqrt x (2/sqrt pi) times the sum of (2x)^k / (1 3 ... (2k +
+// 1)) for k < n, for a half-whole shape 1/2 <= a <= 17.5 and 0 < x <= 11000: the sum as a pair,
+// erfc(sqrt x) to the Gaussian tail's accuracy.
+Real80 HalfShapeUpper(Real80 a, Real80 x);
+
 }  // namespace pentro

@@ -111,6 +111,26 @@ TEST(GammaP, WholeShapesKeepEveryDigit) {
   ExpectTailsNear(cases, 2.2E-19L);
 }
 
+// A half-whole shape up to 17.5 from x = a on: erfc(sqrt x) and the finite sum, from shape 1/2
+// (erfc alone) to the far tail next to the end of the normal range; a shape of 18.5 takes the
+// continued fraction; within an ulp or two of mpmath on both sides.
+TEST(GammaP, HalfWholeShapesAboveTheirMeanKeepEveryDigit) {
+  const GammaCase cases[] = {
+      {0.5L, 0.5L, 0.6826894921370858971704651L, 0.3173105078629141028295349L},
+      {0.5L, 3, 0.9856941215645703604741522L, 0.01430587843542963952584781L},
+      {0.5L, 100, 1.0L, 2.088487583762544757000786E-45L},
+      {1.5L, 1.5L, 0.6083748237289110445226396L, 0.3916251762710889554773604L},
+      {1.5L, 7.25L, 0.9977021503579812035584613L, 0.002297849642018796441538695L},
+      {2.5L, 2.5L, 0.5841198130044920797163884L, 0.4158801869955079202836116L},
+      {5.5L, 12, 0.9872667967176900598618554L, 0.01273320328230994013814462L},
+      {17.5L, 17.5L, 0.5317972755285985377093743L, 0.4682027244714014622906257L},
+      {17.5L, 40, 0.9999776526913172468077724L, 0.00002234730868275319222762872L},
+      {17.5L, 10999, 1.0L, 8.817026335885943252755177E-4725L},
+      {18.5L, 20, 0.6615980115460922491711003L, 0.3384019884539077508288997L},
+  };
+  ExpectTailsNear(cases, 2.2E-19L);
+}
+
 // The uniform expansion over its range, 30 % on either side of the shape, where each bound of
 // |eta| takes polynomials of its own degrees for each shape (remembered for the last shape: the
 // last cases come back to earlier shapes); within about an ulp of mpmath on both sides.
