@@ -3,9 +3,11 @@
 
 #include "base/Exceptions.h"
 #include "special/DistributionFamilies.h"
+#include "special/ExpPair.h"
 #include "special/GammaFunctions.h"
 #include "special/InverseSolver.h"
 #include "special/Prefactors.h"
+#include "special/WholeShapeGamma.h"
 
 // The gamma distribution and the two that rest on the incomplete gamma function: chi square
 // (a gamma of shape n/2 at x/2) and Poisson (a gamma in its shape k + 1).
@@ -24,31 +26,38 @@ constexpr Real80 kPoissonStep = 1.0E-5L;
 constexpr Real80 kProductShape = 29;
 constexpr Real80 kProductLow = 1E-100L;
 constexpr Real80 kProductHigh = 11000;
+// Halley's steps of the inverse of a whole shape: at most this many, each kept within this factor
+// of the last x; once a step is below this part of x the next one is the last.
+constexpr int kMaxHalleySteps = 40;
+constexpr Real80 kHalleyStepFactor = 8;
+constexpr Real80 kHalleySettled = 0x1p-25L;
 
 // x with P(a, x) = p: x grows from the bracket [1E-8, a/4] by doubling and halving.
 class GammaInverseProblem : public InverseProblem {
  public:
   GammaInverseProblem(SpecialFunctions& sf, Real80 a)
-      : sf_(sf),
-        a_(a),
-        shape_(GammaShape(a)),
-        whole_(a >= 1 && a <= kProductShape && a == std::floor(a)) {
+      : sf_(sf), a_(a), whole_(a >= 1 && a <= kProductShape && a == std::floor(a)) {
     for (Real80 k = 2; k < a_ && whole_; ++k)
       factorial_ *= k;
   }
   Tails At(Real80 x) override { return sf_.GammaPQ(a_, x); }
   Real80 Slope(Real80 x, const Tails&) override {
     if (!(x > 0)) return 0;
-    // x^(a-1) e^-x / (a - 1)! as a product.
-    if (whole_ && x >= kProductLow && x <= kProductHigh) {
-      Real80 power = 1;
-      for (Real80 k = 1; k < a_; ++k)
-        power *= x;
-      return std::exp(-x) * power / factorial_;
+    if (whole_ && x >= kProductLow && x <= kProductHigh) return WholeSlope(x, std::exp(-x));
+    // x^(a-1) e^-x / gamma(a), with ln gamma(a) computed once, when it is first needed.
+    if (!hasShape_) {
+      shape_ = GammaShape(a_);
+      hasShape_ = true;
     }
-    // x^(a-1) e^-x / gamma(a), with ln gamma(a) computed once.
     const ExtendedPair lnx = PairLog(x);
     return PairExp(PairAdd(LnGammaPrefix(shape_, a_, x, lnx), PairNeg(lnx)));
+  }
+  // x^(a-1) e^-x / (a - 1)! of a whole shape as a product, given e^-x.
+  Real80 WholeSlope(Real80 x, Real80 expNegX) const {
+    Real80 power = 1;
+    for (Real80 k = 1; k < a_; ++k)
+      power *= x;
+    return expNegX * power / factorial_;
   }
   void StartBracket(Real80, Real80& x1, Real80& x2, Real80& x) override {
     x1 = kGammaBracketStart;
@@ -67,7 +76,9 @@ class GammaInverseProblem : public InverseProblem {
     x = w > 0 ? a_ * w * w * w : 0;
     if (lower <= upper) {
       // Far in the lower tail P ~ x^a / gamma(a + 1), which puts a lower bound on the root.
-      const Real80 small = std::exp((std::log(lower) + LnGamma(a_ + 1)) / a_);
+      // ln gamma(a + 1) of a whole shape is ln a!, of its plain product.
+      const Real80 lnGamma = whole_ ? std::log(factorial_ * a_) : LnGamma(a_ + 1);
+      const Real80 small = std::exp((std::log(lower) + lnGamma) / a_);
       if (!(x > 0) || small < 0.2L * (a_ + 1)) x = small;
     } else if (a_ < 1 && upper < 0.05L) {
       // Far in the upper tail of a small shape Q ~ x^(a-1) e^-x / gamma(a).
@@ -98,6 +109,7 @@ class GammaInverseProblem : public InverseProblem {
   SpecialFunctions& sf_;
   Real80 a_;
   GammaShapeTerm shape_;
+  bool hasShape_ = false;
   bool whole_;
   Real80 factorial_ = 1;  // (a - 1)! of a whole shape
 };
@@ -139,12 +151,58 @@ Real80 InversePoisson(SpecialFunctions& sf, Real80 lambda, Real80 lower, Real80 
   return SolveInverse(sf, sf.Memos().poisson, lambda, 0, problem, lower, upper, 1) - 1;
 }
 
+// The gamma inverse of a whole shape up to 29, where both tails come as pairs from the finite
+// sum (the lower one down to 2^-12): Halley's steps on the smaller tail from the problem's first
+// guess, on the tail's logarithm while the tail is more than a factor 2 from its target, then on
+// the tail itself until a step is below 2^-25 of x. The residuals are those of the pairs, far
+// below the rounding of a tail, and the steps converge cubically, so that the next step, taken
+// from that point without evaluating again, lands within rounding of the root; the result
+// depends on the probabilities and the shape alone. False where it does not apply (the lower
+// tail below 2^-11, x beyond the finite sum's range) or the steps do not settle.
+bool WholeShapeInverse(SpecialFunctions& sf, GammaInverseProblem& problem, Real80 a, Real80 lower,
+                       Real80 upper, Real80& x) {
+  const bool onLower = lower <= upper;
+  if (!HasWholeShapeSum(a) || (onLower && lower < 2 * kWholeShapeSmallestLower)) return false;
+  if (!problem.Start(lower, upper, x)) return false;
+  const Real80 target = onLower ? lower : upper;
+  for (int step = 0; step < kMaxHalleySteps; ++step) {
+    if (!(x > 0 && x <= kWholeShapeXLimit)) return false;
+    sf.Tick();
+    const ExtendedPair e = ExpPair(ExtendedPair{-x, 0});
+    const ExtendedPair q = WholeShapeUpper(a, x, e);
+    const ExtendedPair sidePair = onLower ? PairAdd(PairNeg(q), 1) : q;
+    const Real80 side = PairValue(sidePair);
+    const Real80 slope = problem.WholeSlope(x, e.hi);
+    if (!(side > 0) || !(slope > 0) || !std::isfinite(slope)) return false;
+    // The deviation and the logarithm of the side, signed alike, both increase with x.
+    const Real80 deviation = PairValue(PairAdd(sidePair, -target));
+    const Real80 r = onLower ? deviation : -deviation;
+    if (r == 0) return true;
+    Real80 dx = 0;
+    bool near = false;
+    if (side > 2 * target || side < target / 2) {
+      const Real80 ln = std::log(side / target);
+      dx = (onLower ? ln : -ln) * (side / slope);
+    } else {
+      const Real80 newton = r / slope;
+      const Real80 h = newton * problem.Curvature(x) / 2;
+      dx = std::fabs(h) < 0.5L ? newton / (1 - h) : newton;
+      near = std::fabs(dx) <= kHalleySettled * x;
+    }
+    x = std::fmin(std::fmax(x - dx, x / kHalleyStepFactor), x * kHalleyStepFactor);
+    if (near) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Real80 InverseGamma(SpecialFunctions& sf, Real80 a, Real80 lower, Real80 upper) {
   if (lower == 0) return 0;
   if (upper == 0) throw Arg_Exception();
   GammaInverseProblem problem(sf, a);
+  Real80 x = 0;
+  if (WholeShapeInverse(sf, problem, a, lower, upper, x)) return x;
   return SolveInverse(sf, sf.Memos().gamma, a, 0, problem, lower, upper, 0);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // c_k(eta) = sum of kTemmeTable[k][m] eta^m for k = 0..10, m = 0..30 (exact rationals from the
 // recursion of tests/special/make_temme_table.py, 22 digits). With a >= 30 and |x/a - 1| <= 0.3
 // the terms left off are below 3E-20 of the result (1E-22 from a = 50 on).
-constexpr int kPowersOfA = 11;
+constexpr int kPowersOfA = kUniformRows;
 constexpr int kPowersOfEta = 31;
 constexpr Real80 kTemmeTable[kPowersOfA][kPowersOfEta] = {
     {-3.333333333333333333333e-1L,  8.333333333333333333333e-2L,   -1.481481481481481481481e-2L,
@@ -144,21 +144,165 @@ constexpr Real80 kTemmeTable[kPowersOfA][kPowersOfEta] = {
      -9.002502175000374226553e-14L},
 };
 
+// Bounds of the terms of the polynomials left off: kTemmeRest[b][k][m] >= the sum over m' >= m of
+// |kTemmeTable[k][m']| h^m' for |eta| <= h = kEtaBound / 2^b (0 for m = kPowersOfEta), so that
+// each polynomial stops where the rest falls below its part of the tolerance.
+constexpr int kEtaBuckets = kUniformEtaBuckets;
+// |eta| at x = 0.7a, the largest of the expansion's range, rounded up.
+constexpr double kEtaBound = 0.34;
+struct TemmeRest {
+  float rest[kEtaBuckets][kPowersOfA][kPowersOfEta + 1];
+};
+constexpr TemmeRest MakeTemmeRest() {
+  TemmeRest r{};
+  double h = kEtaBound;
+  for (int b = 0; b < kEtaBuckets; ++b, h /= 2) {
+    for (int k = 0; k < kPowersOfA; ++k) {
+      double power = 1;
+      double powers[kPowersOfEta] = {};
+      for (int m = 0; m < kPowersOfEta; ++m, power *= h)
+        powers[m] = power;
+      double sum = 0;
+      r.rest[b][k][kPowersOfEta] = 0;
+      for (int m = kPowersOfEta - 1; m >= 0; --m) {
+        const double c = static_cast<double>(kTemmeTable[k][m]);
+        sum += (c < 0 ? -c : c) * powers[m];
+        // Rounded up by a part in 10^6, more than the float's and the sum's rounding.
+        r.rest[b][k][m] = static_cast<float>(sum * 1.000001);
+      }
+    }
+  }
+  return r;
+}
+constexpr TemmeRest kTemmeRest = MakeTemmeRest();
+// Each polynomial c_k may leave off terms up to this part of a^k, so that the sum of c_k a^-k
+// misses less than 11 times 2^-76, below 2^-72: the sum, times e^-t / sqrt(2 pi a), is at most a
+// part |eta| / sqrt(2) of the tail it is added to, or a part 1/sqrt(2 pi a) of a tail near 1/2.
+constexpr double kTemmeTolerance = 0x1p-76;
+
+// The degree of c_k for the bucket's bound of |eta| and the tolerance a^k 2^-76 (-1 where the
+// whole polynomial is below it): the least m whose rest above it is within the tolerance.
+int TemmeDegree(int bucket, int k, double tolerance) {
+  const float* rest = kTemmeRest.rest[bucket][k];
+  if (rest[0] <= tolerance) return -1;
+  // rest[lo] exceeds the tolerance, rest[hi + 1] does not (rest[kPowersOfEta] = 0).
+  int lo = 0;
+  int hi = kPowersOfEta - 1;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (rest[mid + 1] <= tolerance) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return hi;
+}
+
+// The table in doubles, and how many leading coefficients of each polynomial need extended
+// ones: from kTemmeLong[k] on, every term |c_k,m| |eta|^m a^-k is below 2^-28 (with |eta| <=
+// 0.34 and a >= 30), so that a double's rounding of its coefficient, 2^-54, stays below 2^-82
+// (a double loads faster than an extended value).
+struct TemmeDoubles {
+  double c[kPowersOfA][kPowersOfEta];
+  int longTerms[kPowersOfA];
+};
+constexpr TemmeDoubles MakeTemmeDoubles() {
+  TemmeDoubles r{};
+  double scale = 1;
+  for (int k = 0; k < kPowersOfA; ++k, scale /= kUniformShape) {
+    double power = scale;
+    r.longTerms[k] = 0;
+    for (int m = 0; m < kPowersOfEta; ++m, power *= kEtaBound) {
+      const double c = static_cast<double>(kTemmeTable[k][m]);
+      r.c[k][m] = c;
+      if ((c < 0 ? -c : c) * power > 0x1p-28) r.longTerms[k] = m + 1;
+    }
+  }
+  return r;
+}
+constexpr TemmeDoubles kTemmeDoubles = MakeTemmeDoubles();
+
 // 1 / sqrt(2 pi).
 constexpr Real80 kInvSqrt2Pi = 0.398942280401432677939946059934381868L;
 
+// 1/3, 1/5, 1/7 and 1/9 as pairs (mpmath), and 1/11 to 1/37, the even and the odd places apart.
+constexpr ExtendedPair kThird = {0xAAAAAAAAAAAAAAABp-65L, -0xAAAAAAAAAAAAAAABp-130L};
+constexpr ExtendedPair kFifth = {0xCCCCCCCCCCCCCCCDp-66L, -0xCCCCCCCCCCCCCCCDp-132L};
+constexpr ExtendedPair kSeventh = {0x9249249249249249p-66L, 0x9249249249249249p-132L};
+constexpr ExtendedPair kNinth = {0xE38E38E38E38E38Ep-67L, 0xE38E38E38E38E38Ep-133L};
+constexpr Real80 kOddReciprocalsFrom11[] = {1 / 35.0L, 1 / 31.0L, 1 / 27.0L, 1 / 23.0L,
+                                            1 / 19.0L, 1 / 15.0L, 1 / 11.0L};
+constexpr Real80 kOddReciprocalsFrom13[] = {1 / 37.0L, 1 / 33.0L, 1 / 29.0L, 1 / 25.0L,
+                                            1 / 21.0L, 1 / 17.0L, 1 / 13.0L};
+
+// t = a eta^2 / 2 = (x - a) - a ln(x/a) as a pair for x within 30 % of a, without a logarithm:
+// with u = (x - a)/(x + a) and v = u^2, ln(x/a) = 2 atanh u = 2u (1 + v S(v)), S = 1/3 + v/5 +
+// v^2/7 + ..., and (x - a) - 2au = (x - a) u, so that t = u ((x - a) - 2a v S), where 2a v S is
+// at most 6 % of x - a. Here |u| < 0.18 and v < 2^-5: S takes its first terms in pairs and the
+// rest, from v^4/11 on (below 2^-20 of it), in plain extended, so that t is within about 2^-86
+// of its value.
+ExtendedPair UniformExponent(Real80 a, Real80 x) {
+  const Real80 diff = x - a;  // exact: x is within a factor 2 of a
+  // u to about 2^-126: two quotients, the second from the remainder of the first.
+  const ExtendedPair sum = TwoSum(x, a);
+  const Real80 q = diff / sum.hi;
+  const ExtendedPair r = PairAdd(ExtendedPair{diff, 0}, PairNeg(PairMul(sum, q)));
+  const ExtendedPair u = FastTwoSum(q, r.hi / sum.hi);
+  const ExtendedPair v = PairMul(u, u);
+  // The plain rest as two chains in v^2, side by side.
+  const Real80 v2 = v.hi * v.hi;
+  Real80 even = 0;
+  Real80 odd = 0;
+  for (int k = 0; k < 7; ++k) {
+    even = even * v2 + kOddReciprocalsFrom11[k];
+    odd = odd * v2 + kOddReciprocalsFrom13[k];
+  }
+  const Real80 tail = even + v.hi * odd;
+  // 1/9 + v tail needs only 2^-70 of itself, 1/7 + v (...) 2^-76, so the first product is plain.
+  ExtendedPair s = FastTwoSum(kNinth.hi, kNinth.lo + v.hi * tail);
+  s = PairAdd(PairMul(v, s), kSeventh);
+  s = PairAdd(PairMul(v, s), kFifth);
+  s = PairAdd(PairMul(v, s), kThird);
+  const ExtendedPair w = PairMul(PairMul(v, s), 2 * a);
+  return PairMul(PairAdd(PairNeg(w), diff), u);
+}
+
 }  // namespace
 
-Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx) {
-  // t = a eta^2 / 2 = (x - a) - a (ln x - ln a); x - a is exact here.
-  const ExtendedPair lnRatio = PairAdd(lnx, PairNeg(PairLog(a)));
-  const ExtendedPair t = PairAdd(TwoSum(x, -a), PairNeg(PairMul(lnRatio, a)));
-  const Real80 tv = std::fmax(PairValue(t), 0.0L);
+Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x) {
+  const ExtendedPair t = UniformExponent(a, x);
+  const Real80 tv = t.hi > 0 ? PairValue(t) : 0;
   const Real80 eta = std::copysign(std::sqrt(2 * tv / a), x - a);
+  // The degree of each polynomial for this |eta| and a; the rows from the first that is below its
+  // tolerance on are left off.
+  int bucket = 0;
+  while (bucket + 1 < kEtaBuckets && std::fabs(eta) <= kEtaBound / (2 << bucket))
+    ++bucket;
+  UniformGammaMemo& memo = uniformGamma_;
+  if (memo.a != a) {
+    memo.a = a;
+    memo.inverseA = 1 / a;
+    memo.inverseRootA = kInvSqrt2Pi / std::sqrt(a);
+    memo.filled = 0;
+  }
+  const std::int8_t* degree = memo.degree[bucket];
+  if (!(memo.filled & (1u << bucket))) {
+    std::int8_t rows = 0;
+    double tolerance = kTemmeTolerance;
+    for (int k = 0; k < kPowersOfA; ++k) {
+      memo.degree[bucket][k] = static_cast<std::int8_t>(TemmeDegree(bucket, k, tolerance));
+      if (memo.degree[bucket][k] >= 0 && rows == k) ++rows;
+      tolerance *= static_cast<double>(a);
+    }
+    memo.rows[bucket] = rows;
+    memo.filled = static_cast<std::uint8_t>(memo.filled | (1u << bucket));
+  }
+  const int rows = memo.rows[bucket];
   // The Horner chains four at a time, side by side (more would leave the x87 registers), each
-  // with the operations of its own in their order.
+  // from the highest degree of its four.
   Real80 c[kPowersOfA] = {};
-  for (int k0 = 0; k0 < kPowersOfA; k0 += 4) {
+  for (int k0 = 0; k0 < rows; k0 += 4) {
     Real80 c0 = 0;
     Real80 c1 = 0;
     Real80 c2 = 0;
@@ -166,7 +310,18 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx) 
     const int k1 = std::min(k0 + 1, kPowersOfA - 1);
     const int k2 = std::min(k0 + 2, kPowersOfA - 1);
     const int k3 = std::min(k0 + 3, kPowersOfA - 1);
-    for (int m = kPowersOfEta - 1; m >= 0; --m) {
+    const int top = std::max(std::max(degree[k0], degree[k1]), std::max(degree[k2], degree[k3]));
+    const int* longTerms = kTemmeDoubles.longTerms;
+    const int split =
+        std::max(std::max(longTerms[k0], longTerms[k1]), std::max(longTerms[k2], longTerms[k3]));
+    int m = top;
+    for (; m >= split; --m) {
+      c0 = c0 * eta + kTemmeDoubles.c[k0][m];
+      c1 = c1 * eta + kTemmeDoubles.c[k1][m];
+      c2 = c2 * eta + kTemmeDoubles.c[k2][m];
+      c3 = c3 * eta + kTemmeDoubles.c[k3][m];
+    }
+    for (; m >= 0; --m) {
       c0 = c0 * eta + kTemmeTable[k0][m];
       c1 = c1 * eta + kTemmeTable[k1][m];
       c2 = c2 * eta + kTemmeTable[k2][m];
@@ -177,14 +332,12 @@ Tails SpecialFunctions::UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx) 
     c[k2] = c2;
     c[k3] = c3;
   }
+  // The sum of c_k a^-k by Horner's rule in 1/a.
   Real80 sum = 0;
-  Real80 inverse = 1;
-  for (int k = 0; k < kPowersOfA; ++k) {
-    sum += c[k] * inverse;
-    inverse /= a;
-  }
+  for (int k = rows - 1; k >= 0; --k)
+    sum = sum * memo.inverseA + c[k];
   const Real80 et = PairExp(PairNeg(t));
-  const Real80 r = et * kInvSqrt2Pi / std::sqrt(a) * sum;
+  const Real80 r = et * memo.inverseRootA * sum;
   // erfc(sqrt t) / 2, the Gaussian tail at sqrt(2t), with t as a pair.
   const Real80 half = GaussianTailAtSquare(t);
   if (x >= a) {

@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "special/GammaFunctions.h"
+#include "special/WholeShapeGamma.h"
 
 namespace pentro {
 
@@ -25,10 +26,6 @@ constexpr Real80 kPairNoise = 0x1p-110L;
 constexpr Real80 kPlainTolerance = 0x1p-68L;
 // Up to this x/(a + 1) the series of P is summed in plain extended arithmetic, beyond it in pairs.
 constexpr Real80 kPlainSeriesRatio = 0.25L;
-// Whole shapes up to this one take the finite sum of Q from x = a on, up to kFiniteSumLimit,
-// beyond which e^-x leaves the normal range.
-constexpr Real80 kFiniteSumShape = 29;
-constexpr Real80 kFiniteSumLimit = 11000;
 // The side of the incomplete beta function taken as the complement of a finite sum is at least
 // this large.
 constexpr Real80 kSumComplementFloor = 0x1p-32L;
@@ -77,18 +74,6 @@ ExtendedPair LoopDiv(ExtendedPair a, ExtendedPair b) {
 // Raises the arithmetic fault of a loop that would never converge.
 void CountIteration(long& n) {
   if (++n > kMaxIterations) throw ArithmeticFault();
-}
-
-// Q(n, x) = e^-x times the sum of x^k / k! for k < n, for a whole shape n: every term positive
-// and summed in pairs, so that only e^-x and the product round.
-Real80 WholeShapeUpper(Real80 n, Real80 x) {
-  ExtendedPair term = kOne;
-  ExtendedPair sum = kOne;
-  for (Real80 k = 1; k < n; ++k) {
-    term = LoopDiv(PairMul(term, x), ExtendedPair{k, 0});
-    sum = PairAdd(sum, term);
-  }
-  return PairValue(PairMul(sum, PairExp(ExtendedPair{-x, 0})));
 }
 
 }  // namespace
@@ -171,12 +156,22 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
   // ln 0 is a division by zero; an infinite x has no prefactor.
   if (x == 0 || !std::isfinite(x)) throw ArithmeticFault();
   if (a > kMaxShape) throw Arg_Exception();
-  // A small whole shape at or above its mean, where Q <= 1/2: the finite sum, without the
-  // logarithms of the prefactor.
-  if (a >= 1 && a <= kFiniteSumShape && x >= a && x <= kFiniteSumLimit && a == std::floor(a)) {
-    const Real80 upper = WholeShapeUpper(a, x);
+  // A small whole shape: the finite sum of Q, without the logarithms of the prefactor, and P as
+  // its exact complement wherever P is not so small that the rounding of Q would reach its
+  // digits.
+  if (x <= kWholeShapeXLimit && HasWholeShapeSum(a)) {
+    const ExtendedPair upper = WholeShapeUpper(a, x);
+    const ExtendedPair lower = PairAdd(PairNeg(upper), 1);
+    if (x >= a || lower.hi >= kWholeShapeSmallestLower) return {PairValue(lower), PairValue(upper)};
+  }
+  // A half-whole shape at or above its mean, where Q <= 1/2: the finite sum with erfc(sqrt x).
+  if (x >= a && x <= kWholeShapeXLimit && HasHalfShapeSum(a)) {
+    const Real80 upper = HalfShapeUpper(a, x);
     return {1 - upper, upper};
   }
+  // A large shape with x near it: the uniform expansion, where the loops would take up to a
+  // million steps.
+  if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a) return UniformGammaTails(a, x);
   if (!gammaP_.hasX || x != gammaP_.lastX) {
     const ExtendedPair lnx = PairLog(x);
     gammaP_.lastX = x;
@@ -189,10 +184,6 @@ Tails SpecialFunctions::GammaPQ(Real80 a, Real80 x) {
     gammaP_.shapeA = shape;
     gammaP_.hasA = true;
   }
-  // A large shape with x near it: the uniform expansion, where the loops would take up to a
-  // million steps.
-  if (a >= kUniformShape && std::fabs(x - a) <= kUniformSpread * a)
-    return UniformGammaTails(a, x, gammaP_.lnX);
   const Real80 pre = GammaPrefix(gammaP_.shapeA, a, x, gammaP_.lnX);
   const bool smallShape = a > 0 && a < 1;
   long n = 0;

@@ -6,6 +6,7 @@
 #include "base/Poll.h"
 #include "base/Real80.h"
 #include "special/DistributionMemos.h"
+#include "special/GammaUniformMemo.h"
 #include "special/Prefactors.h"
 #include "special/Tails.h"
 
@@ -104,8 +105,8 @@ class SpecialFunctions {
   // Both tails by the finite sum of a small whole shape where it applies (returns false
   // elsewhere).
   bool WholeShapeBetaTails(Real80 a, Real80 b, const BetaPoint& point, Tails& tails);
-  // Both tails by Temme's uniform expansion, for a large shape a and x near a; lnx is ln x.
-  Tails UniformGammaTails(Real80 a, Real80 x, ExtendedPair lnx);
+  // Both tails by Temme's uniform expansion, for a large shape a and x near a.
+  Tails UniformGammaTails(Real80 a, Real80 x);
   // Both tails by the uniform expansion of two large shapes where it applies (returns false
   // elsewhere).
   bool UniformBetaTails(Real80 a, Real80 b, const BetaPoint& point, Tails& tails);
@@ -113,6 +114,7 @@ class SpecialFunctions {
   Real80 SmallShapeUpper(Real80 a, Real80 x, ExtendedPair lnx);
 
   GammaPMemo gammaP_;
+  UniformGammaMemo uniformGamma_;
   BetaIMemo betaI_;
   BetaSumMemo betaSum_;
   DistributionMemos memos_;

@@ -183,6 +183,35 @@ TEST(InverseDistribution, FirstGuessesSettleOnTheRootInFarTailsAndForLargeShapes
   }
 }
 
+// A whole gamma shape up to 29 solves on the pairs of its finite sum, which keep the residual far
+// below the rounding of a tail: within half an ulp of mpmath (the extended value nearest to the
+// root), from shape 1 to 29, on both sides, next to 2^-11 where the lower side hands back to the
+// general solution, and beyond x = 11000 where the finite sum ends.
+TEST(InverseDistribution, WholeGammaShapesSolveToTheLastBit) {
+  const Case cases[] = {
+      {C::Ipgam, 0.5L, 1, 0, 0.6931471805599453094172L},
+      {C::Ipgam, 0.999999L, 1, 0, 13.81551055796424979716L},
+      {C::Iqgam, 1E-4000L, 1, 0, 9210.340371976182736072L},
+      {C::Ipgam, 0.9L, 2, 0, 3.889720169867429057631L},
+      {C::Ipgam, 0.000489L, 3, 0, 0.1485555400588690642879L},
+      {C::Ipgam, 0.000488L, 3, 0, 0.148450330812096869253L},
+      {C::Iqgam, 1E-300L, 3, 0, 703.1964976004613539995L},
+      {C::Iqgam, 0.01L, 5, 0, 11.60462557947717983917L},
+      {C::Ipgam, 0.3L, 21, 0, 18.37748126882980455517L},
+      {C::Ipgam, 0.3L, 22, 0, 19.32039686197772940626L},
+      {C::Iqgam, 0.5L, 29, 0, 28.66735640740938404643L},
+      {C::Iqgam, 1E-4700L, 29, 0, 11014.85875116357556484L},
+      {C::Ipchi, 0.5L, 4, 0, 3.356693980033321306826L},
+      {C::Iqchi, 1E-10L, 2, 0, 46.05170185988091368032L},
+  };
+  SpecialFunctions sf;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(RelativelyNear(Eval(sf, c.code, c.x, c.p1, c.p2), c.expected, 6E-20L))
+        << static_cast<int>(c.code) << " at " << static_cast<double>(c.x) << ", "
+        << static_cast<double>(c.p1);
+  }
+}
+
 TEST(InverseDistribution, MatchReferenceValuesDownToTinyTails) {
   const Case cases[] = {
       {C::Ipgau, 0.975L, 0, 1, 1.959963984540054235896L},
