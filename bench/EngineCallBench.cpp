@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ArgumentCycle.h"
 #include "RatioReporter.h"
 #include "expr/Calculator.h"
 #include "session/CoreEngines.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kArguments = 64;
+using pentro::bench::Cycle;
 
 struct Row {
   const char* name;
@@ -43,29 +44,7 @@ const Row kRows[] = {
 };
 
 std::vector<long double> Arguments(const Row& row) {
-  std::vector<long double> a(kArguments);
-  for (int k = 0; k < kArguments; ++k)
-    a[k] = row.from + (row.to - row.from) * k / (kArguments - 1);
-  return a;
-}
-
-template <typename T>
-[[gnu::noinline]] void Keep(T value) {
-  benchmark::DoNotOptimize(value);
-}
-
-// The timed loop, apart from the objects it times (see EvalBench): the arguments in turn, the
-// results summed.
-template <typename F>
-[[gnu::noinline]] void Cycle(benchmark::State& state, const std::vector<long double>& arguments,
-                             F f) {
-  long double sum = 0;
-  std::size_t k = 0;
-  for (auto _ : state) {
-    sum += f(arguments[k]);
-    k = (k + 1) % arguments.size();
-  }
-  Keep(sum);
+  return pentro::bench::SpreadArguments(row.from, row.to);
 }
 
 void BM_EvalAtT(benchmark::State& state, const Row* row) {
@@ -105,7 +84,7 @@ int main(int argc, char** argv) {
   pentro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
-  std::printf("\nns per evaluation (medians), %d arguments each\n", kArguments);
+  std::printf("\nns per evaluation (medians), %d arguments each\n", pentro::bench::kCycleArguments);
   std::printf("%-9s %-13s %8s %8s %8s %10s %10s\n", "row", "line", "EvalAtT", "engines", "direct",
               "EvalAtT-d", "engines-d");
   for (const Row& row : kRows) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ArgumentCycle.h"
 #include "RatioReporter.h"
 #include "expr/Calculator.h"
 #include "session/CoreEngines.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kArguments = 64;
+using pentro::bench::Cycle;
 
 struct Row {
   const char* name;
@@ -76,29 +77,7 @@ const Row kRows[] = {
 };
 
 std::vector<long double> Arguments(const Row& row) {
-  std::vector<long double> a(kArguments);
-  for (int k = 0; k < kArguments; ++k)
-    a[k] = row.from + (row.to - row.from) * k / (kArguments - 1);
-  return a;
-}
-
-template <typename T>
-[[gnu::noinline]] void Keep(T value) {
-  benchmark::DoNotOptimize(value);
-}
-
-// The timed loop, apart from the objects it times (see EvalBench): the arguments in turn, the
-// results summed.
-template <typename F>
-[[gnu::noinline]] void Cycle(benchmark::State& state, const std::vector<long double>& arguments,
-                             F f) {
-  long double sum = 0;
-  std::size_t k = 0;
-  for (auto _ : state) {
-    sum += f(arguments[k]);
-    k = (k + 1) % arguments.size();
-  }
-  Keep(sum);
+  return pentro::bench::SpreadArguments(row.from, row.to);
 }
 
 void PrepareFunction(pentro::Calculator& calc, const Row& row) {
@@ -144,7 +123,7 @@ int main(int argc, char** argv) {
   pentro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
-  std::printf("\nns per evaluation (medians), %d arguments each\n", kArguments);
+  std::printf("\nns per evaluation (medians), %d arguments each\n", pentro::bench::kCycleArguments);
   std::printf("%-11s %-18s %11s %11s %8s %10s\n", "row", "expression", "EvalAtT", "Boost", "ratio",
               "difference");
   for (const Row& row : kRows) {
