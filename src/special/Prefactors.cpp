@@ -68,13 +68,15 @@ Real80 Log1pMinus(Real80 d) {
 
 ExtendedPair LnGammaRatio(Real80 b, Real80 a) {
   // Below kRatioStirling by the recurrence: the ratio at b is the ratio at c = b + m divided by
-  // the product of 1 + a/(b + k) for k < m, whose excess over 1, d, grows as d + u (1 + d) with
-  // u = a/(b + k): every term positive, so that d keeps its digits however small a is.
+  // the product of (b + k + a)/(b + k) for k < m, 1 + d/q with q the product of the b + k and d
+  // the excess of the other product over it, which grows as d (b + k + a) + a q: every term
+  // positive, so that d keeps its digits however small a is, and one quotient at the end.
   ExtendedPair d;
+  ExtendedPair q = {1, 0};
   ExtendedPair c = {b, 0};
   while (c.hi < kRatioStirling) {
-    const ExtendedPair u = PairDiv(ExtendedPair{a, 0}, c);
-    d = PairAdd(d, PairMul(u, PairAdd(d, 1)));
+    d = PairAdd(PairMul(d, PairAdd(c, a)), PairMul(q, a));
+    q = PairMul(q, c);
     c = PairAdd(c, 1);
   }
   // From c on by Stirling's series, its large terms taken as the differences they make: with
@@ -101,7 +103,8 @@ ExtendedPair LnGammaRatio(Real80 b, Real80 a) {
   sum = PairAdd(sum, PairMul(minus, c));
   sum = PairAdd(sum, ExtendedPair{-log1p.hi / 2, -log1p.lo / 2});
   sum = PairAdd(sum, change);
-  return PairAdd(sum, PairNeg(PairLog1p(d)));
+  if (d.hi == 0) return sum;
+  return PairAdd(sum, PairNeg(PairLog1p(PairDiv(d, q))));
 }
 
 GammaShapeTerm GammaShape(Real80 a) {

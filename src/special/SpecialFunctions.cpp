@@ -149,7 +149,7 @@ namespace {
 // The terms of the series of SmallShapeBetaUpper are summed in pairs until one is below this
 // part of the sum of their sizes; the rest, whose roundings then stay far below an ulp of the
 // result, in plain extended arithmetic.
-constexpr Real80 kPairTermsPart = 0x1p-14L;
+constexpr Real80 kPairTermsPart = 0x1p-11L;
 // The series stops once a term is below this part of the sum of the terms' sizes (which is at
 // most about eight times the result divided by a).
 constexpr Real80 kSmallShapeTolerance = 0x1p-78L;
@@ -164,21 +164,24 @@ constexpr Real80 kSmallShapeTolerance = 0x1p-78L;
 // b) / (gamma(1 + a) gamma(b))), E, the large terms of S and their sums are all taken in pairs.
 ExtendedPair SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair lnShapes) {
   const ExtendedPair l = PairAdd(PairMul(p.LnX(), a), lnShapes);
-  ExtendedPair term = kOne;
+  // The n-th term is (1 - b)_n x^n over n! (a + n): both products in pairs, one quotient.
+  ExtendedPair rising = kOne;
+  ExtendedPair factorial = kOne;
   ExtendedPair sum;
   Real80 size = 0;
   Real80 n = 1;
   long count = 0;
   for (;; ++n) {
-    term = LoopDiv(PairMul(PairMul(term, p.x), TwoSum(n, -b)), ExtendedPair{n, 0});
-    const ExtendedPair part = LoopDiv(term, TwoSum(a, n));
+    rising = PairMul(PairMul(rising, p.x), TwoSum(n, -b));
+    factorial = PairMul(factorial, n);
+    const ExtendedPair part = LoopDiv(rising, PairMul(factorial, TwoSum(a, n)));
     sum = PairAdd(sum, part);
     size += std::fabs(part.hi);
-    if (std::fabs(part.hi) < kPairTermsPart * size || term.hi == 0) break;
+    if (std::fabs(part.hi) < kPairTermsPart * size || rising.hi == 0) break;
     CountIteration(count);
   }
   const Real80 x = p.x.hi;
-  Real80 plain = term.hi;
+  Real80 plain = rising.hi / factorial.hi;
   Real80 rest = 0;
   while (plain != 0) {
     ++n;
