@@ -162,7 +162,9 @@ constexpr Real80 kSmallShapeTolerance = 0x1p-78L;
 // Its terms, E and a S are up to eight times the result where b x nears 1, and a ln x
 // nearly cancels the shapes' term for a large b: l (from lnShapes, the logarithm of gamma(a +
 // b) / (gamma(1 + a) gamma(b))), E, the large terms of S and their sums are all taken in pairs.
-ExtendedPair SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p, ExtendedPair lnShapes) {
+// Kept out of line: inlined, it swelled BetaPairAt and slowed its common paths by up to a fifth.
+[[gnu::noinline]] ExtendedPair SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p,
+                                                   ExtendedPair lnShapes) {
   const ExtendedPair l = PairAdd(PairMul(p.LnX(), a), lnShapes);
   // The n-th term is (1 - b)_n x^n over n! (a + n): both products in pairs, one quotient.
   ExtendedPair rising = kOne;
