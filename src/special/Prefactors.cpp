@@ -15,6 +15,28 @@ constexpr Real80 kSeriesLimit = 0.5L;
 // range, where the trailing part of a pair is no longer normal.
 constexpr long kPowerRange = -16000;
 
+// From this argument on, ln(gamma(b + a) / gamma(b)) is Stirling's series; below it the
+// recurrence takes it there.
+constexpr Real80 kRatioStirling = 32;
+// Below this d, ln(1 + d) is d plus the plain series of ln(1 + d) - d.
+constexpr Real80 kLog1pSeries = 0x1p-16L;
+
+// ln(1 + d) for d >= 0 in pairs.
+ExtendedPair PairLog1p(ExtendedPair d) {
+  if (d.hi < kLog1pSeries) return PairAdd(d, Log1pMinus(d.hi));
+  return PairLog(PairAdd(d, 1));
+}
+
+// ln(1 + u) - u for 0 <= u <= 1/32 in pairs: -u^2/2 exactly, and the rest, about u^3/3, in plain
+// extended arithmetic.
+ExtendedPair PairLog1pMinus(ExtendedPair u) {
+  Real80 h = 0;
+  for (int j = 15; j >= 0; --j)
+    h = 1 / static_cast<Real80>(j + 3) - u.hi * h;
+  const ExtendedPair square = PairMul(u, u);
+  return PairAdd(ExtendedPair{-square.hi / 2, -square.lo / 2}, u.hi * u.hi * u.hi * h);
+}
+
 bool IsWholeOrHalf(Real80 a) {
   return a > 0 && a <= kPowerShape && 2 * a == std::floor(2 * a);
 }
@@ -42,6 +64,47 @@ Real80 Log1pMinus(Real80 d) {
     power *= v;
   }
   return -d * u + 2 * u * v * sum;
+}
+
+ExtendedPair LnGammaRatio(Real80 b, Real80 a) {
+  // Below kRatioStirling by the recurrence: the ratio at b is the ratio at c = b + m divided by
+  // the product of (b + k + a)/(b + k) for k < m, 1 + d/q with q the product of the b + k and d
+  // the excess of the other product over it, which grows as d (b + k + a) + a q: every term
+  // positive, so that d keeps its digits however small a is, and one quotient at the end.
+  ExtendedPair d;
+  ExtendedPair q = {1, 0};
+  ExtendedPair c = {b, 0};
+  while (c.hi < kRatioStirling) {
+    d = PairAdd(PairMul(d, PairAdd(c, a)), PairMul(q, a));
+    q = PairMul(q, c);
+    c = PairAdd(c, 1);
+  }
+  // From c on by Stirling's series, its large terms taken as the differences they make: with
+  // u = a/c, (c - 1/2) ln(1 + u) + a (ln(c + a) - 1) = a ln(c + a) + c (ln(1 + u) - u)
+  // - ln(1 + u)/2, all in pairs, and the change of the correction, beta_j c^(1-2j) ((1 +
+  // u)^(1-2j) - 1) with beta_j = B_2j / (2j (2j - 1)), at most a/12288, in plain arithmetic.
+  constexpr Real80 kBeta[] = {1.0L / 12,         -1.0L / 360,        1.0L / 1260, -1.0L / 1680,
+                              1.0L / 1188,       -691.0L / 360360,   1.0L / 156,  -3617.0L / 122400,
+                              43867.0L / 244188, -174611.0L / 125400};
+  const ExtendedPair u = PairDiv(ExtendedPair{a, 0}, c);
+  const ExtendedPair minus = PairLog1pMinus(u);
+  const ExtendedPair log1p = PairAdd(u, minus);
+  const Real80 lnu = std::log1p(u.hi);
+  Real80 change = 0;
+  Real80 power = 1 / c.hi;
+  const Real80 inverseSquare = power * power;
+  Real80 order = 1;
+  for (Real80 beta : kBeta) {
+    change += beta * power * std::expm1(-order * lnu);
+    power *= inverseSquare;
+    order += 2;
+  }
+  ExtendedPair sum = PairMul(PairLog(PairAdd(c, a)), a);
+  sum = PairAdd(sum, PairMul(minus, c));
+  sum = PairAdd(sum, ExtendedPair{-log1p.hi / 2, -log1p.lo / 2});
+  sum = PairAdd(sum, change);
+  if (d.hi == 0) return sum;
+  return PairAdd(sum, PairNeg(PairLog1p(PairDiv(d, q))));
 }
 
 GammaShapeTerm GammaShape(Real80 a) {

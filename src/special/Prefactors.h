@@ -13,6 +13,10 @@ namespace pentro {
 // ln(1 + d) - d, accurate also for small |d| (d > -1).
 Real80 Log1pMinus(Real80 d);
 
+// ln(gamma(b + a) / gamma(b)) for b > 0 and 0 < a < 1, in pairs, to within about 2^-75 a however
+// small a is (the least terms of Stirling's series are plain).
+ExtendedPair LnGammaRatio(Real80 b, Real80 a);
+
 // The part of the gamma prefactor that depends on the shape a alone: ln gamma(a).
 struct GammaShapeTerm {
   ExtendedPair lnGamma;

@@ -131,22 +131,62 @@ Real80 SpecialFunctions::SmallShapeUpper(Real80 a, Real80 x, ExtendedPair lnx) {
 
 namespace {
 
-// 1 - I_x(a, b) for a small shape a, where I is close to 1 and its complement would cancel:
+// The terms of the series of SmallShapeBetaUpper are summed in pairs until one is below this
+// part of the sum of their sizes; the rest, whose roundings then stay far below an ulp of the
+// result, in plain extended arithmetic.
+constexpr Real80 kPairTermsPart = 0x1p-11L;
+// The series stops once a term is below this part of the sum of the terms' sizes (which is at
+// most about eight times the result divided by a).
+constexpr Real80 kSmallShapeTolerance = 0x1p-78L;
+
+// 1 - I_x(a, b) in pairs for a small shape a, where I is close to 1 and its complement would
+// cancel:
 // I = x^a gamma(a + b) / (gamma(1 + a) gamma(b)) (1 + a S), S = sum over n >= 1 of
-// (1 - b)_n x^n / (n! (a + n)), and its leading factor is e^L with L small, so 1 - I =
-// -expm1(L) - e^L a S. For x <= 0.8, where it is used, S converges at least like 0.8^n.
-Real80 SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p) {
-  const Real80 x = p.x.hi;
-  const Real80 l = PairValue(PairMul(p.LnX(), a)) + (LnGammaShift(b, a) - LnGamma1p(a));
-  Real80 sum = 0;
-  Real80 term = 1;
-  for (int n = 1; n < 10000; ++n) {
-    term *= (n - b) * x / n;
-    const Real80 part = term / (a + n);
-    sum += part;
-    if (std::fabs(part) < 1E-22L * std::fabs(sum) || term == 0) break;
+// (1 - b)_n x^n / (n! (a + n)), whose leading factor is e^l, so that 1 - I = -(E + a S (1 + E)),
+// E = expm1(l). Up to x = (a + 1)/(a + b + 2) < 2/3, where it is used, S converges like x^n.
+// Its terms, E and a S are up to eight times the result where b x nears 1, and a ln x
+// nearly cancels the shapes' term for a large b: l (from lnShapes, the logarithm of gamma(a +
+// b) / (gamma(1 + a) gamma(b))), E, the large terms of S and their sums are all taken in pairs.
+// Kept out of line: inlined, it swelled BetaPairAt and slowed its common paths by up to a fifth.
+[[gnu::noinline]] ExtendedPair SmallShapeBetaUpper(Real80 a, Real80 b, const BetaPoint& p,
+                                                   ExtendedPair lnShapes) {
+  const ExtendedPair l = PairAdd(PairMul(p.LnX(), a), lnShapes);
+  // The n-th term is (1 - b)_n x^n over n! (a + n): both products in pairs, one quotient.
+  ExtendedPair rising = kOne;
+  ExtendedPair factorial = kOne;
+  ExtendedPair sum;
+  Real80 size = 0;
+  Real80 n = 1;
+  long count = 0;
+  for (;; ++n) {
+    rising = PairMul(PairMul(rising, p.x), TwoSum(n, -b));
+    factorial = PairMul(factorial, n);
+    const ExtendedPair part = LoopDiv(rising, PairMul(factorial, TwoSum(a, n)));
+    sum = PairAdd(sum, part);
+    size += std::fabs(part.hi);
+    if (std::fabs(part.hi) < kPairTermsPart * size || rising.hi == 0) break;
+    CountIteration(count);
   }
-  return -std::expm1(l) - std::exp(l) * a * sum;
+  const Real80 x = p.x.hi;
+  Real80 plain = rising.hi / factorial.hi;
+  Real80 rest = 0;
+  while (plain != 0) {
+    ++n;
+    plain *= (n - b) * x / n;
+    const Real80 part = plain / (a + n);
+    rest += part;
+    size += std::fabs(part);
+    if (std::fabs(part) < kSmallShapeTolerance * size) break;
+    CountIteration(count);
+  }
+  sum = PairAdd(sum, rest);
+  // E from the plain expm1, corrected by the pair logarithm of 1 + E: expm1(l) = E0 + (1 + E0)
+  // (l - ln(1 + E0)) to far below the pairs' rounding of the difference.
+  const Real80 e0 = std::expm1(PairValue(l));
+  const ExtendedPair miss = PairAdd(l, PairNeg(PairLog(TwoSum(1, e0))));
+  const ExtendedPair e = FastTwoSum(e0, (1 + e0) * PairValue(miss));
+  const ExtendedPair as = PairMul(sum, a);
+  return PairNeg(PairAdd(e, PairMul(as, PairAdd(e, 1))));
 }
 
 }  // namespace
@@ -542,9 +582,20 @@ Tails SpecialFunctions::BetaPairAt(Real80 a, Real80 b, const BetaPoint& point) {
   if (!HybridBetaFraction(*this, a, b, p.x, h)) h = PairBetaFraction(*this, a, b, p.x);
   Real80 r = PairValue(PairMul(h, pre));
   Real80 rest = 1 - r;
-  // A small working shape a puts I close to 1 here: its complement is taken directly, where the
-  // terms of its logarithm, about a ln x, are small enough not to cancel away its digits.
-  if (a < 1 && r > 0.5L && std::fabs(a * p.LnX().hi) < 1) rest = SmallShapeBetaUpper(a, b, p);
+  // A small working shape a puts I close to 1 here: its complement is taken directly, and I as
+  // its complement, rounded once.
+  if (a < 1 && r > 0.5L) {
+    if (!betaI_.hasSmall || a != betaI_.smallA || b != betaI_.smallB) {
+      const ExtendedPair lnShapes = PairAdd(LnGammaRatio(b, a), PairNeg(LnGammaRatio(1, a)));
+      betaI_.smallA = a;
+      betaI_.smallB = b;
+      betaI_.lnSmallShapes = lnShapes;
+      betaI_.hasSmall = true;
+    }
+    const ExtendedPair upper = SmallShapeBetaUpper(a, b, p, betaI_.lnSmallShapes);
+    r = PairValue(PairAdd(PairNeg(upper), 1));
+    rest = PairValue(upper);
+  }
   if (exchanged) return {rest, r};
   return {r, rest};
 }

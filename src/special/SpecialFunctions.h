@@ -92,6 +92,12 @@ class SpecialFunctions {
     Real80 inverseA = 0;
     Real80 inverseB = 0;
     ExtendedPair inverseBeta;
+    // A small shape a, whose complement is a series: ln(gamma(a + b) / (gamma(1 + a) gamma(b)))
+    // for the last shapes.
+    bool hasSmall = false;
+    Real80 smallA = 0;
+    Real80 smallB = 0;
+    ExtendedPair lnSmallShapes;
   };
 
   // The coefficients (c)_k / k! of the finite sum of a whole shape n, for the last c and n.

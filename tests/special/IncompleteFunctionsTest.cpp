@@ -339,6 +339,55 @@ TEST(BetaI, AnAccurateComplementKeepsTheDigitsOfASideNearOne) {
   EXPECT_TRUE(RelativelyNear(t.lower, 6.251791630608887950405E-24L, kTolerance));
 }
 
+// A small shape a with I above 1/2: the complement from its series, where a ln x nearly cancels
+// the shapes' term for a large b and the series' terms, its exponential and a S are several
+// times the result near b x = 1; a far below 1, a near 1, the shapes exchanged (x near 1) and a
+// second shape below 1. Both tails within 2 ulps of mpmath (25 digits).
+TEST(BetaI, ASmallShapeKeepsBothTailsWhereItsComplementIsASeries) {
+  const BetaCase cases[] = {
+      {0.0653L, 655.9L, 0.001355L, 9.816384809512626651870959e-1L, 1.836151904873733481290413e-2L},
+      {0.002L, 4E8L, 2.1E-9L, 9.99420761057136693020739e-1L, 5.792389428633069792610479e-4L},
+      {1E-200L, 2E8L, 4.5E-9L, 1.0L, 2.60183939427642054206492e-201L},
+      {2E-6L, 1468, 6.4E-4L, 9.99999513882610039161322e-1L, 4.861173899608386779919029e-7L},
+      {0.025L, 11000, 7.8E-5L, 9.928414415202409955168129e-1L, 7.158558479759004483187077e-3L},
+      {0.15L, 81374, 1.13E-5L, 9.570993234397553178497315e-1L, 4.290067656024468215026849e-2L},
+      {0.5L, 5E8L, 2E-9L, 8.427007930534917438696101e-1L, 1.572992069465082561303899e-1L},
+      {0.95L, 3E9L, 6E-10L, 8.473822732945283972680288e-1L, 1.526177267054716027319712e-1L},
+      {0.2L, 0.5L, 0.4L, 6.909632545791673919609253e-1L, 3.090367454208326080390747e-1L},
+      {5E5L, 0.0025L, 0.999998L, 5.498619915452813387263244e-4L, 9.994501380084547186612737e-1L},
+      {0.0017L, 4.1E8L, 2.05E-9L, 9.995082154412554636661352e-1L, 4.917845587445363338647538e-4L},
+  };
+  ExpectBetaTailsNear(cases, 2.2E-19L);
+}
+
+// ln(gamma(b + a) / gamma(b)) in pairs, by the recurrence below 32 and Stirling's series from
+// there, for a down to 1E-300 and b from 1E-5 to 1E10: within 1E-22 a of mpmath's value, given as
+// the extended value nearest to it and the extended value nearest to the rest.
+TEST(BetaI, TheShapesTermOfASmallShapeKeepsItsDigitsInPairs) {
+  struct RatioCase {
+    Real80 b;
+    Real80 a;
+    Real80 hi;
+    Real80 lo;
+  };
+  const RatioCase cases[] = {
+      {31.5L, 0.5L, 1.72102568553253636825L, -4.8312153723422674934e-21L},
+      {32, 0.25L, 8.63496749351950166457e-1L, -1.14871222696148664751e-20L},
+      {32.5L, 0.999L, 3.4777435586694780763L, -9.90526092634838202308e-20L},
+      {1, 1E-300L, -5.77215664901532860589e-301L, 2.51076142741238661238e-321L},
+      {1, 0.5L, -1.20782237635245222347e-1L, 1.24987835260019539002e-21L},
+      {1E-5L, 0.3L, -1.0417156722707716505e+1L, 3.791304669175638602e-20L},
+      {1E10L, 0.7L, 1.61180956509478197879e+1L, 1.37163171922240421889e-20L},
+      {2.5L, 1E-12L, 7.03156640645488366084e-13L, 2.14543176517478739203e-32L},
+      {700.25L, 0.125L, 8.18851565721325415836e-1L, -2.17620773254716010368e-20L},
+  };
+  for (const RatioCase& c : cases) {
+    const ExtendedPair r = LnGammaRatio(c.b, c.a);
+    const Real80 error = std::fabs((r.hi - c.hi) + (r.lo - c.lo));
+    EXPECT_LE(error, 1E-22L * c.a) << c.b << " " << c.a;
+  }
+}
+
 TEST(SpecialFunctions, LongLoopsCallThePollAndItsAbortLeavesTheMemosSound) {
   // The poll comes every 1024 steps of the loops, counted across calls: the continued fraction
   // of two shapes just below those of the asymptotic expansion, at their mean, takes some tens of
