@@ -1846,6 +1846,10 @@
         <source>Random seed:</source>
         <translation>Startwert des Zufalls:</translation>
     </message>
+    <message>
+        <source>The status file %1 is in use by another program.</source>
+        <translation>Die Zustandsdatei %1 wird von einem anderen Programm verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>pentro::TConvPanel</name>

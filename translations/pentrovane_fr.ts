@@ -1846,6 +1846,10 @@
         <source>Random seed:</source>
         <translation>Graine aléatoire :</translation>
     </message>
+    <message>
+        <source>The status file %1 is in use by another program.</source>
+        <translation>Le fichier d&apos;état %1 est utilisé par un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>pentro::TConvPanel</name>

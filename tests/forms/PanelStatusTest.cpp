@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/FileLock.h"
 #include "expr/TokenTable.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace pentro {
 
@@ -264,6 +266,46 @@ class PanelStatusTest : public QObject {
     }
     QCOMPARE(p.panel.ResultText(), QStringLiteral("42"));
     QCOMPARE(p.Text(), QStringLiteral("7*6"));
+  }
+
+  void AFileAnotherProgramHoldsIsNeitherLoadedNorSaved() {
+    const QString path = QDir(home_.path()).filePath(QStringLiteral("held.pnv"));
+    PanelFixture p;
+    p.Type(QStringLiteral("7*6"));
+    p.Key(Qt::Key_Return);
+    QVERIFY(p.panel.SaveStatus(path));
+    const QByteArray saved = Contents(path);
+    p.Line()->setText(QStringLiteral("1"));
+    p.Key(Qt::Key_Return);
+    // Another program works on the file: it holds its lock (a lock of its own open file, which
+    // this process's next attempt cannot share).
+    std::optional<FileLock> other = FileLock::TryTake(QFile::encodeName(path).toStdString());
+    QVERIFY(other.has_value());
+    const QString refused =
+        QStringLiteral("The status file %1 is in use by another program.").arg(path);
+    {
+      ScriptedFiles files(p.dialogs, {path});
+      ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::Yes});
+      QCOMPARE(ErrorShownBy(p.dialogs.errBox,
+                            [&] { p.panel.MenuItem(QStringLiteral("mSave"))->trigger(); }),
+               refused);
+    }
+    QCOMPARE(Contents(path), saved);
+    {
+      ScriptedFiles files(p.dialogs, {path});
+      QCOMPARE(ErrorShownBy(p.dialogs.errBox,
+                            [&] { p.panel.MenuItem(QStringLiteral("mLoad"))->trigger(); }),
+               refused);
+    }
+    QCOMPARE(p.panel.ResultText(), QStringLiteral("1"));
+    // Once the other program has let go, the file loads, and its lock file is gone again.
+    other.reset();
+    {
+      ScriptedFiles files(p.dialogs, {path});
+      p.panel.MenuItem(QStringLiteral("mLoad"))->trigger();
+    }
+    QCOMPARE(p.panel.ResultText(), QStringLiteral("42"));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
   }
 
   void TheFirstFileDialogsOpenInTheStatusFolderWithNoName() {

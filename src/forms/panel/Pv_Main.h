@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/FileLock.h"
 #include "expr/Calculator.h"
 #include "forms/PanelHooks.h"
 #include "forms/SessionEvents.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -157,6 +159,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // work could not be saved whole. A file at path that an earlier load refused is kept beside it
   // first.
   bool SaveStatus(const QString& path);
+  // A status file other than the run's own (StatusPath()) is locked while LoadStatus or
+  // SaveStatus reads or writes it; one that another program holds is refused, with a message,
+  // and left alone.
 
   // --- Commands of the menus.
   // "&Clear all": asks when Warnings is on, then empties the working state.
@@ -263,6 +268,9 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   bool ExitQuestion();
   bool SaveDefaultStatus();
   QString ChooseStatusFile(bool save);
+  // The lock of a status file other than the run's own, taken into lock; false, after showing
+  // that it is in use, when another program holds it.
+  bool LockOtherStatusFile(const QString& path, std::optional<FileLock>& lock);
   void SetStayOnTop(bool onTop);
   bool WantsStayOnTop() const;
 

@@ -53,13 +53,26 @@ void TCalPanel::ResetAll() {
   session_.Reset(*this);
 }
 
+bool TCalPanel::LockOtherStatusFile(const QString& path, std::optional<FileLock>& lock) {
+  const std::filesystem::path file = FileSystemPath(path);
+  if (FileLock::OwnedFile(file) == FileLock::OwnedFile(FileSystemPath(statusPath_))) return true;
+  lock = FileLock::TryTake(file);
+  if (lock) return true;
+  dialogs_.errBox.Show_Text(tr("The status file %1 is in use by another program.").arg(path));
+  return false;
+}
+
 void TCalPanel::LoadStatus(const QString& path) {
+  std::optional<FileLock> lock;
+  if (!LockOtherStatusFile(path, lock)) return;
   statusFile_ = QFileInfo(path).fileName();
   Guard([this, &path] { session_.Load(FileSystemPath(path), *this); });
   statusFile_.clear();
 }
 
 bool TCalPanel::SaveStatus(const QString& path) {
+  std::optional<FileLock> lock;
+  if (!LockOtherStatusFile(path, lock)) return false;
   bool saved = false;
   statusFile_ = QFileInfo(path).fileName();
   Guard([this, &path, &saved] {
