@@ -15,7 +15,7 @@ namespace pentro {
 
 namespace {
 
-// How often an end waits for a computation in progress to finish.
+// How often an end waits for an interrupted computation to give up its state.
 constexpr int kBusyRetryMs = 50;
 
 }  // namespace
@@ -32,6 +32,8 @@ void OutsideEnd::CommitData(QSessionManager& /*manager*/) {
 
 void OutsideEnd::EndOnSignal() {
   if (busyBee_.Busy()) {
+    // The computation ends at its next poll, storing nothing, and the work before it is saved.
+    busyBee_.Interrupt();
     QTimer::singleShot(kBusyRetryMs, this, &OutsideEnd::EndOnSignal);
     return;
   }

@@ -13,7 +13,8 @@ class TermSignal;
 
 // The ends that come from outside the window. The session manager's end of the desktop session
 // saves the work as Exit does with Warnings off; SIGTERM does the same and ends the program with
-// 143. A computation in progress finishes first, so that a save never meets half-done work.
+// 143. SIGTERM interrupts a computation in progress first, as the busy indicator's
+// interruption does, and saves once it has ended, so that the save never meets half-done work.
 class OutsideEnd : public QObject {
   Q_OBJECT
 

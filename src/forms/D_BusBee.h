@@ -35,6 +35,9 @@ class TBusyBee : public QWidget {
   void BusyPoll();
   // BusyPoll as the poll callback of the engines.
   PollCallback Poll();
+  // Ends the computation in progress at its next poll, as an interruption the user confirmed
+  // does (an end of the program from outside). Does nothing while not busy.
+  void Interrupt() { interrupted_ = busy_; }
 
   // True between BusyStart and BusyStop.
   bool Busy() const { return busy_; }

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OutsideEnd.h"
+#include "expr/TokenTable.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "support/PanelFixture.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 namespace pentro {
@@ -14,6 +20,37 @@ namespace pentro {
 using testing::ModalDriver;
 using testing::PanelFixture;
 using testing::ScriptedQuestions;
+
+namespace {
+
+// A test waits this long for a step only when it fails.
+constexpr int kDeadlineMs = 30000;
+
+// Sends SIGTERM to this process as soon as the busy indicator shows while busy, as a system
+// ending the program in the middle of a computation.
+class SignalWhenBusy : public QObject {
+ public:
+  explicit SignalWhenBusy(TBusyBee& bee) : bee_(bee) { bee_.installEventFilter(this); }
+  ~SignalWhenBusy() override { bee_.removeEventFilter(this); }
+  SignalWhenBusy(const SignalWhenBusy&) = delete;
+  SignalWhenBusy& operator=(const SignalWhenBusy&) = delete;
+
+  bool Sent() const { return sent_; }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !sent_ && bee_.Busy()) {
+      sent_ = true;
+      ::raise(SIGTERM);
+    }
+    return false;
+  }
+
+ private:
+  TBusyBee& bee_;
+  bool sent_ = false;
+};
+
+}  // namespace
 
 class PanelExitTest : public QObject {
   Q_OBJECT
@@ -72,6 +109,50 @@ class PanelExitTest : public QObject {
     QCOMPARE(exits.count(), 0);
     QVERIFY(p.panel.isVisible());
     QVERIFY(p.panel.isEnabled());
+  }
+
+  void SigtermInterruptsALongLineStoresNothingOfItAndSavesTheWorkBefore() {
+    PanelFixture p;
+    const QString file = QDir(home_.path()).filePath(QStringLiteral("ended.pnv"));
+    QFile::remove(file);
+    p.panel.SetStatusPath(file);
+    OutsideEnd end(p.panel, p.dialogs.busyBee);
+    p.Type(QStringLiteral("7*6"));
+    p.Key(Qt::Key_Return);
+    // Twelve functions, each calling the one before four times: a line that would run for
+    // minutes.
+    CalcState& state = p.panel.Calc().State();
+    const QString names = QStringLiteral("abcdefghijkl");
+    QString previous;
+    for (int k = 0; k < 12; ++k) {
+      const QString name = QStringLiteral("u") + names[k];
+      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
+      p.Line()->setText(previous.isEmpty()
+                            ? QStringLiteral("t*t+1")
+                            : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
+      p.panel.StoreEdit();
+      state.DefineUserFunction(tok::kFirstUser + k);
+      previous = name;
+    }
+    p.Line()->setText(QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
+    // SIGTERM comes once the line is busy.
+    TBusyBee& bee = p.dialogs.busyBee;
+    bee.SetStartDelay(0);
+    SignalWhenBusy term(bee);
+    ModalDriver noWindow({});
+    p.Key(Qt::Key_Return);
+    QVERIFY(term.Sent());
+    QVERIFY(!bee.Busy());
+    // t keeps the line before's 42.
+    QCOMPARE(static_cast<double>(state.Value(tok::kT)), 42.0);
+    // The end saves the work of before the line, after the line has given up.
+    QVERIFY(QTest::qWaitFor([&file] { return QFile::exists(file); }, kDeadlineMs));
+    PanelFixture next;
+    next.panel.LoadStatus(file);
+    const CalcState& loaded = next.panel.Calc().State();
+    QVERIFY(loaded.Function(tok::kLastUser).defined);
+    QCOMPARE(static_cast<double>(loaded.Value(tok::kT)), 42.0);
+    QCOMPARE(next.Text(), QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
   }
 
   void ExitFromTheFileMenuAsksToo() {
