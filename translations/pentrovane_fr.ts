@@ -1472,6 +1472,17 @@
     </message>
 </context>
 <context>
+    <name>pentro::HelpWindow</name>
+    <message>
+        <source>Pentrovane Help</source>
+        <translation>Aide de Pentrovane</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help page for &quot;%1&quot;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune page d&apos;aide pour « %1 ».&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>pentro::TAboutBox</name>
     <message>
         <source>Version </source>

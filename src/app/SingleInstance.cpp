@@ -106,10 +106,15 @@ bool SingleInstance::AskOwnerToRaise() const {
 }
 
 void SingleInstance::TellInUse(const QString& statusPath) {
+  // Standard error keeps English, as the command-line program's messages do; the box speaks the
+  // language of the windows, in the main panel's words for a load or save of a file in use.
   const QString message =
       QStringLiteral("The status file %1 is in use by another program.").arg(statusPath);
   std::fprintf(stderr, "pentrovane: %s\n", message.toLocal8Bit().constData());
-  QMessageBox::critical(nullptr, QApplication::applicationName(), message);
+  QMessageBox::critical(nullptr, QApplication::applicationName(),
+                        QCoreApplication::translate(
+                            "pentro::TCalPanel", "The status file %1 is in use by another program.")
+                            .arg(statusPath));
 }
 
 void SingleInstance::Listen(QWidget& window) {

@@ -13,6 +13,7 @@
 #include "forms/units/Pv_uconv.h"
 #include "forms/units/UnitNames.h"
 #include "intmath/HexTables.h"
+#include "platform/HelpWindow.h"
 #include "units/UnitConversion.h"
 #include "support/ModalDriver.h"
 #include "support/PanelFixture.h"
@@ -51,6 +52,8 @@ struct LanguageTexts {
   QString lightSpeed;
   // The computer math panel's sign button, unsigned and signed.
   QStringList signCaptions;
+  // The help window's title.
+  QString helpTitle;
 };
 
 const LanguageTexts kEnglish{
@@ -70,6 +73,7 @@ const LanguageTexts kEnglish{
     {QStringLiteral("Area"), QStringLiteral("sq.feet"), QStringLiteral("sq.meters")},
     QStringLiteral("Speed of light [m/s]"),
     {QStringLiteral("Unsig&ned"), QStringLiteral("Sig&ned")},
+    QStringLiteral("Pentrovane Help"),
 };
 
 const LanguageTexts kGerman{
@@ -89,6 +93,7 @@ const LanguageTexts kGerman{
     {QStringLiteral("Fläche"), QStringLiteral("Quadratfuß"), QStringLiteral("Quadratmeter")},
     QStringLiteral("Lichtgeschwindigkeit [m/s]"),
     {QStringLiteral("ohne &VZ"), QStringLiteral("mit &VZ")},
+    QStringLiteral("Pentrovane-Hilfe"),
 };
 
 const LanguageTexts kFrench{
@@ -108,6 +113,7 @@ const LanguageTexts kFrench{
     {QStringLiteral("Surface"), QStringLiteral("pieds carrés"), QStringLiteral("mètres carrés")},
     QStringLiteral("Vitesse de la lumière [m/s]"),
     {QStringLiteral("non si&gné"), QStringLiteral("si&gné")},
+    QStringLiteral("Aide de Pentrovane"),
 };
 
 // The accelerator letters of a menu's items, in order.
@@ -286,6 +292,11 @@ class TranslationTest : public QObject {
       QVERIFY2(!file.translate("Constants", name).isEmpty(), name);
     for (const std::string_view name : kHexSignModeNames)
       QVERIFY2(!file.translate("pentro::THexPan", name.data()).isEmpty(), name.data());
+  }
+
+  void TheHelpWindowIsNamedInTheLanguage() {
+    HelpWindow help;
+    QCOMPARE(help.windowTitle(), texts_->helpTitle);
   }
 
   void NumbersKeepThePointInEveryLanguage() {
