@@ -19,6 +19,11 @@ class ProgramIconTest : public QObject {
       QCOMPARE(image.size(), QSize(size, size));
       QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
       QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      // The icon shows the rendering's own pixels at its size (as a pixmap holds them,
+      // premultiplied).
+      constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+      QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(kFormat),
+               image.convertToFormat(kFormat));
     }
   }
 };
