@@ -17,8 +17,18 @@ class ProgramIconTest : public QObject {
     for (const int size : kProgramIconSizes) {
       const QImage image(QStringLiteral(":/icons/pentrovane-%1.png").arg(size));
       QCOMPARE(image.size(), QSize(size, size));
+      // Stored again with other rows' encoding, the rendering keeps the rasterizer's pixels.
+      const QImage rendered(
+          QStringLiteral(PENTRO_ASSET_DIR "/icons/pentrovane-%1.png.rendered").arg(size), "PNG");
+      QVERIFY(!rendered.isNull());
+      QCOMPARE(image, rendered);
       QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
       QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      // The icon shows the rendering's own pixels at its size (as a pixmap holds them,
+      // premultiplied).
+      constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+      QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(kFormat),
+               image.convertToFormat(kFormat));
     }
   }
 };
