@@ -104,6 +104,15 @@ std::optional<FileLock> FileLock::TryTake(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
+bool FileLock::TakeUnlessOwn(const std::filesystem::path& path,
+                             const std::filesystem::path& ownFile, std::optional<FileLock>& lock) {
+  // A second lock of the file this process holds would be refused: flock's locks belong to the
+  // open file, not to the process.
+  if (!ownFile.empty() && OwnedFile(path) == OwnedFile(ownFile)) return true;
+  lock = TryTake(path);
+  return lock.has_value();
+}
+
 std::optional<FileLock> FileLock::Take(const std::filesystem::path& path,
                                        std::chrono::steady_clock::duration patience,
                                        const std::function<bool()>& giveUp) {

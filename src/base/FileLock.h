@@ -34,6 +34,12 @@ class FileLock {
                                       std::chrono::steady_clock::duration patience,
                                       const std::function<bool()>& giveUp = {});
 
+  // For a load or save of path by a program that holds the lock of ownFile: nothing to take
+  // when path is that file, else the lock of path taken at once, into lock. False when another
+  // program holds it.
+  static bool TakeUnlessOwn(const std::filesystem::path& path, const std::filesystem::path& ownFile,
+                            std::optional<FileLock>& lock);
+
   // The file whose name the lock file takes: path with its links followed and made absolute.
   static std::filesystem::path OwnedFile(const std::filesystem::path& path);
   // The lock file of the status file at path.

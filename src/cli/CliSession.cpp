@@ -212,22 +212,18 @@ int CliSession::VariableCode(std::string_view name) const {
   return 0;
 }
 
-std::optional<FileLock> CliSession::LockOtherStatusFile(const std::string& path) const {
-  if (FileLock::OwnedFile(path) == ownStatusFile_) return std::nullopt;
-  std::optional<FileLock> lock = FileLock::TryTake(path);
-  if (!lock)
-    throw CliError("pentrovane-cli: " + path + ": the status file is in use by another program");
-  return lock;
-}
-
 void CliSession::LoadStatus(const std::string& path) {
-  const std::optional<FileLock> lock = LockOtherStatusFile(path);
+  std::optional<FileLock> lock;
+  if (!FileLock::TakeUnlessOwn(path, ownStatusFile_, lock))
+    throw CliError("pentrovane-cli: " + path + ": the status file is in use by another program");
   const StatusReport report = session_.Load(path, statusHost_);
   if (!report.Ok()) throw CliError(StatusMessages(report));
 }
 
 void CliSession::SaveStatus(const std::string& path) {
-  const std::optional<FileLock> lock = LockOtherStatusFile(path);
+  std::optional<FileLock> lock;
+  if (!FileLock::TakeUnlessOwn(path, ownStatusFile_, lock))
+    throw CliError("pentrovane-cli: " + path + ": the status file is in use by another program");
   const SaveReport report = session_.Save(path, statusHost_);
   std::string kept;
   if (report.keptDamaged)

@@ -94,7 +94,7 @@ class CliSession {
   void LoadStatus(const std::string& path);
   void SaveStatus(const std::string& path);
   // The status file whose lock the run holds (given with --status).
-  void SetOwnStatusFile(const std::string& path) { ownStatusFile_ = FileLock::OwnedFile(path); }
+  void SetOwnStatusFile(const std::string& path) { ownStatusFile_ = path; }
   void ClearAll() { session_.Reset(statusHost_); }
 
  private:
@@ -106,8 +106,6 @@ class CliSession {
   void RunCommand(std::string_view command);
   void Compute(int variable, std::string_view expression);
   void Echo(const EditText& edit);
-  // The lock of a status file other than the run's own, held while it is loaded or saved.
-  std::optional<FileLock> LockOtherStatusFile(const std::string& path) const;
 
   std::ostream& out_;
   std::ostream& err_;

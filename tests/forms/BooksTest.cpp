@@ -439,22 +439,7 @@ class BooksTest : public QObject {
   }
 
   void ALongLineOfUserFunctionsAloneIsInterruptedToo() {
-    CalcState& state = p_->panel.Calc().State();
-    // Twelve functions, each calling the one before four times: millions of calls of plain
-    // arithmetic, with no loop of a special function to poll.
-    const QString names = QStringLiteral("abcdefghijkl");
-    QString previous;
-    for (int k = 0; k < 12; ++k) {
-      const QString name = QStringLiteral("u") + names[k];
-      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
-      p_->Line()->setText(previous.isEmpty()
-                              ? QStringLiteral("t*t+1")
-                              : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
-      p_->panel.StoreEdit();
-      state.DefineUserFunction(tok::kFirstUser + k);
-      previous = name;
-    }
-    InterruptLongLine(QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
+    InterruptLongLine(p_->DefineNestedFunctions());
   }
 
  private:

@@ -119,22 +119,9 @@ class PanelExitTest : public QObject {
     OutsideEnd end(p.panel, p.dialogs.busyBee);
     p.Type(QStringLiteral("7*6"));
     p.Key(Qt::Key_Return);
-    // Twelve functions, each calling the one before four times: a line that would run for
-    // minutes.
-    CalcState& state = p.panel.Calc().State();
-    const QString names = QStringLiteral("abcdefghijkl");
-    QString previous;
-    for (int k = 0; k < 12; ++k) {
-      const QString name = QStringLiteral("u") + names[k];
-      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
-      p.Line()->setText(previous.isEmpty()
-                            ? QStringLiteral("t*t+1")
-                            : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
-      p.panel.StoreEdit();
-      state.DefineUserFunction(tok::kFirstUser + k);
-      previous = name;
-    }
-    p.Line()->setText(QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
+    const QString longLine = p.DefineNestedFunctions();
+    p.Line()->setText(longLine);
+    const CalcState& state = p.panel.Calc().State();
     // SIGTERM comes once the line is busy.
     TBusyBee& bee = p.dialogs.busyBee;
     bee.SetStartDelay(0);
@@ -152,7 +139,7 @@ class PanelExitTest : public QObject {
     const CalcState& loaded = next.panel.Calc().State();
     QVERIFY(loaded.Function(tok::kLastUser).defined);
     QCOMPARE(static_cast<double>(loaded.Value(tok::kT)), 42.0);
-    QCOMPARE(next.Text(), QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)"));
+    QCOMPARE(next.Text(), longLine);
   }
 
   void ExitFromTheFileMenuAsksToo() {

@@ -54,10 +54,7 @@ void TCalPanel::ResetAll() {
 }
 
 bool TCalPanel::LockOtherStatusFile(const QString& path, std::optional<FileLock>& lock) {
-  const std::filesystem::path file = FileSystemPath(path);
-  if (FileLock::OwnedFile(file) == FileLock::OwnedFile(FileSystemPath(statusPath_))) return true;
-  lock = FileLock::TryTake(file);
-  if (lock) return true;
+  if (FileLock::TakeUnlessOwn(FileSystemPath(path), FileSystemPath(statusPath_), lock)) return true;
   dialogs_.errBox.Show_Text(tr("The status file %1 is in use by another program.").arg(path));
   return false;
 }

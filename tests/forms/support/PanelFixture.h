@@ -65,6 +65,25 @@ struct PanelFixture {
   QColor ResultColour() const {
     return panel.ResultDisplay()->palette().color(QPalette::WindowText);
   }
+  // Defines twelve user functions ua ... ul through the line, each calling the one before four
+  // times (ua(t) = t*t+1), and returns a line of them that would compute for minutes: millions
+  // of calls of plain arithmetic, with no loop of a special function to poll.
+  QString DefineNestedFunctions() {
+    CalcState& state = panel.Calc().State();
+    const QString names = QStringLiteral("abcdefghijkl");
+    QString previous;
+    for (int k = 0; k < 12; ++k) {
+      const QString name = QStringLiteral("u") + names[k];
+      state.SetUserFunctionName(tok::kFirstUser + k, name.toStdString());
+      Line()->setText(previous.isEmpty()
+                          ? QStringLiteral("t*t+1")
+                          : QStringLiteral("%1(t)+%1(t+1)+%1(t+2)+%1(t+3)").arg(previous));
+      panel.StoreEdit();
+      state.DefineUserFunction(tok::kFirstUser + k);
+      previous = name;
+    }
+    return QStringLiteral("ul(1)+ul(2)+ul(3)+ul(4)+ul(5)+ul(6)");
+  }
 };
 
 // Runs action and returns the message of the error box that it shows (closing the box), or an
