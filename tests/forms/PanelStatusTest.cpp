@@ -282,7 +282,7 @@ class PanelStatusTest : public QObject {
     std::optional<FileLock> other = FileLock::TryTake(QFile::encodeName(path).toStdString());
     QVERIFY(other.has_value());
     const QString refused =
-        QStringLiteral("The status file %1 is in use by another program.").arg(path);
+        QStringLiteral("The status file held.pnv is in use by another program.");
     {
       ScriptedFiles files(p.dialogs, {path});
       ScriptedQuestions questions(p.dialogs.alertBox, {AlertAnswer::Yes});

@@ -160,8 +160,8 @@ class TCalPanel : public QWidget, public StatusHost, public PanelHooks {
   // first.
   bool SaveStatus(const QString& path);
   // A status file other than the run's own (StatusPath()) is locked while LoadStatus or
-  // SaveStatus reads or writes it; one that another program holds is refused, with a message,
-  // and left alone.
+  // SaveStatus reads or writes it; one that another program holds is refused, with a message
+  // that names it, and left alone.
 
   // --- Commands of the menus.
   // "&Clear all": asks when Warnings is on, then empties the working state.

@@ -55,7 +55,9 @@ void TCalPanel::ResetAll() {
 
 bool TCalPanel::LockOtherStatusFile(const QString& path, std::optional<FileLock>& lock) {
   if (FileLock::TakeUnlessOwn(FileSystemPath(path), FileSystemPath(statusPath_), lock)) return true;
-  dialogs_.errBox.Show_Text(tr("The status file %1 is in use by another program.").arg(path));
+  // The error box shows one line: the file's name, as the load's other messages give it.
+  dialogs_.errBox.Show_Text(
+      tr("The status file %1 is in use by another program.").arg(QFileInfo(path).fileName()));
   return false;
 }
 
